@@ -1,0 +1,120 @@
+// Parses the bedlock command line into App_Options; every mistake becomes one clear message.
+#include "app/App_Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <string_view>
+
+namespace {
+
+struct Option_Row {
+    const char* name;
+    const char* value_Name;   // nullptr for a flag without a value
+    const char* help;
+    std::function<std::string(App_Options&, const std::string&)> apply;   // returns an error or ""
+};
+
+std::string Parse_Seed(App_Options& options, const std::string& text)
+{
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return "--seed expects a whole number from 0 to 18446744073709551615, got '" + text + "'";
+    options.m_Seed = value;
+    return {};
+}
+
+std::string Parse_Seconds(App_Options& options, const std::string& text)
+{
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value) || value < 0 || value > 86400)
+        return "--seconds expects a number of seconds from 0 to 86400, got '" + text + "'";
+    options.m_Headless_Seconds = value;
+    return {};
+}
+
+const std::vector<Option_Row>& Rows()
+{
+    static const std::vector<Option_Row> rows = {
+        {"--help", nullptr, "show this help and exit",
+         [](App_Options& o, const std::string&) { o.m_Show_Help = true; return std::string(); }},
+        {"--version", nullptr, "print the version and exit",
+         [](App_Options& o, const std::string&) { o.m_Show_Version = true; return std::string(); }},
+        {"--headless", nullptr, "run without a window, as fast as the machine allows",
+         [](App_Options& o, const std::string&) { o.m_Headless = true; return std::string(); }},
+        {"--seconds", "S", "with --headless: simulated seconds to run (default 1)", Parse_Seconds},
+        {"--seed", "N", "seed of the game's random generator (default: from the clock)", Parse_Seed},
+        {"--data-dir", "DIR", "folder for saves and settings (default $XDG_DATA_HOME/bedlock)",
+         [](App_Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--data-dir expects a folder, got an empty text");
+             o.m_Data_Dir = v;
+             return std::string();
+         }},
+        {"--content-dir", "DIR", "folder of the game's content (default: beside the executable)",
+         [](App_Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--content-dir expects a folder, got an empty text");
+             o.m_Content_Dir = v;
+             return std::string();
+         }},
+    };
+    return rows;
+}
+
+} // namespace
+
+App_Options_Result Parse_App_Options(const std::vector<std::string>& args)
+{
+    App_Options_Result result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool has_Inline_Value = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            has_Inline_Value = true;
+        }
+        const Option_Row* row = nullptr;
+        for (const Option_Row& candidate : Rows())
+            if (arg == candidate.name) row = &candidate;
+        if (!row) {
+            result.m_Error = "unknown option '" + args[i] + "' (see --help)";
+            return result;
+        }
+        if (row->value_Name) {
+            if (!has_Inline_Value) {
+                if (i + 1 >= args.size()) {
+                    result.m_Error = std::string(row->name) + " expects a value " + row->value_Name;
+                    return result;
+                }
+                value = args[++i];
+            }
+        } else if (has_Inline_Value) {
+            result.m_Error = std::string(row->name) + " takes no value, got '" + value + "'";
+            return result;
+        }
+        if (std::string error = row->apply(result.m_Options, value); !error.empty()) {
+            result.m_Error = error;
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string Get_App_Usage()
+{
+    std::string text =
+        "Usage: bedlock [OPTIONS]\n"
+        "Bedlock: defend your room from the monsters of the night.\n\nOptions:\n";
+    for (const Option_Row& row : Rows()) {
+        std::string left = std::string("  ") + row.name;
+        if (row.value_Name) left += std::string(" ") + row.value_Name;
+        if (left.size() < 24) left.resize(24, ' ');
+        else left += "  ";
+        text += left + row.help + "\n";
+    }
+    return text;
+}

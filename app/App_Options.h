@@ -1,0 +1,25 @@
+// The bedlock command line: what each option means and how a bad one is reported.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct App_Options {
+    bool m_Show_Help = false;
+    bool m_Show_Version = false;
+    bool m_Headless = false;
+    std::string m_Data_Dir;            // empty: the default under $XDG_DATA_HOME
+    std::string m_Content_Dir;         // empty: found beside the executable
+    std::optional<std::uint64_t> m_Seed;
+    double m_Headless_Seconds = 1.0;   // how long a headless run drives the engine loop
+};
+
+struct App_Options_Result {
+    App_Options m_Options;
+    std::string m_Error;               // empty when the command line was understood
+};
+
+App_Options_Result Parse_App_Options(const std::vector<std::string>& args);
+std::string Get_App_Usage();

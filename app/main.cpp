@@ -1,0 +1,2 @@
+// Entry point of the bedlock executable.
+int main() { return 0; }

@@ -1,0 +1,22 @@
+# Debian packages the build needs; tools/setup-deps installs them on a fresh machine.
+find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
+# SDL2_image's version file is a template that was never filled in, so asking for a version fails.
+find_package(SDL2_image REQUIRED CONFIG)
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(Threads REQUIRED)
+if(BEDLOCK_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(BEDLOCK_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+# The SDL2 helper libraries do not link SDL2 itself, so every user goes through this target.
+add_library(bedlock_sdl INTERFACE)
+target_link_libraries(bedlock_sdl INTERFACE
+  SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer SDL2_image::SDL2_image SDL2::SDL2)
