@@ -28,6 +28,7 @@ asan:
 	$(MAKE) test PRESET=asan
 
 bench: release
+	cmake --build --preset release --target bedlock_bench
 	./build/release/bench/bedlock_bench
 
 clean:
