@@ -1,2 +1,18 @@
 // Entry point of the bedlock executable.
-int main() { return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/App_Options.h"
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    App_Options_Result parsed = Parse_App_Options(args);
+    if (!parsed.m_Error.empty()) {
+        std::cerr << "bedlock: " << parsed.m_Error << "\n";
+        return 2;
+    }
+    return Run_App(parsed.m_Options, std::cout, std::cerr);
+}
