@@ -1,0 +1,207 @@
+// The pure helpers of MyExtensions: stamps over Date_Time, time texts, the list codec and grid rounding.
+#include "core/MyExtensions.h"
+
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+constexpr std::int64_t Floor_Div(std::int64_t a, std::int64_t b)
+{
+    std::int64_t q = a / b;
+    if (a % b != 0 && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+
+constexpr std::string_view k_Blanks = " \t\r\n";
+
+// Reads one list piece; answers the reason it is not an int, or nullptr.
+const char* Parse_Int_Piece(std::string_view piece, int& out)
+{
+    const std::size_t first = piece.find_first_not_of(k_Blanks);
+    if (first == std::string_view::npos) return "not a whole number";
+    piece = piece.substr(first, piece.find_last_not_of(k_Blanks) - first + 1);
+    if (piece.size() > 1 && piece.front() == '+' && piece[1] != '-') piece.remove_prefix(1);
+
+    int value = 0;
+    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    if (error == std::errc::result_out_of_range) return "out of int range";
+    if (error != std::errc{} || end != piece.data() + piece.size()) return "not a whole number";
+    out = value;
+    return nullptr;
+}
+
+} // namespace
+
+std::int64_t MyExtensions::Get_TimeStamp(engine::Date_Time date_time)
+{
+    return Floor_Div(date_time.m_Local_Ms, engine::Date_Time::k_Ms_Per_Second);
+}
+
+std::int64_t MyExtensions::Get_TimeStamp_Seconds(engine::Date_Time date_time)
+{
+    return Get_TimeStamp(date_time);
+}
+
+std::int64_t MyExtensions::Get_TimeStamp_Not_Second(engine::Date_Time date_time)
+{
+    return Get_TimeStamp(date_time.Get_Date());
+}
+
+std::int64_t MyExtensions::Get_TimeStamp_Day(engine::Date_Time date_time)
+{
+    return Floor_Div(date_time.m_Local_Ms, engine::Date_Time::k_Ms_Per_Day);
+}
+
+engine::Date_Time MyExtensions::TimeStamp_To_Date(std::int64_t time_stamp)
+{
+    constexpr std::int64_t k_Ms_Per_Second = engine::Date_Time::k_Ms_Per_Second;
+    constexpr std::int64_t k_Max_Stamp = std::numeric_limits<std::int64_t>::max() / k_Ms_Per_Second;
+    const std::int64_t stamp = std::clamp(time_stamp, -k_Max_Stamp, k_Max_Stamp);
+    return engine::Date_Time::From_Local_Ms(stamp * k_Ms_Per_Second);
+}
+
+std::int64_t MyExtensions::Get_Sub_Day(engine::Date_Time date_time_1, engine::Date_Time date_time_2)
+{
+    return Get_TimeStamp_Day(date_time_1) - Get_TimeStamp_Day(date_time_2);
+}
+
+std::int64_t MyExtensions::Get_Sub_Second(engine::Date_Time date_time_1, engine::Date_Time date_time_2)
+{
+    // Each stamp is within int64 / 1000, so the difference cannot overflow.
+    return Get_TimeStamp_Seconds(date_time_1) - Get_TimeStamp_Seconds(date_time_2);
+}
+
+std::string MyExtensions::Format_Time(std::int64_t seconds)
+{
+    const std::int64_t duration = std::max<std::int64_t>(seconds, 0);
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(duration / 60 % 60),
+                  static_cast<int>(duration % 60));
+    return text;
+}
+
+std::string MyExtensions::Format_Time_Hour(std::int64_t seconds)
+{
+    const std::int64_t duration = std::max<std::int64_t>(seconds, 0);
+    char text[12];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(duration / 3600 % 24),
+                  static_cast<int>(duration / 60 % 60), static_cast<int>(duration % 60));
+    return text;
+}
+
+std::string MyExtensions::Convert_ListInt_To_String(std::span<const int> list)
+{
+    std::string text;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) text += '|';
+        text += std::to_string(list[i]);
+    }
+    return text;
+}
+
+std::vector<int> MyExtensions::Convert_String_To_ListInt(std::string_view input)
+{
+    std::vector<int> list;
+    std::size_t start = 0;
+    while (start <= input.size()) {
+        std::size_t bar = input.find('|', start);
+        if (bar == std::string_view::npos) bar = input.size();
+        const std::string_view piece = input.substr(start, bar - start);
+        int value = 0;
+        if (!piece.empty()) {
+            if (const char* error = Parse_Int_Piece(piece, value)) {
+                engine::Log::Warning("value = ", piece, " | ", error, " (in int list \"", input, "\"; skipped)");
+            } else {
+                list.push_back(value);
+            }
+        }
+        start = bar + 1;
+    }
+    return list;
+}
+
+bool MyExtensions::Add_String_To_ListInt(std::vector<int>& data, std::string_view value)
+{
+    if (value.empty()) return false;
+    int number = 0;
+    if (const char* error = Parse_Int_Piece(value, number)) {
+        engine::Log::Warning("value = ", value, " | ", error, " (skipped)");
+        return false;
+    }
+    data.push_back(number);
+    return true;
+}
+
+bool MyExtensions::Find_Point_In_Rectangle(engine::Vec2 point_a, engine::Vec2 point_b, engine::Vec2 point_check)
+{
+    return point_a.x < point_check.x && point_check.x < point_b.x && point_a.y < point_check.y &&
+           point_check.y < point_b.y;
+}
+
+int MyExtensions::Round_To_Int_Neareast(float value)
+{
+    if (std::isnan(value)) return 0;
+    const float rounded = std::round(value);
+    if (rounded >= 0x1p31f) return INT_MAX;
+    if (rounded < -0x1p31f) return INT_MIN;
+    return static_cast<int>(rounded);
+}
+
+engine::Vec2_Int MyExtensions::To_Vector2Int(engine::Vec2 v)
+{
+    return {Round_To_Int_Neareast(v.x), Round_To_Int_Neareast(v.y)};
+}
+
+Type_Direction MyExtensions::Get_Type_Direction(engine::Vec3 from, engine::Vec3 target)
+{
+    const engine::Vec2_Int from_tile = To_Vector2Int(from.XY());
+    const engine::Vec2_Int target_tile = To_Vector2Int(target.XY());
+    if (from_tile.x != target_tile.x) {
+        return from_tile.x < target_tile.x ? Type_Direction::Right : Type_Direction::Left;
+    }
+    return target_tile.y > from_tile.y ? Type_Direction::Top : Type_Direction::Bottom;
+}
+
+engine::Vec3 MyExtensions::Get_Straight_Pos(engine::Vec3 from, Type_Direction direction)
+{
+    engine::Vec2 pos = from.XY();
+    switch (direction) {
+    case Type_Direction::Top: pos.y += 1.0f; break;
+    case Type_Direction::Bottom: pos.y -= 1.0f; break;
+    case Type_Direction::Left: pos.x -= 1.0f; break;
+    case Type_Direction::Right: pos.x += 1.0f; break;
+    default: break;
+    }
+    const engine::Vec2_Int tile = To_Vector2Int(pos);
+    return {static_cast<float>(tile.x), static_cast<float>(tile.y), from.z};
+}
+
+Type_Direction MyExtensions::Get_Corner_Direction_By_Clock(Type_Direction direction)
+{
+    switch (direction) {
+    case Type_Direction::Top: return Type_Direction::Right;
+    case Type_Direction::Right: return Type_Direction::Bottom;
+    case Type_Direction::Bottom: return Type_Direction::Left;
+    case Type_Direction::Left: return Type_Direction::Top;
+    default: return direction;
+    }
+}
+
+Type_Direction MyExtensions::Get_Corner_Direction_By_Reflect_Clock(Type_Direction direction)
+{
+    switch (direction) {
+    case Type_Direction::Top: return Type_Direction::Left;
+    case Type_Direction::Left: return Type_Direction::Bottom;
+    case Type_Direction::Bottom: return Type_Direction::Right;
+    case Type_Direction::Right: return Type_Direction::Top;
+    default: return direction;
+    }
+}
