@@ -1,0 +1,47 @@
+// Sprite_Atlas: the packed art pages and the named sprites in them, read from atlas.json.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Math_Types.h"
+
+namespace engine {
+
+// One named picture inside an atlas page. Pixel rectangles count y from the page's top; the pivot
+// counts from the picture's bottom-left in 0..1. Sizes in the world are pixels / pixels-per-unit.
+struct Sprite_Frame {
+    std::string m_Name;
+    int m_Page = 0;
+    int m_X = 0;
+    int m_Y = 0;
+    int m_Width = 0;
+    int m_Height = 0;
+    Vec2 m_Pivot{0.5f, 0.5f};
+    float m_Pixels_Per_Unit = 64.0f;
+    bool m_Has_Slice = false;
+    std::array<int, 4> m_Slice{};   // nine-slice margins in pixels: left, bottom, right, top
+
+    Vec2 Get_World_Size() const { return {m_Width / m_Pixels_Per_Unit, m_Height / m_Pixels_Per_Unit}; }
+};
+
+// Loaded once at start; afterwards read-only, so frame pointers stay valid for the whole run.
+class Sprite_Atlas {
+public:
+    // Reads `<dir>/atlas.json`; on failure answers false and says what and where in `error`.
+    bool Load(const std::string& dir, std::string& error);
+    const Sprite_Frame* Find(std::string_view name) const;
+    const std::vector<std::string>& Get_Page_Paths() const { return m_Page_Paths; }
+    std::size_t Get_Sprite_Count() const { return m_Frames.size(); }
+
+private:
+    std::vector<std::string> m_Page_Paths;
+    std::vector<std::unique_ptr<Sprite_Frame>> m_Frames;
+    std::unordered_map<std::string_view, const Sprite_Frame*> m_By_Name;
+};
+
+} // namespace engine
