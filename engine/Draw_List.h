@@ -77,4 +77,15 @@ public:
     virtual int Get_Draw_Priority() const { return 0; }
 };
 
+// Where sources sign up to be drawn; the renderer reads it when it makes a picture. A source removes
+// itself before it is destroyed (components do so in On_Disable).
+class Draw_Sources {
+public:
+    static void Add(Draw_Source* source);
+    static void Remove(Draw_Source* source);
+    // Sorted by priority, then by the order of adding.
+    static std::vector<Draw_Source*> Get_Sorted();
+    static std::size_t Count();
+};
+
 } // namespace engine

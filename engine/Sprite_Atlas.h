@@ -38,10 +38,17 @@ public:
     const std::vector<std::string>& Get_Page_Paths() const { return m_Page_Paths; }
     std::size_t Get_Sprite_Count() const { return m_Frames.size(); }
 
+    // The game's one loaded atlas (set by the app after loading, cleared before it is destroyed);
+    // nullptr in runs without art, where sprites are looked up and simply not drawn.
+    static const Sprite_Atlas* Get_Active() { return s_Active; }
+    static void Set_Active(const Sprite_Atlas* atlas) { s_Active = atlas; }
+    static const Sprite_Frame* Find_Active(std::string_view name) { return s_Active ? s_Active->Find(name) : nullptr; }
+
 private:
     std::vector<std::string> m_Page_Paths;
     std::vector<std::unique_ptr<Sprite_Frame>> m_Frames;
     std::unordered_map<std::string_view, const Sprite_Frame*> m_By_Name;
+    static inline const Sprite_Atlas* s_Active = nullptr;
 };
 
 } // namespace engine

@@ -14,3 +14,15 @@ Vec2 Estimated_Text_Shaper::Measure(std::string_view utf8, float pixel_Size, Fon
 }
 
 } // namespace engine
+
+namespace engine {
+
+namespace {
+const Estimated_Text_Shaper g_Estimate;
+const Text_Shaper* g_Active = nullptr;
+} // namespace
+
+const Text_Shaper& Get_Active_Text_Shaper() { return g_Active ? *g_Active : g_Estimate; }
+void Set_Active_Text_Shaper(const Text_Shaper* shaper) { g_Active = shaper; }
+
+} // namespace engine

@@ -26,4 +26,9 @@ public:
     float Get_Line_Height(float pixel_Size) const override { return pixel_Size * 1.2f; }
 };
 
+// The shaper layout code uses: the renderer's once it has loaded its fonts, else the estimate.
+const Text_Shaper& Get_Active_Text_Shaper();
+// The renderer sets its shaper and clears it (nullptr) before the shaper is destroyed.
+void Set_Active_Text_Shaper(const Text_Shaper* shaper);
+
 } // namespace engine
