@@ -205,3 +205,60 @@ Type_Direction MyExtensions::Get_Corner_Direction_By_Reflect_Clock(Type_Directio
     default: return direction;
     }
 }
+
+void MyExtensions::Set_Active(engine::Scene_Object* object, bool is_Active)
+{
+    if (object && object->Is_Alive()) object->Set_Active(is_Active);
+}
+
+void MyExtensions::Destroy_All_Children(engine::Scene_Object* object)
+{
+    if (!object || !object->Is_Alive()) return;
+    const auto& children = object->Get_Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if ((*it)->Is_Alive()) (*it)->Destroy();
+}
+
+bool MyExtensions::Equal_Id_Room(const engine::Component* room_Controller, const engine::Component* other_Room)
+{
+    if (!room_Controller || !other_Room || !room_Controller->Is_Alive() || !other_Room->Is_Alive()) return false;
+    return room_Controller == other_Room;
+}
+
+engine::Tween MyExtensions::Play_Anim_Scale(const engine::Life_Owner& owner, engine::Scene_Object* target, float start,
+                                            float end, double duration)
+{
+    if (!target || !target->Is_Alive()) return {};
+    target->Set_Local_Scale(start);
+    return engine::Engine::Get().Get_Tweens().Scale(owner, *target, end, duration);
+}
+
+engine::Tween MyExtensions::Play_Anim_Scale(const engine::Life_Owner& owner, engine::Scene_Object* target, float start,
+                                            float end, double duration, std::function<void()> done)
+{
+    engine::Tween tween = Play_Anim_Scale(owner, target, start, end, duration);
+    tween.Set_Ease(engine::Ease::Linear);
+    if (done) tween.On_Complete(std::move(done));
+    return tween;
+}
+
+engine::Sequence MyExtensions::Play_Anim_Collect_Tween(const engine::Life_Owner& owner, engine::Scene_Object* target,
+                                                       std::function<void()> action_Done, engine::Vec3 default_Pos)
+{
+    if (!target || !target->Is_Alive()) return {};
+    using engine::Ease;
+    engine::Tween_Manager& tweens = engine::Engine::Get().Get_Tweens();
+    target->Set_Local_Position(default_Pos);
+    target->Set_Local_Scale(0.0f);
+    const float x = default_Pos.x;
+    const float y = default_Pos.y;
+    engine::Sequence sequence = tweens.Create_Sequence(owner);
+    sequence.Append(tweens.Move_Local(owner, *target, {x, y + 0.325f, 0.0f}, 0.5).Set_Ease(Ease::Linear))
+        .Join(tweens.Scale(owner, *target, 1.1f, 0.5))
+        .Append(tweens.Move_Local(owner, *target, {x, y + 0.55f, 0.0f}, 0.25).Set_Ease(Ease::Linear))
+        .Join(tweens.Scale(owner, *target, 1.0f, 0.25))
+        .Append(tweens.Move_Local(owner, *target, {x, y + 0.65f, 0.0f}, 0.25).Set_Ease(Ease::Linear))
+        .Join(tweens.Scale(owner, *target, 0.0f, 0.25));
+    if (action_Done) sequence.On_Complete(std::move(action_Done));
+    return sequence;
+}

@@ -3,7 +3,9 @@
 
 #include "core/Enums_type.h"
 #include "engine/Date_Time.h"
+#include "engine/Engine.h"
 #include "engine/Math_Types.h"
+#include "engine/Tween.h"
 
 #include <cstdint>
 #include <span>
@@ -11,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-// Pure helpers only; the ones that touch scene objects, text elements or tweens join this class when
-// those engine parts exist.
+// Static helpers shared by many screens and rules. The text-element, effect and material setters join
+// this class with the renderer and canvas.
 class MyExtensions {
 public:
     MyExtensions() = delete;
@@ -61,4 +63,31 @@ public:
     static Type_Direction Get_Corner_Direction_By_Clock(Type_Direction direction);
     // Quarter turn counter-clockwise (Top -> Left -> Bottom -> Right -> Top); other directions unchanged.
     static Type_Direction Get_Corner_Direction_By_Reflect_Clock(Type_Direction direction);
+
+    // Uniform in-place shuffle with the game's one generator (so a seed fixes every shuffle too).
+    template <class T>
+    static void Shuffle(std::vector<T>& list)
+    {
+        engine::Engine::Get().Get_Random().Shuffle(list);
+    }
+
+    // Null-safe object helpers.
+    static void Set_Active(engine::Scene_Object* object, bool is_Active);
+    // From the last child to the first.
+    static void Destroy_All_Children(engine::Scene_Object* object);
+    // False when either is missing; otherwise whether both are the same room.
+    static bool Equal_Id_Room(const engine::Component* room_Controller, const engine::Component* other_Room);
+
+    // Uniform scale from `start` to `end`; the form with `done` is linear and calls it at the end.
+    static engine::Tween Play_Anim_Scale(const engine::Life_Owner& owner, engine::Scene_Object* target, float start,
+                                         float end, double duration);
+    static engine::Tween Play_Anim_Scale(const engine::Life_Owner& owner, engine::Scene_Object* target, float start,
+                                         float end, double duration, std::function<void()> done);
+    // The collect pop above a building that yields coins or energy: grow while rising, settle, shrink.
+    static engine::Sequence Play_Anim_Collect_Tween(const engine::Life_Owner& owner, engine::Scene_Object* target,
+                                                    std::function<void()> action_Done,
+                                                    engine::Vec3 default_Pos = {});
+    // Kills without completing.
+    static void Do_Kill(engine::Tween& tween) { tween.Kill(false); }
+    static void Do_Kill(engine::Sequence& sequence) { sequence.Kill(false); }
 };

@@ -333,3 +333,60 @@ TEST(Animations, body_animation_names_with_the_werewolf_second_strike_spelled_ap
         EXPECT_EQ(Animations::Get_Name_Animation(c.animation, c.body), c.name);
     }
 }
+
+// --- Helpers that touch the engine ---
+
+#include "tests/support/Engine_Fixture.h"
+
+namespace {
+
+class MyExtensions_Engine_Test : public test_support::Engine_Fixture {};
+
+TEST_F(MyExtensions_Engine_Test, collect_pop_rises_in_three_steps_and_then_calls_done)
+{
+    auto& owner = Make_Object("Owner").Add_Component<test_support::Plain_Component>();
+    engine::Scene_Object& pop = Make_Object("Pop");
+    int done = 0;
+    MyExtensions::Play_Anim_Collect_Tween(owner, &pop, [&] { ++done; }, engine::Vec3{1.0f, 2.0f, 0.0f});
+    EXPECT_FLOAT_EQ(pop.Get_Local_Scale().x, 0.0f);
+    Run_Frames(25);   // 0.5 s
+    EXPECT_FLOAT_EQ(pop.Get_Local_Position().y, 2.325f);
+    EXPECT_FLOAT_EQ(pop.Get_Local_Scale().x, 1.1f);
+    Run_Frames(24);   // 0.98 s: still shrinking
+    EXPECT_EQ(done, 0);
+    EXPECT_NEAR(pop.Get_Local_Position().y, 2.646f, 1e-4f);
+    Run_Frames(1);
+    EXPECT_FLOAT_EQ(pop.Get_Local_Position().y, 2.65f);
+    EXPECT_FLOAT_EQ(pop.Get_Local_Scale().x, 0.0f);
+    EXPECT_EQ(done, 1);
+    MyExtensions::Play_Anim_Collect_Tween(owner, nullptr, [&] { ++done; });   // a missing target does nothing
+    Run_Seconds(2.0);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(MyExtensions_Engine_Test, shuffle_uses_the_seeded_game_generator)
+{
+    std::vector<int> a{1, 2, 3, 4, 5, 6, 7, 8};
+    std::vector<int> b = a;
+    Get_Engine().Get_Random().Set_Seed(99);
+    MyExtensions::Shuffle(a);
+    Get_Engine().Get_Random().Set_Seed(99);
+    MyExtensions::Shuffle(b);
+    EXPECT_EQ(a, b);
+}
+
+TEST_F(MyExtensions_Engine_Test, destroy_all_children_and_null_safe_setters)
+{
+    engine::Scene_Object& parent = Make_Object("Parent");
+    engine::Handle<engine::Scene_Object> child = Make_Object("A", &parent);
+    Make_Object("B", &parent);
+    MyExtensions::Destroy_All_Children(&parent);
+    EXPECT_FALSE(child);
+    MyExtensions::Destroy_All_Children(nullptr);
+    MyExtensions::Set_Active(nullptr, true);
+    MyExtensions::Set_Active(&parent, false);
+    EXPECT_FALSE(parent.Is_Active_Self());
+    EXPECT_FALSE(MyExtensions::Equal_Id_Room(nullptr, nullptr));
+}
+
+} // namespace
