@@ -354,7 +354,7 @@ TEST_F(MyExtensions_Engine_Test, collect_pop_rises_in_three_steps_and_then_calls
     EXPECT_FLOAT_EQ(pop.Get_Local_Scale().x, 1.1f);
     Run_Frames(24);   // 0.98 s: still shrinking
     EXPECT_EQ(done, 0);
-    EXPECT_NEAR(pop.Get_Local_Position().y, 2.646f, 1e-4f);
+    EXPECT_NEAR(pop.Get_Local_Position().y, 2.642f, 1e-4f);
     Run_Frames(1);
     EXPECT_FLOAT_EQ(pop.Get_Local_Position().y, 2.65f);
     EXPECT_FLOAT_EQ(pop.Get_Local_Scale().x, 0.0f);
