@@ -30,8 +30,7 @@ function(bedlock_add_tests name label)
   endif()
   add_executable(${name} ${files})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} bedlock_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name}
-    PROPERTIES LABELS ${label}
-    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;BEDLOCK_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;BEDLOCK_BUILD_DIR=${CMAKE_BINARY_DIR}"
-    DISCOVERY_TIMEOUT 60)
+  # The environment (dummy SDL drivers, content and build folders) comes from the test presets:
+  # discovery passes only the first variable of a list through.
+  gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
 endfunction()
