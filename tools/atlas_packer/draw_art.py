@@ -1578,6 +1578,426 @@ def draw_monsters():
         emit(f"icon/monster/{key}", s, f"Portrait of the monster {key.replace('_', ' ')}")
 
 
+# ---------------------------------------------------------------------------------------------
+# Bullets and effects: pivot at the centre. Effects are single frames the renderer scales, turns
+# and fades; glows are soft-edged so they blend over anything.
+# ---------------------------------------------------------------------------------------------
+def burst(s, cx, cy, r_out, r_in, n, fill, core, rot=-90):
+    return [s.glow(cx, cy, r_out * 1.2, fill, 0.6), poly(star_points(cx, cy, r_out, r_in, n, rot), fill, sw=2),
+            poly(star_points(cx, cy, r_out * 0.55, r_in * 0.55, n, rot), core, stroke=None)]
+
+
+def heart(cx, cy, r, fill, sw=2.2):
+    return path(f"M{fmt(cx)} {fmt(cy + r * 0.9)} C{fmt(cx - r * 1.6)} {fmt(cy - r * 0.1)} {fmt(cx - r * 0.9)} {fmt(cy - r * 1.3)} "
+                f"{fmt(cx)} {fmt(cy - r * 0.45)} C{fmt(cx + r * 0.9)} {fmt(cy - r * 1.3)} {fmt(cx + r * 1.6)} {fmt(cy - r * 0.1)} "
+                f"{fmt(cx)} {fmt(cy + r * 0.9)} Z", fill, sw=sw)
+
+
+def coin(cx, cy, r, sw=2.5):
+    return [circle(cx, cy, r, C["gold"], sw=sw), circle(cx, cy, r * 0.72, "none", stroke=C["gold_lo"], sw=max(1.2, r * 0.12)),
+            path(f"M{fmt(cx - r * 0.45)} {fmt(cy - r * 0.35)} A{fmt(r * 0.55)} {fmt(r * 0.55)} 0 0 1 {fmt(cx + r * 0.2)} {fmt(cy - r * 0.6)}",
+                 "none", C["gold_hi"], max(1.5, r * 0.16)),
+            poly(star_points(cx, cy + r * 0.05, r * 0.38, r * 0.16), C["gold_lo"], stroke=None)]
+
+
+def gem(cx, cy, r, col="#4ad7ff", lo="#2a7de1", hi="#d6f7ff"):
+    top = cy - r * 0.55
+    return [poly([(cx - r, top), (cx - r * 0.55, cy - r), (cx + r * 0.55, cy - r), (cx + r, top), (cx, cy + r)], col, sw=2.5),
+            poly([(cx - r, top), (cx + r, top), (cx, cy + r)], lo, stroke=None, extra='opacity="0.55"'),
+            poly([(cx - r * 0.55, cy - r), (cx - r * 0.2, top), (cx + r * 0.2, top), (cx + r * 0.55, cy - r)], hi, stroke=None, extra='opacity="0.8"'),
+            polyline([(cx - r, top), (cx + r, top)], OUT, 1.6)]
+
+
+def bolt_shape(cx, cy, h, fill, sw=2.5):
+    k = h / 40
+    p_ = [(8, -20), (-8, 2), (1, 2), (-5, 20), (10, -4), (1, -4), (6, -20)]
+    return poly([(cx + x * k, cy + y * k) for x, y in p_], fill, sw=sw)
+
+
+def flame(cx, cy, h, outer="#ff7a2f", inner="#ffd23f"):
+    w = h * 0.45
+    return [path(f"M{fmt(cx)} {fmt(cy - h)} Q{fmt(cx + w * 1.3)} {fmt(cy - h * 0.35)} {fmt(cx + w)} {fmt(cy - h * 0.1)} "
+                 f"A{fmt(w)} {fmt(w)} 0 0 1 {fmt(cx - w)} {fmt(cy - h * 0.1)} Q{fmt(cx - w * 1.2)} {fmt(cy - h * 0.5)} {fmt(cx)} {fmt(cy - h)} Z", outer, sw=2),
+            path(f"M{fmt(cx)} {fmt(cy - h * 0.6)} Q{fmt(cx + w * 0.7)} {fmt(cy - h * 0.2)} {fmt(cx + w * 0.5)} {fmt(cy - h * 0.05)} "
+                 f"A{fmt(w * 0.5)} {fmt(w * 0.5)} 0 0 1 {fmt(cx - w * 0.5)} {fmt(cy - h * 0.05)} Q{fmt(cx - w * 0.6)} {fmt(cy - h * 0.3)} {fmt(cx)} {fmt(cy - h * 0.6)} Z", inner, stroke=None)]
+
+
+def puff(s, cx, cy, r, col, alpha=0.9):
+    return [group([circle(cx - r * 0.5, cy + r * 0.1, r * 0.6, col, sw=2), circle(cx + r * 0.45, cy + r * 0.15, r * 0.55, col, sw=2),
+                   circle(cx, cy - r * 0.3, r * 0.65, col, sw=2), circle(cx, cy + r * 0.2, r * 0.55, col, stroke=None),
+                   circle(cx - r * 0.2, cy - r * 0.45, r * 0.2, shade(col, 0.4), stroke=None)], extra=f'opacity="{alpha}"')]
+
+
+def draw_fx():
+    def fx(name, w, h, title, build):
+        s = Svg(w, h)
+        s.add(*build(s))
+        emit(name, s, title)
+
+    fx("bullet/normal", 24, 24, "Turret bullet", lambda s: [s.glow(12, 12, 12, C["cyan"], 0.9), circle(12, 12, 5, C["cyan_hi"], stroke=C["cyan_lo"], sw=2), circle(10.5, 10.5, 1.6, C["white"], stroke=None)])
+    fx("bullet/zeus", 32, 32, "Bullet of Zeus's skill: a ball of lightning", lambda s: [s.glow(16, 16, 16, "#ffe14d", 0.95), circle(16, 16, 7, "#fff3a0", stroke="#ffb800", sw=2), polyline([(6, 10), (12, 14), (9, 18), (15, 22)], C["white"], 1.8), polyline([(26, 8), (20, 13), (24, 17)], C["white"], 1.6)])
+    fx("bullet/witch", 28, 28, "Bullet of the Witch's skill: a green hex orb", lambda s: [s.glow(14, 14, 14, C["green"], 0.9), circle(14, 14, 6.5, "#b6ff9e", stroke=C["green_lo"], sw=2), circle(12, 12, 2, C["white"], stroke=None), circle(22, 8, 2, C["green"], stroke=None), circle(6, 20, 1.6, C["green"], stroke=None)])
+    fx("bullet/poison_jug", 32, 32, "The Witch's poison jug, thrown from the door", lambda s: [
+        path("M12 6 L20 6 L19 12 Q27 15 26 22 Q25 29 16 29 Q7 29 6 22 Q5 15 13 12 Z", "#dfe9ff"),
+        path("M7.5 19 Q16 16 24.5 19 Q25 28 16 28 Q7 28 7.5 19 Z", C["green"], stroke=None),
+        rect(11, 3, 10, 4, C["wood_lo"], rx=1.5, sw=1.8), circle(12, 21, 1.6, C["white"], stroke=None), circle(20, 24, 1.2, "#d6ffc9", stroke=None)])
+    fx("effect/hit_spark", 48, 48, "Bullet hit spark", lambda s: burst(s, 24, 24, 20, 6, 6, C["cyan_hi"], C["white"]))
+    fx("effect/explosion", 96, 96, "Explosion", lambda s: [s.glow(48, 48, 48, "#ff7a2f", 0.8)] + burst(s, 48, 48, 40, 22, 9, "#ff7a2f", "#ffd23f", -80) +
+       [circle(48, 48, 12, "#fff3c4", stroke=None)] + puff(s, 22, 26, 10, "#4a4466", 0.8) + puff(s, 74, 70, 9, "#4a4466", 0.8))
+    fx("effect/heal", 64, 64, "Healing sparkle", lambda s: [s.glow(32, 32, 30, C["green"], 0.6), rect(26, 12, 12, 40, C["green"], rx=3), rect(12, 26, 40, 12, C["green"], rx=3),
+       rect(28, 14, 4, 36, "#b6ffc4", rx=1.5, stroke=None), poly(star_points(52, 12, 6, 2, 4), C["white"], stroke=None), poly(star_points(12, 50, 5, 1.6, 4), C["white"], stroke=None)])
+    fx("effect/coin_pop", 64, 64, "A coin popping out", lambda s: [s.glow(32, 32, 30, C["gold_hi"], 0.6)] +
+       [line(32 + 20 * math.cos(a), 32 + 20 * math.sin(a), 32 + 29 * math.cos(a), 32 + 29 * math.sin(a), C["gold_hi"], 3) for a in [i * math.pi / 4 for i in range(8)]] + coin(32, 32, 15))
+    fx("effect/stun_stars", 64, 32, "Stun stars circling a head", lambda s: [ellipse(32, 18, 26, 8, "none", stroke="#ffe14d", sw=1.6, extra='opacity="0.6"'),
+       poly(star_points(10, 18, 7, 3), "#ffe14d", sw=1.8), poly(star_points(32, 24, 8, 3.4), "#ffe14d", sw=1.8), poly(star_points(54, 14, 7, 3), "#ffe14d", sw=1.8)])
+    fx("effect/level_up", 96, 96, "Level-up glow rising from an upgraded item", lambda s: [s.glow(48, 60, 44, C["gold_hi"], 0.55)] +
+       [poly([(48 + dx - 4, 92), (48 + dx + 4, 92), (48 + dx * 0.6, 20 + abs(dx))], C["gold_hi"], stroke=None, extra='opacity="0.55"') for dx in (-30, -15, 0, 15, 30)] +
+       [poly([(48, 14), (66, 36), (56, 36), (56, 52), (40, 52), (40, 36), (30, 36)], C["gold"], sw=2.5),
+        poly(star_points(20, 30, 6, 2, 4), C["white"], stroke=None), poly(star_points(78, 44, 5, 1.6, 4), C["white"], stroke=None)])
+    fx("effect/meteor", 64, 96, "Falling meteorite with its fiery trail (falls towards the bottom)", lambda s: [
+        path("M32 86 Q6 40 20 2 Q30 30 44 2 Q58 40 32 86 Z", "#ff7a2f", stroke=None, extra='opacity="0.6"'),
+        path("M32 84 Q16 50 26 14 Q32 38 38 14 Q48 50 32 84 Z", "#ffd23f", stroke=None, extra='opacity="0.8"'),
+        s.glow(32, 72, 22, "#ff7a2f", 0.8), circle(32, 72, 15, "#6b4a3a"), circle(27, 68, 4, "#8a6450", stroke=None),
+        circle(37, 76, 3, "#4a3228", stroke=None), path("M20 66 Q32 56 44 66", "none", "#ffb347", 2.5)])
+    fx("effect/meteor_impact", 128, 96, "Meteorite impact: crater burst", lambda s: [s.glow(64, 56, 56, "#ff7a2f", 0.7), ellipse(64, 70, 46, 16, "#2a1a24", stroke=None, extra='opacity="0.6"')] +
+       burst(s, 64, 52, 44, 20, 10, "#ff7a2f", "#ffd23f", -90) + puff(s, 26, 30, 14, "#4a4466", 0.85) + puff(s, 102, 32, 12, "#4a4466", 0.85) +
+       [poly([(20, 76), (28, 66), (34, 80)], "#6b4a3a", sw=2), poly([(96, 80), (104, 66), (110, 78)], "#6b4a3a", sw=2)])
+    fx("effect/smoke", 64, 64, "Grey smoke puff", lambda s: puff(s, 32, 34, 24, "#7d7a99"))
+    fx("effect/smoke_orange", 64, 64, "Orange smoke puff", lambda s: puff(s, 32, 34, 24, "#ff9a4d"))
+    fx("effect/aura", 96, 96, "Glow around a monster using a skill", lambda s: [s.glow(48, 48, 48, C["purple_hi"], 0.75), circle(48, 48, 40, "none", stroke=C["purple_hi"], sw=3, extra='opacity="0.7" stroke-dasharray="10 8"')])
+    fx("effect/destroy", 96, 96, "An item smashed by a monster: debris", lambda s: puff(s, 48, 52, 26, "#6a6688", 0.85) +
+       [poly([(20, 30), (30, 24), (28, 36)], C["iron"], sw=2), poly([(70, 22), (80, 30), (70, 34)], C["wood"], sw=2), poly([(74, 70), (86, 66), (80, 78)], C["iron_lo"], sw=2), poly([(14, 66), (24, 70), (16, 78)], C["wood_lo"], sw=2)])
+    fx("effect/holy_water", 64, 64, "Holy water splash on a monster", lambda s: [s.glow(32, 32, 30, "#7fd4ff", 0.6)] +
+       [path(f"M{fmt(32 + 20 * math.cos(a))} {fmt(32 + 20 * math.sin(a) - 6)} q-4 6 0 9 q4 -3 0 -9 Z", "#b9f1ff", sw=1.6) for a in [i * math.pi / 3 for i in range(6)]] +
+       [circle(32, 32, 9, "#b9f1ff", stroke="#3a8dff", sw=2), rect(30.5, 24, 3, 16, C["gold"], stroke=None), rect(26, 28, 12, 3, C["gold"], stroke=None)])
+    fx("effect/electric", 64, 64, "Electric arcs around a turret", lambda s: [s.glow(32, 32, 30, "#ffe14d", 0.45),
+       polyline([(6, 30), (16, 22), (22, 34), (32, 18), (40, 32), (48, 22), (58, 30)], "#fff3a0", 2.5),
+       polyline([(10, 46), (22, 40), (30, 50), (42, 40), (54, 48)], "#ffe14d", 2)])
+    fx("effect/trap_snap", 64, 64, "A trap snapping shut on a monster", lambda s: burst(s, 32, 32, 24, 10, 8, C["steel_hi"], C["white"], -90) +
+       [path("M10 40 Q32 20 54 40", "none", OUT, 5), path("M10 40 Q32 20 54 40", "none", C["steel"], 3)])
+    fx("effect/stun_item", 64, 64, "Stun from the stun support item: a dizzy spiral", lambda s: [s.glow(32, 32, 30, "#ffe14d", 0.5),
+       path("M32 32 m0 -3 a3 3 0 1 1 -3 3 a6 6 0 1 1 6 6 a9 9 0 1 1 -9 -9 a12 12 0 1 1 12 12 a15 15 0 1 1 -15 -15", "none", "#ffe14d", 3)])
+    fx("effect/cross_shield", 96, 96, "A door made immune by the Cross: golden shield", lambda s: [s.glow(48, 48, 48, C["gold_hi"], 0.6),
+       path("M48 10 L80 22 Q80 62 48 86 Q16 62 16 22 Z", C["gold"], sw=3, extra='fill-opacity="0.35"'),
+       rect(44, 28, 8, 40, C["gold"], rx=2, sw=2), rect(34, 38, 28, 8, C["gold"], rx=2, sw=2)])
+    fx("effect/door_shield", 96, 96, "The door-protect support item: a blue energy dome", lambda s: [s.glow(48, 52, 48, C["cyan"], 0.5),
+       path("M8 70 A40 40 0 0 1 88 70 Z", C["cyan"], stroke=C["cyan_hi"], sw=3, extra='fill-opacity="0.25"'),
+       path("M20 70 A28 28 0 0 1 48 42 M48 42 A28 28 0 0 1 76 70 M30 56 L66 56 M48 42 L48 70", "none", C["cyan_hi"], 1.6, 'opacity="0.6"')])
+    fx("effect/frost", 64, 64, "Cold air of the air conditioner around a door", lambda s: [s.glow(32, 32, 30, "#bfe9ff", 0.55)] +
+       [g for a in range(0, 180, 45) for g in [line(32 - 22 * math.cos(math.radians(a)), 32 - 22 * math.sin(math.radians(a)), 32 + 22 * math.cos(math.radians(a)), 32 + 22 * math.sin(math.radians(a)), "#dff6ff", 3)]] +
+       [circle(32, 32, 5, "#ffffff", stroke="#8fd8ff", sw=2)])
+    fx("effect/scare", 64, 64, "A scared turret: a ghostly fright", lambda s: [s.glow(32, 32, 30, C["purple"], 0.5),
+       path("M16 52 L16 28 A16 16 0 0 1 48 28 L48 52 L42 46 L36 52 L30 46 L24 52 Z", "#e9e4ff"),
+       ellipse(26, 30, 3, 4.5, OUT, stroke=None), ellipse(38, 30, 3, 4.5, OUT, stroke=None), ellipse(32, 41, 4, 5, OUT, stroke=None)])
+    fx("effect/poison_burst", 96, 96, "The poison jug's burst", lambda s: [s.glow(48, 52, 46, C["green"], 0.6)] + puff(s, 48, 54, 30, "#7fe05a", 0.85) +
+       [circle(20, 24, 5, C["green"], sw=2), circle(78, 28, 4, C["green"], sw=2), circle(70, 82, 3.5, C["green"], sw=2), circle(40, 38, 3, "#d6ffc9", stroke=None)])
+    fx("effect/lightning", 48, 128, "Lightning striking a monster (strikes at the bottom)", lambda s: [s.glow(24, 112, 24, "#ffe14d", 0.8),
+       poly([(30, 0), (12, 52), (24, 52), (10, 128), (38, 58), (26, 58), (40, 0)], "#fff3a0", stroke="#ffb800", sw=2.5)])
+    fx("effect/burn", 64, 64, "A monster burning and losing health", lambda s: [s.glow(32, 44, 28, "#ff7a2f", 0.55)] + flame(22, 58, 34) + flame(40, 60, 42) + flame(31, 56, 24, "#ffd23f", "#fff3c4"))
+    fx("effect/charm", 64, 64, "A charmed turret: hearts", lambda s: [s.glow(32, 32, 28, C["pink"], 0.55), heart(32, 34, 14, C["pink"]), heart(52, 14, 6, "#ffb3d9", 1.6), heart(12, 18, 5, "#ffb3d9", 1.6)])
+    fx("effect/heart_fly", 32, 32, "The heart flying from a charming monster to a turret", lambda s: [s.glow(16, 16, 16, C["pink"], 0.6), heart(16, 17, 9, C["pink"])])
+    fx("effect/money_x2", 64, 64, "Coin glow of the money x2 item over a bed", lambda s: [s.glow(32, 36, 30, C["gold_hi"], 0.6)] + coin(24, 38, 13) + coin(40, 30, 13))
+    fx("effect/blood", 64, 48, "Blood of a killed occupant", lambda s: [ellipse(32, 26, 24, 14, C["red_lo"], sw=2), circle(10, 12, 4, C["red_lo"], sw=1.6), circle(56, 38, 3.5, C["red_lo"], sw=1.6), ellipse(26, 22, 8, 4, C["red"], stroke=None)])
+    fx("effect/burn_door", 64, 64, "Fire on a burning door", lambda s: [s.glow(32, 40, 30, "#ff7a2f", 0.55)] + flame(14, 58, 30) + flame(32, 60, 44) + flame(50, 58, 32) + flame(32, 56, 22, "#ffd23f", "#fff3c4"))
+    fx("effect/repair", 64, 64, "A door being repaired", lambda s: [s.glow(32, 32, 28, C["green"], 0.5),
+       group([rect(28, 10, 8, 36, C["steel"], rx=3), circle(32, 12, 9, C["steel"]), rect(28.5, 2, 7, 9, C["green_lo"], stroke=None)], "rotate(40 32 32)"),
+       poly(star_points(14, 14, 5, 1.8, 4), C["white"], stroke=None), poly(star_points(50, 50, 5, 1.8, 4), C["white"], stroke=None)])
+
+
+# ---------------------------------------------------------------------------------------------
+# Icons: 96 x 96, pivot at the centre. Glyph icons (close, pause, sound...) are light shapes with
+# the dark outline, so they read on every button colour; no icon holds text.
+# ---------------------------------------------------------------------------------------------
+GLYPH = "#f4f1ff"
+
+
+def up_badge(x=74, y=72, r=15):
+    return [circle(x, y, r, C["green"], sw=2.5),
+            poly([(x, y - r * 0.62), (x + r * 0.6, y), (x + r * 0.25, y), (x + r * 0.25, y + r * 0.6), (x - r * 0.25, y + r * 0.6),
+                  (x - r * 0.25, y), (x - r * 0.6, y)], C["white"], sw=1.6)]
+
+
+def star_badge(x=74, y=72, r=15):
+    return [circle(x, y, r, C["purple"], sw=2.5), poly(star_points(x, y + 1, r * 0.7, r * 0.3), C["gold"], sw=1.4)]
+
+
+def sword(cx, cy, scale=1.0, rot=-45):
+    k = scale
+    return group([rect(-4 * k, -34 * k, 8 * k, 44 * k, C["steel_hi"], rx=2 * k), poly([(-4 * k, -34 * k), (0, -42 * k), (4 * k, -34 * k)], C["steel_hi"]),
+                  line(0, -36 * k, 0, 6 * k, C["steel_lo"], 1.6), rect(-13 * k, 9 * k, 26 * k, 6 * k, C["gold"], rx=2 * k),
+                  rect(-3.5 * k, 14 * k, 7 * k, 14 * k, C["wood_lo"], rx=2 * k), circle(0, 30 * k, 4.5 * k, C["gold"])],
+                 f"translate({fmt(cx)} {fmt(cy)}) rotate({rot})")
+
+
+def dice(cx, cy, r):
+    out = [rect(cx - r, cy - r, 2 * r, 2 * r, C["white"], rx=r * 0.35, sw=2.5)]
+    for dx, dy in ((-0.5, -0.5), (0.5, 0.5), (0, 0), (0.5, -0.5), (-0.5, 0.5)):
+        out.append(circle(cx + dx * r, cy + dy * r, r * 0.16, C["red"], stroke=None))
+    return out
+
+
+def speaker(muted=False, waves=True):
+    out = [poly([(18, 38), (32, 38), (50, 22), (50, 74), (32, 58), (18, 58)], GLYPH)]
+    if muted:
+        out += [line(60, 36, 82, 60, OUT, 9), line(82, 36, 60, 60, OUT, 9), line(60, 36, 82, 60, C["red"], 5), line(82, 36, 60, 60, C["red"], 5)]
+    elif waves:
+        out += [path("M60 36 Q68 48 60 60", "none", OUT, 8), path("M60 36 Q68 48 60 60", "none", GLYPH, 4.5),
+                path("M70 26 Q84 48 70 70", "none", OUT, 8), path("M70 26 Q84 48 70 70", "none", GLYPH, 4.5)]
+    return out
+
+
+def off_slash():
+    return [line(16, 16, 80, 80, OUT, 11), line(16, 16, 80, 80, C["red"], 6)]
+
+
+def note():
+    return [rect(34, 22, 7, 46, GLYPH, rx=2), rect(34, 18, 38, 10, GLYPH, rx=3, extra='transform="rotate(-8 53 23)"'), rect(65, 16, 7, 44, GLYPH, rx=2),
+            ellipse(30, 68, 12, 9, GLYPH), ellipse(61, 62, 12, 9, GLYPH)]
+
+
+def phone_buzz():
+    return [rect(32, 16, 32, 64, GLYPH, rx=7), rect(37, 24, 22, 42, "#5a6aa8", rx=2, stroke=None), circle(48, 72, 3, OUT, stroke=None),
+            path("M24 34 L18 40 L24 46 L18 52 L24 58", "none", OUT, 7), path("M24 34 L18 40 L24 46 L18 52 L24 58", "none", GLYPH, 3.5),
+            path("M72 34 L78 40 L72 46 L78 52 L72 58", "none", OUT, 7), path("M72 34 L78 40 L72 46 L78 52 L72 58", "none", GLYPH, 3.5)]
+
+
+def gear(cx, cy, r, fill):
+    teeth = []
+    for i in range(8):
+        a = i * math.pi / 4
+        teeth.append(rect(cx - r * 0.22, cy - r * 1.15, r * 0.44, r * 0.5, fill, rx=2, extra=f'transform="rotate({fmt(math.degrees(a))} {fmt(cx)} {fmt(cy)})"'))
+    return teeth + [circle(cx, cy, r * 0.85, fill), circle(cx, cy, r * 0.35, "#5a6aa8")]
+
+
+def draw_icons():
+    def icon(name, title, build, w=96, h=96):
+        s = Svg(w, h)
+        s.add(*build(s))
+        emit(name, s, title)
+
+    icon("icon/coin", "Coin", lambda s: [s.glow(48, 48, 46, C["gold_hi"], 0.35)] + coin(48, 48, 34, 3))
+    icon("icon/gem", "Gem: the premium currency", lambda s: [s.glow(48, 48, 46, "#7fe3ff", 0.35)] + gem(48, 50, 34))
+    icon("icon/money", "Money: a stack of banknotes", lambda s: [rect(14, 40, 64, 36, "#2f8f57", rx=5, extra='transform="rotate(-8 46 58)"'),
+         rect(18, 30, 64, 36, "#46b872", rx=5), rect(24, 36, 52, 24, "none", rx=3, stroke="#2f8f57", sw=2.5), circle(50, 48, 8, "#2f8f57", sw=2),
+         path("M50 42 L50 54 M46 45 Q50 42 54 45 Q46 50 54 52", "none", "#b6ffc4", 2)])
+    icon("icon/blood", "Blood drop", lambda s: [path("M48 12 C60 34 72 46 72 60 A24 24 0 0 1 24 60 C24 46 36 34 48 12 Z", C["red"], sw=3),
+         ellipse(39, 58, 5, 9, C["red_hi"], stroke=None)])
+    icon("icon/energy", "Energy", lambda s: [s.glow(48, 48, 44, C["cyan"], 0.45), bolt_shape(48, 48, 76, C["cyan"], 3),
+         bolt_shape(46, 44, 40, C["cyan_hi"], 0)])
+    icon("icon/playing_energy", "Playing energy: a charged battery", lambda s: [rect(16, 28, 60, 40, "#2a3148", rx=8, sw=3), rect(76, 40, 8, 16, "#2a3148", rx=2, sw=2.5),
+         rect(22, 34, 48, 28, C["green"], rx=4, stroke=None), bolt_shape(46, 48, 36, C["white"], 2.2)])
+    items = {
+        "door_protect": ("Door protect: a shield over a door", lambda s: [s.glow(48, 48, 46, C["cyan"], 0.4),
+                         path("M48 10 L82 22 Q82 62 48 88 Q14 62 14 22 Z", "#3f6fd1", sw=3), path("M48 18 L74 27 Q74 58 48 78 Z", "#5d8af0", stroke=None),
+                         rect(32, 36, 32, 14, C["wood"], rx=2, sw=2.2), rect(52, 33, 6, 4, C["iron_lo"], rx=1, sw=1.4)]),
+        "stun": ("Stun: dizzy stars", lambda s: [s.glow(48, 48, 44, "#ffe14d", 0.4), ellipse(48, 56, 36, 13, "none", stroke="#ffe14d", sw=3),
+                 poly(star_points(22, 52, 13, 5.5), "#ffe14d"), poly(star_points(50, 30, 17, 7), "#ffe14d"), poly(star_points(76, 58, 12, 5), "#ffe14d")]),
+        "speed_x2": ("Speed x2: double arrows", lambda s: [s.glow(48, 48, 44, C["cyan"], 0.35),
+                     poly([(14, 22), (48, 48), (14, 74)], C["cyan"], sw=3), poly([(46, 22), (80, 48), (46, 74)], C["cyan"], sw=3),
+                     poly([(20, 32), (36, 44), (20, 44)], C["cyan_hi"], stroke=None)]),
+        "meteorite": ("Meteorite", lambda s: [path("M70 26 Q48 20 20 74 Q58 56 76 34 Z", "#ff7a2f", stroke=None, extra='opacity="0.7"'),
+                      path("M72 30 Q52 30 30 68 Q60 54 74 38 Z", "#ffd23f", stroke=None, extra='opacity="0.8"'),
+                      circle(66, 32, 18, "#6b4a3a", sw=3), circle(60, 28, 5, "#8a6450", stroke=None), circle(72, 38, 4, "#4a3228", stroke=None)]),
+        "money_x2": ("Money x2: coins stacking up", lambda s: coin(36, 60, 20) + coin(52, 44, 20) + up_badge(76, 24, 16)),
+    }
+    for key, (title, build) in items.items():
+        icon(f"icon/item/{key}", f"Support item: {title}", build)
+
+    building = lambda fn: (lambda s: [group(fn(s), "translate(16 2)")])
+    perks = {
+        "door": ("More door health", lambda s: [group(door_slab(s, 2), "translate(48 44) scale(1.3) translate(-32 -32)")] + up_badge()),
+        "increase_damage": ("More damage", lambda s: [sword(44, 52, 1.0)] + up_badge()),
+        "increase_speed": ("Faster shots", lambda s: [s.glow(44, 44, 30, C["cyan"], 0.6), line(10, 30, 36, 30, C["cyan_hi"], 4), line(6, 46, 30, 46, C["cyan_hi"], 4),
+                           line(12, 62, 36, 62, C["cyan_hi"], 4), circle(54, 46, 16, C["cyan"], stroke=C["cyan_lo"], sw=3), circle(50, 42, 5, C["white"], stroke=None)] + up_badge()),
+        "repair_station": ("Repair station", building(repair_station)),
+        "energy_tower": ("Energy tower", building(lambda s: energy_tower(s, 2))),
+        "turret": ("More turrets", lambda s: [group(turret_base(s), "translate(12 14)"), group(turret_head(s, 2), "translate(12 14) rotate(-40 32 32)")] + up_badge()),
+        "mirror": ("Mirror", building(mirror)),
+        "random_turret": ("A free random turret", lambda s: [group(turret_base(s), "translate(4 4) scale(0.8)"), group(turret_head(s, 1), "translate(4 4) scale(0.8) rotate(-40 32 32)")] + dice(66, 64, 20)),
+        "critical_damage": ("Critical hits", lambda s: [s.glow(48, 48, 40, C["red"], 0.5), circle(48, 48, 30, "none", stroke=C["red"], sw=5), circle(48, 48, 30, "none", stroke=OUT, sw=1.5),
+                            line(48, 8, 48, 30, C["red"], 5), line(48, 66, 48, 88, C["red"], 5), line(8, 48, 30, 48, C["red"], 5), line(66, 48, 88, 48, C["red"], 5),
+                            poly(star_points(48, 48, 14, 6, 8), "#ffd23f", sw=2)]),
+        "garlic": ("Garlic", building(garlic)),
+        "trap": ("Trap", lambda s: [group(trap(s), "translate(48 46) scale(1.45) translate(-32 -64)")]),
+        "atm": ("ATM", building(atm)),
+        "air_conditioner": ("Air conditioner", building(air_conditioner)),
+        "cross": ("Cross", building(cross)),
+        "lose_10_per_door_add_10_per_damage": ("Less door health, more damage", lambda s: [group(door_slab(s, 2), "translate(36 30) scale(0.95) translate(-32 -32)"),
+                                               polyline([(20, 20), (30, 30), (24, 38), (36, 44)], C["red"], 3), sword(64, 58, 0.8)]),
+        "holy_water": ("Holy water", building(holy_water)),
+        "upgrade_free": ("A free upgrade: an arrow on a gift", lambda s: [rect(16, 44, 64, 40, C["red"], rx=5), rect(12, 34, 72, 14, C["red_hi"], rx=4), rect(42, 34, 12, 50, C["gold"], sw=2),
+                         poly([(48, 6), (72, 30), (58, 30), (58, 40), (38, 40), (38, 30), (24, 30)], C["green"], sw=3)]),
+    }
+    for key, (title, build) in perks.items():
+        icon(f"icon/perk/{key}", f"Perk icon: {title.lower()}", build)
+    for key in ("student", "scientist", "miner", "vampire_hunter", "repairer", "manager"):
+        spec = CHARACTERS[key][0]
+        icon(f"icon/perk/skill_2_{key}", f"Perk icon: the {key.replace('_', ' ')}'s second skill",
+             lambda s, spec=spec: [group(character_body(spec, "idle")[1:], "translate(44 48) scale(1.75) translate(-32 -31)")] + star_badge())
+
+    tabs = {
+        "basic": ("Basic items", lambda s: [group(turret_base(s), "translate(16 16)"), group(turret_head(s, 1), "translate(16 16) rotate(-40 32 32)")]),
+        "mine": ("Mines", lambda s: [group(mine(s, "mine_gold"), "translate(16 0)"),
+                                     group([line(0, 0, 30, -30, C["wood_lo"], 5), path("M22 -40 Q40 -36 42 -18 Q34 -30 22 -40 Z", C["steel"], sw=2.2)], "translate(8 80)")]),
+        "high_tech": ("High tech: a glowing chip", lambda s: [s.glow(48, 48, 44, C["cyan"], 0.4), rect(24, 24, 48, 48, "#2a3148", rx=6, sw=3)] +
+                      [rect(x, y, w, h, C["steel"], rx=1, sw=1.5) for k in range(4) for x, y, w, h in ((30 + k * 11, 14, 5, 10), (30 + k * 11, 72, 5, 10), (14, 30 + k * 11, 10, 5), (72, 30 + k * 11, 10, 5))] +
+                      [rect(34, 34, 28, 28, C["cyan"], rx=3, sw=2), path("M40 48 L48 40 L56 48 L48 56 Z", C["cyan_hi"], stroke=None)]),
+        "black_tech": ("Black tech: a dark atom", lambda s: [s.glow(48, 48, 44, C["purple"], 0.5),
+                       ellipse(48, 48, 38, 13, "none", stroke=C["purple_hi"], sw=3.5), ellipse(48, 48, 38, 13, "none", stroke=C["purple_hi"], sw=3.5, extra='transform="rotate(60 48 48)"'),
+                       ellipse(48, 48, 38, 13, "none", stroke=C["purple_hi"], sw=3.5, extra='transform="rotate(-60 48 48)"'), circle(48, 48, 10, "#2a1440", stroke=C["purple_hi"], sw=3)]),
+        "factory": ("Factory: a gear and a chimney", lambda s: [rect(14, 44, 68, 38, "#4a5370", rx=3), poly([(14, 44), (30, 32), (30, 44), (46, 32), (46, 44)], "#4a5370"),
+                    rect(60, 16, 12, 30, "#5e6a87", sw=2.5)] + puff(s, 70, 12, 8, "#9a97b6", 0.9) + gear(48, 64, 12, C["gold"])),
+    }
+    for key, (title, build) in tabs.items():
+        icon(f"icon/tab/{key}", f"Build-panel tab: {title.lower()}", build)
+
+    glyphs = {
+        "close": ("Close", lambda s: [line(24, 24, 72, 72, OUT, 17), line(72, 24, 24, 72, OUT, 17), line(24, 24, 72, 72, GLYPH, 11), line(72, 24, 24, 72, GLYPH, 11)]),
+        "back": ("Back", lambda s: [poly([(14, 48), (44, 20), (44, 36), (80, 36), (80, 60), (44, 60), (44, 76)], GLYPH, sw=3)]),
+        "pause": ("Pause", lambda s: [rect(24, 18, 17, 60, GLYPH, rx=4, sw=3), rect(55, 18, 17, 60, GLYPH, rx=4, sw=3)]),
+        "play": ("Play", lambda s: [poly([(28, 16), (78, 48), (28, 80)], GLYPH, sw=3)]),
+        "settings": ("Settings", lambda s: gear(48, 48, 28, GLYPH)),
+        "music": ("Music on", lambda s: note()),
+        "music_off": ("Music off", lambda s: note() + off_slash()),
+        "sound": ("Sound on", lambda s: speaker()),
+        "sound_off": ("Sound off", lambda s: speaker(True)),
+        "vibration": ("Vibration on", lambda s: phone_buzz()),
+        "vibration_off": ("Vibration off", lambda s: phone_buzz() + off_slash()),
+        "lock": ("Lock", lambda s: [path("M30 44 L30 32 A18 18 0 0 1 66 32 L66 44", "none", OUT, 13), path("M30 44 L30 32 A18 18 0 0 1 66 32 L66 44", "none", C["steel_hi"], 7),
+                 rect(20, 42, 56, 42, C["gold"], rx=7, sw=3), circle(48, 60, 6, OUT, stroke=None), rect(45.5, 62, 5, 12, OUT, rx=2, stroke=None)]),
+        "ads": ("Watch a video", lambda s: [rect(10, 20, 76, 56, C["red"], rx=12, sw=3), poly([(40, 34), (62, 48), (40, 62)], GLYPH, sw=2.5),
+                rect(16, 24, 30, 5, C["red_hi"], rx=2.5, stroke=None)]),
+        "star": ("Star", lambda s: [s.glow(48, 48, 44, C["gold_hi"], 0.3), poly(star_points(48, 51, 40, 17), C["gold"], sw=3), poly(star_points(44, 44, 14, 6), C["gold_hi"], stroke=None)]),
+        "star_empty": ("Star not yet earned", lambda s: [poly(star_points(48, 51, 40, 17), "#3a3466", sw=3)]),
+        "home": ("Home", lambda s: [poly([(48, 14), (86, 46), (74, 46), (74, 82), (22, 82), (22, 46), (10, 46)], GLYPH, sw=3), rect(40, 56, 16, 26, "#5a6aa8", rx=2, sw=2)]),
+        "shop": ("Shop", lambda s: [path("M8 20 L22 20 L32 62 L74 62 L84 30 L26 30", "none", OUT, 10), path("M8 20 L22 20 L32 62 L74 62 L84 30 L26 30", "none", GLYPH, 5),
+                 circle(36, 76, 7, GLYPH), circle(70, 76, 7, GLYPH)]),
+        "quest": ("Daily quest: a scroll", lambda s: [rect(20, 16, 52, 66, C["cream"], rx=4, sw=3), rect(14, 10, 64, 12, "#d9c49a", rx=6, sw=3), rect(14, 76, 64, 12, "#d9c49a", rx=6, sw=3)] +
+                  [line(30, y, 62, y, "#9a8a6a", 3) for y in (34, 46, 58)] + [path("M28 46 l5 5 l9 -10", "none", C["green_lo"], 4)]),
+        "gift": ("Gift box", lambda s: [rect(16, 44, 64, 40, C["purple"], rx=5), rect(12, 32, 72, 14, C["purple_hi"], rx=4), rect(42, 32, 12, 52, C["gold"], sw=2),
+                 path("M48 32 Q30 8 22 22 Q20 32 48 32 Q66 32 74 22 Q66 8 48 32 Z", C["gold"], sw=2.5)]),
+        "plus": ("Plus", lambda s: [rect(38, 12, 20, 72, GLYPH, rx=5, sw=3), rect(12, 38, 72, 20, GLYPH, rx=5, sw=3), rect(40, 40, 16, 16, GLYPH, stroke=None)]),
+        "check": ("Check", lambda s: [polyline([(16, 50), (38, 72), (80, 26)], OUT, 18), polyline([(16, 50), (38, 72), (80, 26)], C["green"], 11)]),
+        "heart": ("Heart", lambda s: [heart(48, 50, 30, C["red"], 3), ellipse(34, 36, 6, 4, C["red_hi"], stroke=None)]),
+        "clock": ("Clock", lambda s: [circle(48, 50, 34, GLYPH, sw=3), circle(48, 50, 27, "none", stroke="#b9b4d9", sw=2), line(48, 50, 48, 30, OUT, 5), line(48, 50, 62, 58, OUT, 5), circle(48, 50, 4, C["red"], sw=1.5),
+                  rect(40, 8, 16, 10, GLYPH, rx=3, sw=2.5)]),
+        "skull": ("Skull: dead", lambda s: [path("M20 44 A28 28 0 0 1 76 44 Q78 60 66 64 L66 78 L30 78 L30 64 Q18 60 20 44 Z", GLYPH, sw=3),
+                  ellipse(36, 48, 7, 8, OUT, stroke=None), ellipse(60, 48, 7, 8, OUT, stroke=None), poly([(48, 56), (44, 64), (52, 64)], OUT, stroke=None),
+                  line(40, 70, 40, 78, OUT, 2.5), line(48, 70, 48, 78, OUT, 2.5), line(56, 70, 56, 78, OUT, 2.5)]),
+        "hand": ("Tutorial pointing hand (points up-left)", lambda s: [path("M30 12 Q38 8 40 16 L44 44 L50 40 Q58 38 60 46 L66 42 Q74 42 74 50 L80 48 Q88 50 86 60 L82 78 Q76 90 58 90 L46 90 Q36 88 30 76 L18 54 Q16 46 24 46 Q30 48 34 56 Z", C["white"], sw=3),
+                 line(50, 48, 52, 62, "#b9b4d9", 2), line(64, 52, 64, 64, "#b9b4d9", 2)]),
+        "remove": ("Remove an item: a bin", lambda s: [rect(22, 30, 52, 56, "#8a87a6", rx=5, sw=3), rect(16, 20, 64, 10, "#b9b4d9", rx=3, sw=3), rect(38, 12, 20, 9, "#b9b4d9", rx=3, sw=2.5)] +
+                   [line(x, 40, x, 76, "#5e5b7a", 4) for x in (36, 48, 60)]),
+        "upgrade": ("Upgrade", lambda s: [poly([(48, 8), (84, 46), (62, 46), (62, 86), (34, 86), (34, 46), (12, 46)], C["green"], sw=3), poly([(48, 16), (72, 42), (48, 42)], "#b6ffc4", stroke=None)]),
+        "skill_repair": ("Skill: repair the door now", lambda s: [s.glow(48, 48, 44, C["green"], 0.4), group([rect(42, 22, 12, 56, C["steel"], rx=4, sw=3), circle(48, 22, 15, C["steel"], sw=3),
+                         rect(42, 4, 12, 16, "#5a6aa8", stroke=None), circle(48, 80, 4, "#5a6aa8", stroke=None)], "rotate(40 48 48)")]),
+        "info": ("More about this", lambda s: [circle(48, 48, 36, "#3f6fd1", sw=3), circle(48, 28, 6, GLYPH, stroke=None), rect(42, 40, 12, 34, GLYPH, rx=4, stroke=None)]),
+    }
+    for key, (title, build) in glyphs.items():
+        icon(f"icon/{key}", f"Icon: {title}", build)
+
+    markers = {
+        "upgrade_arrow": (48, 48, "Bobbing marker: this item can be upgraded", lambda s: [s.glow(24, 24, 24, C["green"], 0.5),
+                          poly([(24, 4), (44, 24), (32, 24), (32, 44), (16, 44), (16, 24), (4, 24)], C["green"], sw=2.5), poly([(24, 10), (36, 22), (24, 22)], "#b6ffc4", stroke=None)]),
+        "build_plus": (48, 48, "Marker on a free build tile: something can be built", lambda s: [circle(24, 24, 20, C["cyan_lo"], sw=2.5), rect(20, 10, 8, 28, C["white"], rx=2.5, sw=2), rect(10, 20, 28, 8, C["white"], rx=2.5, sw=2),
+                       rect(21, 21, 6, 6, C["white"], stroke=None)]),
+        "pointer": (32, 40, "Pointer over the human's own body", lambda s: [s.glow(16, 16, 16, C["gold_hi"], 0.5), poly([(4, 6), (28, 6), (16, 34)], C["gold"], sw=2.5), poly([(8, 8), (18, 8), (15, 18)], C["gold_hi"], stroke=None)]),
+        "owner": (32, 32, "Badge on the human's own items", lambda s: [circle(16, 16, 13, C["gold"], sw=2.2), poly(star_points(16, 17, 8, 3.5), C["white"], stroke=None)]),
+        "you": (48, 48, "Marker for the human in the occupant list: a crown", lambda s: [poly([(6, 38), (6, 14), (16, 24), (24, 8), (32, 24), (42, 14), (42, 38)], C["gold"], sw=2.5),
+                circle(24, 30, 4, C["red"], sw=1.5)]),
+        "attacked": (48, 48, "Marker: this occupant is under attack (claw marks)", lambda s: [circle(24, 24, 21, C["red"], sw=2.5)] +
+                     [line(14 + k * 8, 12, 10 + k * 8, 36, C["white"], 4) for k in range(3)]),
+        "find_room": (48, 64, "Marker over the room to find (points down)", lambda s: [s.glow(24, 40, 24, C["green"], 0.5), poly([(24, 60), (46, 34), (32, 34), (32, 4), (16, 4), (16, 34), (2, 34)], C["green"], sw=2.5)]),
+    }
+    for key, (w, h, title, build) in markers.items():
+        icon(f"marker/{key}", title, build, w, h)
+
+
+# ---------------------------------------------------------------------------------------------
+# Interface pieces. Panels, buttons, tabs, slots and bars are 9-slice: the index gives their
+# margins [left, bottom, right, top] in pixels; corners stay as drawn, edges and the middle stretch.
+# ---------------------------------------------------------------------------------------------
+BUTTONS = {"green": ("#3fbf6b", "#23864a"), "blue": ("#3f7fe0", "#2752a6"), "red": ("#e2384d", "#9c1b31"),
+           "orange": ("#ff9a2f", "#c0601a"), "purple": ("#9b5de5", "#6a37b0"), "grey": ("#8a87a6", "#5e5b7a")}
+
+
+def draw_ui():
+    def piece(name, w, h, title, build, slice_=None, pivot=(0.5, 0.5)):
+        s = Svg(w, h)
+        s.add(*build(s))
+        emit(name, s, title, pivot, slice_)
+
+    piece("ui/panel", 96, 96, "Panel: dark frame with a lit rim", lambda s: [
+        rect(2, 2, 92, 92, "#1c1a3a", rx=20, sw=3), rect(7, 7, 82, 82, "#2a2756", rx=15, stroke="#4b4692", sw=2.5),
+        rect(12, 10, 72, 6, "#3a3678", rx=3, stroke=None)], (28, 28, 28, 28))
+    piece("ui/panel_inner", 64, 64, "Inset area inside a panel", lambda s: [
+        rect(2, 2, 60, 60, "#17153a", rx=12, stroke="#0d0a1e", sw=2.5), rect(6, 50, 52, 8, "#211e4a", rx=4, stroke=None)], (18, 18, 18, 18))
+    piece("ui/header", 160, 56, "Title ribbon of a panel", lambda s: [
+        poly([(2, 14), (20, 14), (14, 30), (20, 46), (2, 46)], "#6a37b0", sw=2.5), poly([(158, 14), (140, 14), (146, 30), (140, 46), (158, 46)], "#6a37b0", sw=2.5),
+        rect(14, 6, 132, 40, C["purple"], rx=10, sw=3), rect(20, 10, 120, 8, C["purple_hi"], rx=4, stroke=None),
+        line(22, 40, 138, 40, C["gold"], 2.5)], (44, 18, 44, 18))
+    for key, (face_col, lip) in BUTTONS.items():
+        piece(f"ui/button_{key}", 128, 64, f"Button, {key}", lambda s, f=face_col, l=lip: [
+            rect(2, 6, 124, 56, l, rx=18, sw=3), rect(2, 2, 124, 52, f, rx=18, sw=3),
+            rect(12, 7, 104, 12, shade(f, 0.35), rx=6, stroke=None, extra='opacity="0.8"'),
+            circle(18, 14, 3, C["white"], stroke=None, extra='opacity="0.8"')], (26, 26, 26, 24))
+    piece("ui/button_round", 96, 96, "Round button of the heads-up display (skills, items)", lambda s: [
+        circle(48, 50, 44, "#0d0a1e", stroke=None, extra='opacity="0.5"'), circle(48, 46, 42, "#2a2756", stroke=C["purple_hi"], sw=3.5),
+        circle(48, 46, 34, "#1c1a3a", stroke="#4b4692", sw=2), path("M22 30 A32 32 0 0 1 70 22", "none", "#6d66c2", 3)])
+    piece("ui/cooldown", 96, 96, "Dark disc laid over a round button while it cools down", lambda s: [
+        circle(48, 46, 42, "#0d0a1e", stroke=None, extra='opacity="0.62"')])
+    piece("ui/tab_on", 96, 56, "Panel tab, selected", lambda s: [
+        path("M2 56 L2 16 Q2 4 14 4 L82 4 Q94 4 94 16 L94 56 Z", "#2a2756", stroke=C["gold"], sw=3),
+        rect(10, 9, 76, 6, "#3a3678", rx=3, stroke=None)], (22, 8, 22, 20))
+    piece("ui/tab_off", 96, 56, "Panel tab, not selected", lambda s: [
+        path("M4 56 L4 20 Q4 10 14 10 L82 10 Q92 10 92 20 L92 56 Z", "#1c1a3a", stroke="#4b4692", sw=3)], (22, 8, 22, 20))
+    piece("ui/slot", 80, 80, "Item slot of a panel list", lambda s: [
+        rect(2, 2, 76, 76, "#3a3678", rx=14, sw=3), rect(6, 6, 68, 68, "#2a2756", rx=11, stroke=None),
+        rect(9, 9, 62, 6, "#4b4692", rx=3, stroke=None)], (20, 20, 20, 20))
+    piece("ui/slot_selected", 80, 80, "Item slot of a panel list, selected", lambda s: [
+        rect(2, 2, 76, 76, C["gold"], rx=14, sw=3), rect(7, 7, 66, 66, "#2a2756", rx=10, stroke=None),
+        rect(10, 10, 60, 6, "#4b4692", rx=3, stroke=None)], (20, 20, 20, 20))
+    piece("ui/badge", 32, 32, "Attention badge", lambda s: [circle(16, 16, 13, C["red"], sw=2.5), ellipse(12, 11, 4, 2.6, C["red_hi"], stroke=None)])
+    piece("ui/progress_bg", 64, 28, "Progress bar trough", lambda s: [rect(2, 2, 60, 24, "#17153a", rx=12, sw=2.5)], (14, 12, 14, 12))
+    piece("ui/progress_fill", 64, 28, "Progress bar fill", lambda s: [rect(2, 2, 60, 24, C["green"], rx=12, sw=2.5),
+          rect(8, 5, 48, 6, "#b6ffc4", rx=3, stroke=None, extra='opacity="0.7"')], (14, 12, 14, 12))
+    bar_pivot = (0.0, 0.5)
+    piece("bar/health_bg", 48, 12, "World health bar background (drawn from its left end)", lambda s: [rect(1, 1, 46, 10, "#17153a", rx=4, sw=2)], (5, 5, 5, 5), bar_pivot)
+    for key, col in (("monster", C["red"]), ("door", C["green"]), ("energy", C["cyan"])):
+        piece(f"bar/health_fill_{key}", 48, 12, f"World health bar fill for a {key}; scale its width by the health fraction from the left",
+              lambda s, c=col: [rect(1, 1, 46, 10, c, rx=4, stroke=None), rect(3, 2.5, 42, 2.5, shade(c, 0.45), rx=1.2, stroke=None)], (5, 5, 5, 5), bar_pivot)
+    piece("ui/joystick_base", 192, 192, "On-screen joystick: its base", lambda s: [
+        circle(96, 96, 90, "#0d0a1e", stroke=None, extra='opacity="0.35"'), circle(96, 96, 84, "none", stroke="#8f88e0", sw=4, extra='opacity="0.8"'),
+        circle(96, 96, 60, "none", stroke="#8f88e0", sw=2, extra='opacity="0.4" stroke-dasharray="8 10"')] +
+        [poly([(96 + 72 * math.cos(a) + 9 * math.cos(a + 2.2), 96 + 72 * math.sin(a) + 9 * math.sin(a + 2.2)),
+               (96 + 80 * math.cos(a), 96 + 80 * math.sin(a)),
+               (96 + 72 * math.cos(a) + 9 * math.cos(a - 2.2), 96 + 72 * math.sin(a) + 9 * math.sin(a - 2.2))], "#c9c3ff", stroke=None, extra='opacity="0.8"')
+         for a in (0, math.pi / 2, math.pi, 3 * math.pi / 2)])
+    piece("ui/joystick_knob", 96, 96, "On-screen joystick: its knob", lambda s: [
+        circle(48, 52, 40, "#0d0a1e", stroke=None, extra='opacity="0.4"'), circle(48, 48, 38, "#6d66c2", sw=3.5),
+        circle(48, 48, 28, "#8f88e0", stroke=None), ellipse(40, 36, 14, 8, "#c9c3ff", stroke=None, extra='opacity="0.8"')])
+    piece("ui/toggle_on", 96, 48, "Switch, on", lambda s: [rect(2, 4, 92, 40, C["green"], rx=20, sw=3), circle(72, 24, 16, C["white"], sw=2.5)])
+    piece("ui/toggle_off", 96, 48, "Switch, off", lambda s: [rect(2, 4, 92, 40, "#5e5b7a", rx=20, sw=3), circle(24, 24, 16, "#c9c3ff", sw=2.5)])
+    piece("ui/white", 8, 8, "Plain white square for tinted fills and dimming", lambda s: [rect(0, 0, 8, 8, "#ffffff", stroke=None)], (2, 2, 2, 2))
+    piece("ui/shine", 192, 192, "Rays behind a reward", lambda s: [s.glow(96, 96, 96, C["gold_hi"], 0.7)] +
+          [poly([(96, 96), (96 + 96 * math.cos(a - 0.12), 96 + 96 * math.sin(a - 0.12)), (96 + 96 * math.cos(a + 0.12), 96 + 96 * math.sin(a + 0.12))],
+                C["gold_hi"], stroke=None, extra='opacity="0.35"') for a in [i * math.pi / 6 for i in range(12)]])
+    piece("ui/frame_portrait", 96, 96, "Round frame laid over a portrait", lambda s: [
+        circle(48, 48, 44, "none", stroke=OUT, sw=7), circle(48, 48, 44, "none", stroke=C["gold"], sw=4), circle(48, 48, 40, "none", stroke=C["gold_lo"], sw=1.5)])
+
+    s = Svg(128, 128)
+    sky = s.linear([(0, "#2a1f63", 1), (1, "#120e33", 1)])
+    s.add(rect(4, 4, 120, 120, sky, rx=28, sw=4),
+          s.glow(88, 34, 30, "#fff3c4", 0.5),
+          path("M84 19 A16 16 0 1 0 104 38 A14 14 0 1 1 84 19 Z", "#fff3c4", stroke=None),
+          circle(26, 26, 2, C["white"], stroke=None), circle(50, 16, 1.6, C["white"], stroke=None), circle(64, 40, 1.4, C["white"], stroke=None))
+    s.add(group(bed_frame(s, BED_LOOKS[4]) + bed_blanket(s, BED_LOOKS[4]), "translate(64 80) rotate(90) scale(0.82) translate(-32 -48)"))
+    s.add(group(character_sleep(CHARACTERS["student"][0])[2:], "translate(64 80) rotate(90) scale(0.82) translate(-32 -48)"))
+    s.add(group(bed_blanket(s, BED_LOOKS[4]), "translate(64 80) rotate(90) scale(0.82) translate(-32 -48)"))
+    s.add(s.glow(24, 106, 14, C["red"], 0.6), ellipse(19, 106, 3.2, 2, C["red_hi"], stroke=None), ellipse(29, 106, 3.2, 2, C["red_hi"], stroke=None))
+    emit("app/icon", s, "The game's window icon: a sleeper under a moonlit sky")
+
+
 def main():
     if os.path.isdir(SVG_DIR):
         shutil.rmtree(SVG_DIR)
