@@ -751,19 +751,20 @@ def air_conditioner(s):
 
 
 def trap(s):
-    out = [shadow(32, 66, 24, 10, 0.3), ellipse(32, 64, 24, 12, C["iron_lo"]), ellipse(32, 63, 18, 8, "#2a3148", sw=2),
-           ellipse(32, 63, 6, 3, C["red"], sw=1.5)]
-    for i in range(9):
-        a = math.radians(180 + i * 22.5)
-        x, y = 32 + 20 * math.cos(a), 63 + 10 * math.sin(a)
-        out.append(poly([(x - 2.5, y), (x + 2.5, y), (32 + 14 * math.cos(a), 63 + 6 * math.sin(a))], C["steel_hi"],
-                        sw=1.2))
-    for i in range(9):
-        a = math.radians(i * 22.5)
-        x, y = 32 + 20 * math.cos(a), 63 + 10 * math.sin(a)
-        out.append(poly([(x - 2.5, y), (x + 2.5, y), (32 + 14 * math.cos(a), 63 + 6 * math.sin(a))], C["steel"],
-                        sw=1.2))
-    out += [rect(6, 60, 8, 6, C["iron"], rx=2, sw=1.6), rect(50, 60, 8, 6, C["iron"], rx=2, sw=1.6)]
+    """An open jaw trap lying on the floor: a pressure plate between two toothed jaws."""
+    out = [shadow(32, 70, 28, 14, 0.32), ellipse(32, 67, 26, 13, C["iron_lo"]), ellipse(32, 66, 10, 5, C["red"], sw=2),
+           ellipse(30, 64.5, 4, 1.6, C["red_hi"], stroke=None)]
+    for top in (True, False):
+        cy = 36 if top else 90
+        d = f"M6 66 Q32 {cy} 58 66" if top else f"M6 66 Q32 {cy} 58 66"
+        out += [path(d, "none", OUT, 8), path(d, "none", C["steel"] if top else C["steel_lo"], 4.5)]
+        for k in range(1, 8):
+            t = k / 8
+            x = (1 - t) ** 2 * 6 + 2 * (1 - t) * t * 32 + t * t * 58
+            y = (1 - t) ** 2 * 66 + 2 * (1 - t) * t * cy + t * t * 66
+            tip = 6 if top else -6
+            out.append(poly([(x - 3, y), (x + 3, y), (x, y + tip)], C["steel_hi"], sw=1.4))
+    out += [circle(6, 66, 4.5, C["iron"], sw=2), circle(58, 66, 4.5, C["iron"], sw=2)]
     return out
 
 
