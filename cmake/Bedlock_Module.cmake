@@ -30,6 +30,8 @@ function(bedlock_add_tests name label)
   endif()
   add_executable(${name} ${files})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} bedlock_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # Fallback for running a test binary by hand, outside the presets' environment.
+  target_compile_definitions(${name} PRIVATE BEDLOCK_TEST_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
   # The environment (dummy SDL drivers, content and build folders) comes from the test presets:
   # discovery passes only the first variable of a list through.
   gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
