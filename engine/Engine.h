@@ -11,6 +11,7 @@
 #include "engine/Routine.h"
 #include "engine/Scene_Manager.h"
 #include "engine/Scheduler.h"
+#include "engine/Template_Registry.h"
 #include "engine/Tween.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ public:
     Tween_Manager& Get_Tweens() { return m_Tweens; }
     Random& Get_Random() { return m_Random; }
     Scene_Manager& Get_Scenes() { return *m_Scenes; }
+    Template_Registry& Get_Templates() { return m_Templates; }
     const Engine_Config& Get_Config() const { return m_Config; }
     bool Is_Headless() const { return m_Config.m_Headless; }
 
@@ -77,6 +79,7 @@ private:
     Routine_Runner m_Routines{m_Time};
     Tween_Manager m_Tweens{m_Time};
     std::unique_ptr<Scene_Manager> m_Scenes;
+    Template_Registry m_Templates;
     std::vector<std::unique_ptr<Engine_System>> m_Systems;
     bool m_Quit_Requested = false;
 };

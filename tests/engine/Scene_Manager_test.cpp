@@ -197,3 +197,18 @@ TEST_F(Scene_Manager_Test, engine_shutdown_tears_everything_down)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Scene_Manager_Test, templates_are_found_by_name_and_unknown_names_make_nothing)
+{
+    engine::Template_Registry& templates = Get_Engine().Get_Templates();
+    templates.Register("prefab/counter", [](Scene_Object& object) { object.Add_Component<Counter>(); });
+    Scene_Object* made = templates.Instantiate(Get_Scene(), "prefab/counter");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Get_Name(), "counter");
+    EXPECT_NE(made->Get_Component<Counter>(), nullptr);
+    EXPECT_EQ(templates.Instantiate(Get_Scene(), "prefab/missing"), nullptr);
+}
+
+} // namespace
