@@ -1,19 +1,24 @@
-// Running the game: options, folders, the engine and its loop, windowed or headless.
+// Running the game: options, folders, the engine and its loop, windowed, headless or for one screenshot.
 #include "app/App.h"
 
-#include <SDL.h>
-
 #include <chrono>
+#include <filesystem>
 #include <ostream>
 #include <thread>
 
 #include "Build_Info.h"
 #include "app/App_Paths.h"
-#include "app/Start_Screen_Window.h"
+#include "app/Render_Test_Scene.h"
+#include "app/Start_Screen_Scene.h"
+#include "app/Window_Quit_Stopgap.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Render_System.h"
+#include "engine/Sprite_Atlas.h"
 
 namespace {
+
+constexpr const char* k_Start_Scene = "Start";
 
 std::uint64_t Seed_From_Clock()
 {
@@ -21,15 +26,32 @@ std::uint64_t Seed_From_Clock()
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+const std::vector<std::string>& Scene_Names()
+{
+    static const std::vector<std::string> names = {k_Start_Scene, "Home", "In_Game", std::string(k_Render_Test_Scene)};
+    return names;
+}
+
 void Register_Scenes(engine::Scene_Manager& scenes)
 {
-    scenes.Register_Scene("Start", [](engine::Scene& scene) { scene.Create_Object("Start_Loading"); });
+    scenes.Register_Scene(k_Start_Scene, Build_Start_Screen);
     scenes.Register_Scene("Home", [](engine::Scene& scene) { scene.Create_Object("Canvas_Home"); });
     scenes.Register_Scene("In_Game", [](engine::Scene& scene) { scene.Create_Object("Game_Controller"); });
+    scenes.Register_Scene(std::string(k_Render_Test_Scene), Build_Render_Test_Scene);
+}
+
+// The scene to start in, or an error naming the known ones.
+std::string Check_Scene_Name(const std::string& name)
+{
+    for (const std::string& known : Scene_Names())
+        if (known == name) return {};
+    std::string list;
+    for (const std::string& known : Scene_Names()) list += (list.empty() ? "" : ", ") + known;
+    return "there is no scene '" + name + "' (scenes: " + list + ")";
 }
 
 // Runs frames at the pace of real time; several frames per picture when drawing falls behind.
-void Run_Windowed(engine::Engine& engine)
+void Run_Windowed(engine::Engine& engine, engine::Render_System& renderer)
 {
     using clock = std::chrono::steady_clock;
     constexpr auto frame = std::chrono::microseconds(engine::Game_Time::k_Frame_Us);
@@ -37,6 +59,8 @@ void Run_Windowed(engine::Engine& engine)
     while (!engine.Is_Quit_Requested()) {
         int caught_Up = 0;
         while (clock::now() >= next && caught_Up < 5 && !engine.Is_Quit_Requested()) {
+            // Only the frame that catches up is drawn; the pictures of the others would never be seen.
+            renderer.Set_Drawing_Enabled(caught_Up == 4 || clock::now() < next + frame);
             engine.Step_Frame();
             next += frame;
             ++caught_Up;
@@ -44,6 +68,57 @@ void Run_Windowed(engine::Engine& engine)
         if (caught_Up == 5) next = clock::now();   // too far behind: drop the debt rather than spiral
         std::this_thread::sleep_until(next);
     }
+}
+
+// The art set is optional while it is being made: without it sprites are simply not drawn. A
+// broken one is reported, and the game runs on without pictures rather than not at all.
+void Load_Art(const App_Options& options, engine::Sprite_Atlas& atlas)
+{
+    std::error_code ec;
+    const std::string executable = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    App_Path_Result content = Resolve_Content_Dir(options.m_Content_Dir, executable);
+    if (!content.m_Error.empty()) {
+        engine::Log::Warning("no art is drawn: ", content.m_Error);
+        return;
+    }
+    const std::filesystem::path art = std::filesystem::path(content.m_Path) / "art";
+    if (!std::filesystem::exists(art / "atlas.json", ec)) {
+        engine::Log::Info("no sprite atlas in ", art.string(), " yet; sprites are not drawn");
+        return;
+    }
+    std::string error;
+    if (!atlas.Load(art.string(), error)) {
+        engine::Log::Error("sprites are not drawn: ", error);
+        return;
+    }
+    engine::Sprite_Atlas::Set_Active(&atlas);
+}
+
+// Clears the active atlas before the atlas it points to goes away.
+struct Active_Atlas_Guard {
+    ~Active_Atlas_Guard() { engine::Sprite_Atlas::Set_Active(nullptr); }
+};
+
+int Run_Screenshot(const App_Options& options, engine::Engine& engine, engine::Render_System& renderer,
+                   std::ostream& out, std::ostream& err)
+{
+    const std::string scene = options.m_Scene.empty() ? k_Start_Scene : options.m_Scene;
+    // Pictures nobody sees are skipped; the simulation runs exactly as it would in the window.
+    renderer.Set_Drawing_Enabled(false);
+    engine.Get_Scenes().Load_Scene(scene);
+    engine.Step_Frame();   // the load happens at the end of this frame
+    engine.Run_Real_Seconds(options.m_Screenshot_After);
+    renderer.Draw_Picture();
+    std::string error;
+    if (!renderer.Save_Screenshot(options.m_Screenshot_Path, error)) {
+        err << "bedlock: cannot take the screenshot: " << error << "\n";
+        return 1;
+    }
+    const engine::Vec2_Int size = renderer.Get_Output_Size();
+    out << "bedlock: screenshot of scene " << scene << " after " << options.m_Screenshot_After << " s written to "
+        << options.m_Screenshot_Path << " (" << size.x << "x" << size.y << ", " << renderer.Get_Renderer_Name()
+        << " renderer)\n";
+    return 0;
 }
 
 } // namespace
@@ -58,11 +133,18 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
         out << "bedlock " << BEDLOCK_VERSION << "\n";
         return 0;
     }
+    if (!options.m_Scene.empty()) {
+        if (std::string error = Check_Scene_Name(options.m_Scene); !error.empty()) {
+            err << "bedlock: " << error << "\n";
+            return 2;
+        }
+    }
     App_Path_Result data_Dir = Resolve_Data_Dir(options.m_Data_Dir);
     if (!data_Dir.m_Error.empty()) {
         err << "bedlock: " << data_Dir.m_Error << "\n";
         return 1;
     }
+    const std::string start_Scene = options.m_Scene.empty() ? k_Start_Scene : options.m_Scene;
 
     engine::Engine_Config config;
     config.m_Seed = options.m_Seed ? *options.m_Seed : Seed_From_Clock();
@@ -71,23 +153,36 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     if (options.m_Headless) {
         engine::Engine engine(config);
         Register_Scenes(engine.Get_Scenes());
-        engine.Get_Scenes().Load_Scene("Start");
+        engine.Get_Scenes().Load_Scene(start_Scene);
         engine.Run_Real_Seconds(options.m_Headless_Seconds);
         out << "bedlock: headless run of " << engine.Get_Time().Get_Frame_Count() << " frames ("
             << engine.Get_Time().Get_Unscaled_Time() << " s), seed " << config.m_Seed << "\n";
         return 0;
     }
 
+    const bool screenshot = !options.m_Screenshot_Path.empty();
+    engine::Render_Options render_Options;
+    render_Options.m_Hidden = screenshot;
+    render_Options.m_Vsync = !screenshot;
     std::string error;
-    std::unique_ptr<Start_Screen_Window> window = Start_Screen_Window::Open(error);
-    if (!window) {
+    std::unique_ptr<engine::Render_System> renderer = engine::Render_System::Open_Window(render_Options, error);
+    if (!renderer) {
         err << "bedlock: " << error << "\n";
         return 1;
     }
+    // Declared before the engine so that it outlives every sprite; the guard clears the pointer last.
+    engine::Sprite_Atlas atlas;
+    Active_Atlas_Guard atlas_Guard;
+    Load_Art(options, atlas);
+
     engine::Engine engine(config);
-    engine.Add_System(std::move(window));
+    engine::Render_System& render = engine.Add_System(std::move(renderer));
     Register_Scenes(engine.Get_Scenes());
-    engine.Get_Scenes().Load_Scene("Start");
-    Run_Windowed(engine);
+    if (screenshot) return Run_Screenshot(options, engine, render, out, err);
+
+    // STOP-GAP: the window's own quit handling until the input system lands (see the class).
+    engine.Add_System(std::make_unique<Window_Quit_Stopgap>());
+    engine.Get_Scenes().Load_Scene(start_Scene);
+    Run_Windowed(engine, render);
     return 0;
 }

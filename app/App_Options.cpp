@@ -36,6 +36,28 @@ std::string Parse_Seconds(App_Options& options, const std::string& text)
     return {};
 }
 
+std::string Parse_After(App_Options& options, const std::string& text)
+{
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value) || value < 0 || value > 3600)
+        return "--after expects a number of seconds from 0 to 3600, got '" + text + "'";
+    options.m_Screenshot_After = value;
+    options.m_Has_Screenshot_After = true;
+    return {};
+}
+
+// Options that only make sense together are checked once the whole line is read.
+std::string Check_Combinations(const App_Options& options)
+{
+    if (!options.m_Screenshot_Path.empty() && options.m_Headless)
+        return "--screenshot draws a picture, which a --headless run cannot; drop one of them";
+    if (options.m_Has_Screenshot_After && options.m_Screenshot_Path.empty())
+        return "--after only applies to --screenshot FILE.png";
+    return {};
+}
+
 const std::vector<Option_Row>& Rows()
 {
     static const std::vector<Option_Row> rows = {
@@ -59,6 +81,19 @@ const std::vector<Option_Row>& Rows()
              o.m_Content_Dir = v;
              return std::string();
          }},
+        {"--scene", "NAME", "start in this scene instead of the start screen (e.g. Render_Test)",
+         [](App_Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--scene expects a scene name, got an empty text");
+             o.m_Scene = v;
+             return std::string();
+         }},
+        {"--screenshot", "FILE.png", "run the scene, draw one picture into FILE.png and exit",
+         [](App_Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--screenshot expects a file name, got an empty text");
+             o.m_Screenshot_Path = v;
+             return std::string();
+         }},
+        {"--after", "S", "with --screenshot: simulated seconds before the picture (default 1)", Parse_After},
     };
     return rows;
 }
@@ -101,6 +136,7 @@ App_Options_Result Parse_App_Options(const std::vector<std::string>& args)
             return result;
         }
     }
+    result.m_Error = Check_Combinations(result.m_Options);
     return result;
 }
 

@@ -14,6 +14,10 @@ struct App_Options {
     std::string m_Content_Dir;         // empty: found beside the executable
     std::optional<std::uint64_t> m_Seed;
     double m_Headless_Seconds = 1.0;   // how long a headless run drives the engine loop
+    std::string m_Scene;               // empty: the start scene
+    std::string m_Screenshot_Path;     // non-empty: draw one picture into this PNG file and exit
+    double m_Screenshot_After = 1.0;   // simulated seconds the scene runs before the screenshot
+    bool m_Has_Screenshot_After = false;
 };
 
 struct App_Options_Result {

@@ -1,0 +1,10 @@
+// The start screen placeholder: a night sky, a moon and the title, until the start loading screen exists.
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+// Fills the start scene: the "Start_Loading" object the start-up flow will grow from, the main
+// camera, and the picture drawn with the engine's own renderers.
+void Build_Start_Screen(engine::Scene& scene);

@@ -1,0 +1,135 @@
+// The --screenshot command line: a picture of the right size and content, and clear failures.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/App_Options.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run_Result {
+    int exit_Code = -1;
+    std::string output;   // standard output and error together
+};
+
+// Runs the real executable with the offscreen video driver and the software renderer.
+Run_Result Run_Bedlock(const std::string& arguments)
+{
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software " + std::string(BEDLOCK_EXE) +
+                                " " + arguments + " 2>&1";
+    Run_Result result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) result.output += buffer.data();
+    const int status = pclose(pipe);
+    result.exit_Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+class Screenshot_Test : public ::testing::Test {
+protected:
+    Screenshot_Test()
+    {
+        m_Folder = fs::temp_directory_path() / ("bedlock-screenshot-" + std::to_string(getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_Folder);
+    }
+    ~Screenshot_Test() override
+    {
+        std::error_code ec;
+        fs::remove_all(m_Folder, ec);
+    }
+    std::string Data_Arg() const { return "--data-dir " + (m_Folder / "data").string(); }
+
+    fs::path m_Folder;
+};
+
+std::uint32_t Pixel(SDL_Surface* surface, int x, int y)
+{
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFFu;
+}
+
+TEST_F(Screenshot_Test, the_render_test_scene_is_saved_at_the_window_size_with_its_picture)
+{
+    const std::string png = (m_Folder / "render test.png").string();
+    Run_Result run = Run_Bedlock(Data_Arg() + " --screenshot '" + png + "' --scene Render_Test --after 0.5");
+    ASSERT_EQ(run.exit_Code, 0) << run.output;
+    EXPECT_NE(run.output.find("screenshot of scene Render_Test"), std::string::npos) << run.output;
+    ASSERT_TRUE(fs::exists(png));
+
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, 1280);
+    EXPECT_EQ(picture->h, 720);
+    // The camera's background in an empty corner, and the yellow square on top of its pile at
+    // world (-4, 1): 72 pixels per unit around the centre (640, 360).
+    EXPECT_EQ(Pixel(picture, 1275, 715), 0x181A26u);
+    EXPECT_EQ(Pixel(picture, 640 - 4 * 72 + 10, 360 - 72 + 10), 0xF0DC28u);
+    SDL_FreeSurface(picture);
+}
+
+TEST_F(Screenshot_Test, the_start_screen_is_the_default_scene)
+{
+    const std::string png = (m_Folder / "start.png").string();
+    Run_Result run = Run_Bedlock(Data_Arg() + " --screenshot " + png);
+    ASSERT_EQ(run.exit_Code, 0) << run.output;
+    EXPECT_NE(run.output.find("scene Start after 1 s"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(png));
+}
+
+struct Failure_Case {
+    const char* name;
+    std::string arguments;
+    int expected_Exit;
+    const char* expected_Message;
+};
+
+TEST_F(Screenshot_Test, a_screenshot_that_cannot_be_taken_fails_with_a_clear_message)
+{
+    const Failure_Case cases[] = {
+        {"unknown scene", "--screenshot x.png --scene Nowhere", 2, "there is no scene 'Nowhere'"},
+        {"headless", "--headless --screenshot x.png", 2, "cannot; drop one of them"},
+        {"after without screenshot", "--after 3", 2, "--after only applies to --screenshot"},
+        {"bad after", "--screenshot x.png --after soon", 2, "--after expects a number"},
+        {"unwritable file", "--screenshot " + (m_Folder / "missing" / "x.png").string(), 1, "cannot write the picture"},
+    };
+    for (const Failure_Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Run_Result run = Run_Bedlock(Data_Arg() + " " + test.arguments);
+        EXPECT_EQ(run.exit_Code, test.expected_Exit) << run.output;
+        EXPECT_NE(run.output.find(test.expected_Message), std::string::npos) << run.output;
+    }
+}
+
+TEST(Screenshot_Options, the_screenshot_options_are_parsed_with_their_defaults)
+{
+    App_Options_Result parsed = Parse_App_Options({"--screenshot", "a.png", "--scene", "Render_Test"});
+    ASSERT_TRUE(parsed.m_Error.empty()) << parsed.m_Error;
+    EXPECT_EQ(parsed.m_Options.m_Screenshot_Path, "a.png");
+    EXPECT_EQ(parsed.m_Options.m_Scene, "Render_Test");
+    EXPECT_DOUBLE_EQ(parsed.m_Options.m_Screenshot_After, 1.0);
+
+    parsed = Parse_App_Options({"--screenshot=b.png", "--after=2.5"});
+    ASSERT_TRUE(parsed.m_Error.empty()) << parsed.m_Error;
+    EXPECT_DOUBLE_EQ(parsed.m_Options.m_Screenshot_After, 2.5);
+
+    EXPECT_FALSE(Parse_App_Options({"--screenshot", ""}).m_Error.empty());
+    EXPECT_FALSE(Parse_App_Options({"--scene"}).m_Error.empty());
+    EXPECT_FALSE(Parse_App_Options({"--screenshot", "c.png", "--after", "-1"}).m_Error.empty());
+}
+
+} // namespace
