@@ -1,4 +1,6 @@
 // Entry point of the bedlock executable.
+#include <SDL.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,5 +16,8 @@ int main(int argc, char** argv)
         std::cerr << "bedlock: " << parsed.m_Error << "\n";
         return 2;
     }
-    return Run_App(parsed.m_Options, std::cout, std::cerr);
+    int code = Run_App(parsed.m_Options, std::cout, std::cerr);
+    // Whatever subsystems the run started (video, audio, controllers) are shut down in one place.
+    SDL_Quit();
+    return code;
 }

@@ -146,3 +146,22 @@ TEST(Skeleton_Library, shipped_tables_load_clean)
 }
 
 } // namespace
+
+#include "engine/Skeleton_Renderer.h"
+#include "engine/Sprite_Renderer.h"
+
+namespace {
+
+TEST_F(Skeleton_Animation_Test, renderer_moves_a_body_sprite_and_leaves_the_object_in_place)
+{
+    m_Body.Get_Object().Set_Position(engine::Vec3{5.0f, 5.0f, 0.0f});
+    auto& drawer = m_Body.Get_Object().Add_Component<engine::Skeleton_Renderer>();
+    m_Body.Set_Animation("attack", false);
+    Run_Frames(20);   // 0.4 s: the lunge peak
+    ASSERT_NE(drawer.Get_Body(), nullptr);
+    EXPECT_EQ(drawer.Get_Body_Renderer()->Get_Sprite_Name(), "monster/dracula/attack");
+    EXPECT_FLOAT_EQ(drawer.Get_Body()->Get_Position().x, 5.3f);
+    EXPECT_EQ(m_Body.Get_Object().Get_Position(), (engine::Vec3{5.0f, 5.0f, 0.0f}));
+}
+
+} // namespace
