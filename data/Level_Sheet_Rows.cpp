@@ -177,15 +177,20 @@ Data_Info_Level Level_Sheet_Rows::Convert(const Model_Item_Level_Json& row, bool
     return level;
 }
 
-nlohmann::json Level_Sheet_Rows::To_Json(const std::vector<Model_Item_Level_Json>& rows)
+nlohmann::ordered_json Level_Sheet_Rows::To_Json(const std::vector<Model_Item_Level_Json>& rows)
 {
-    nlohmann::json items = nlohmann::json::array();
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
     for (const auto& row : rows) {
-        nlohmann::json groups = nlohmann::json::array();
+        nlohmann::ordered_json groups = nlohmann::ordered_json::array();
         for (const auto& g : row.Data_Vampire) {
-            groups.push_back({{"Vampire", g.Vampire}, {"SL", g.SL}, {"Time", g.Time}, {"Level_Jump", g.Level_Jump}});
+            nlohmann::ordered_json group = nlohmann::ordered_json::object();
+            group["Vampire"] = g.Vampire;
+            group["SL"] = g.SL;
+            group["Time"] = g.Time;
+            group["Level_Jump"] = g.Level_Jump;
+            groups.push_back(group);
         }
-        nlohmann::json out = nlohmann::json::object();
+        nlohmann::ordered_json out = nlohmann::ordered_json::object();
         out["Id_Level"] = row.Id_Level;
         out["Mode"] = row.Mode;
         out["Sum_Time"] = row.Sum_Time;
@@ -196,7 +201,9 @@ nlohmann::json Level_Sheet_Rows::To_Json(const std::vector<Model_Item_Level_Json
         out["Data_Vampire"] = groups;
         items.push_back(out);
     }
-    return nlohmann::json{{"Items", items}};
+    nlohmann::ordered_json wrapper = nlohmann::ordered_json::object();
+    wrapper["Items"] = items;
+    return wrapper;
 }
 
 bool Level_Sheet_Rows::Is_Safe_Name(const std::string& name)

@@ -54,7 +54,7 @@ public:
     static Model_Time To_Model_Time(int seconds, int level_Jump);
 
     // The grouped rows in the wrapper form {"Items": [...]}.
-    static nlohmann::json To_Json(const std::vector<Model_Item_Level_Json>& rows);
+    static nlohmann::ordered_json To_Json(const std::vector<Model_Item_Level_Json>& rows);
 
     // Letters, digits, '_' and '-' only, 1 to 64 of them: a name that can become part of a file name safely.
     static bool Is_Safe_Name(const std::string& name);

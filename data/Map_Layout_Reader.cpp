@@ -11,7 +11,10 @@ namespace {
 
 std::string Cell_Text(engine::Vec2_Int c)
 {
-    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+    // Appended piece by piece: g++ 12 warns wrongly (-Wrestrict) about a chain of "literal" + string.
+    std::string text = "(";
+    text.append(std::to_string(c.x)).append(", ").append(std::to_string(c.y)).append(")");
+    return text;
 }
 
 bool Read_Cell(const Json_Reader& node, engine::Vec2_Int& out)

@@ -216,8 +216,9 @@ Layout Make_Story(int index)
     } else if (family == 1) {
         // End rooms stand in their own columns at both ends of the hall, so no door opens onto a wall.
         int per_Row = 4 + step % 2;
-        int side_W = room_W;
-        int inner = per_Row * room_W;
+        int row_W = room_W > 7 ? 7 : room_W;  // keeps the widest of these maps within a phone's view
+        int side_W = 6;
+        int inner = per_Row * row_W;
         int hall = room_H + 2;
         map.Init(inner + 2 * side_W + 2, 2 + 2 * room_H + hall);
         int x_Rows = 1 + side_W;
