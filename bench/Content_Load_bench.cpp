@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -11,7 +12,8 @@ namespace {
 std::string Content_Dir()
 {
     const char* dir = std::getenv("BEDLOCK_CONTENT_DIR");
-    return dir != nullptr ? std::string(dir) : std::string("content");
+    if (dir != nullptr && *dir != '\0') return dir;
+    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "content").string();
 }
 
 void BM_Content_Load_Whole_Folder(benchmark::State& state)

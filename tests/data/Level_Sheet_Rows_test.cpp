@@ -1,6 +1,8 @@
 // Tests of data/Level_Sheet_Rows and the level-sheet tool: conversion of sheet rows and refusal of bad ones.
 #include "data/Level_Sheet_Rows.h"
 
+#include "tests/support/Content_Fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -125,8 +127,7 @@ TEST(Level_Sheet_Rows, safe_names_hold_no_path_characters)
 
 std::string Tool()
 {
-    const char* build = std::getenv("BEDLOCK_BUILD_DIR");
-    return std::string(build ? build : "build/dev") + "/tools/level_sheet/level-sheet";
+    return Content_Fixtures::Build_Dir() + "/tools/level_sheet/level-sheet";
 }
 
 std::string Fixture(const char* name)

@@ -13,7 +13,19 @@ namespace fs = std::filesystem;
 std::string Content_Fixtures::Shipped_Dir()
 {
     const char* dir = std::getenv("BEDLOCK_CONTENT_DIR");
-    return dir != nullptr ? std::string(dir) : std::string("content");
+    if (dir != nullptr && *dir != '\0') return dir;
+    // Without the variable, the content folder beside this source tree (tests/support/ -> content/).
+    return (fs::path(__FILE__).parent_path().parent_path().parent_path() / "content").string();
+}
+
+std::string Content_Fixtures::Build_Dir()
+{
+    const char* dir = std::getenv("BEDLOCK_BUILD_DIR");
+    if (dir != nullptr && *dir != '\0') return dir;
+    // Without the variable, the build folder of the running test executable (<build>/tests/<exe>).
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string("build/dev") : exe.parent_path().parent_path().string();
 }
 
 Content_Fixtures::Content_Fixtures()

@@ -11,6 +11,8 @@ class Content_Fixtures {
 public:
     // The shipped content (env BEDLOCK_CONTENT_DIR, set by CTest).
     static std::string Shipped_Dir();
+    // The build folder (env BEDLOCK_BUILD_DIR), where the tools are built.
+    static std::string Build_Dir();
 
     // Copies the shipped folder to a fresh scratch folder, removed again by the destructor.
     Content_Fixtures();
