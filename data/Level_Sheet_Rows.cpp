@@ -125,14 +125,18 @@ void Level_Sheet_Rows::Check_Level_Set(std::vector<Model_Item_Level_Json>& rows,
             }
         }
         if (monsters == 0) root.Problem(where + ": expected at least one monster");
-        Data_Info_Level record = Convert(row, is_Challenge);
-        int counted = 0;
-        for (const auto& boss : record.m_All_Boss) counted += boss.amount;
-        if (counted != static_cast<int>(record.m_Time_Spawner_Boss.size())) {
-            root.Problem(where + ": " + std::to_string(record.m_Time_Spawner_Boss.size()) +
-                         " arrival times for " + std::to_string(counted) + " monsters");
-        }
+        std::string arrivals = Check_Arrivals(Convert(row, is_Challenge));
+        if (!arrivals.empty()) root.Problem(where + ": " + arrivals);
     }
+}
+
+std::string Level_Sheet_Rows::Check_Arrivals(const Data_Info_Level& level)
+{
+    long long counted = 0;
+    for (const auto& boss : level.m_All_Boss) counted += boss.amount;
+    if (counted == static_cast<long long>(level.m_Time_Spawner_Boss.size())) return {};
+    return std::to_string(level.m_Time_Spawner_Boss.size()) + " arrival times for " + std::to_string(counted) +
+           " monsters (expected one arrival time per monster)";
 }
 
 Model_Time Level_Sheet_Rows::To_Model_Time(int seconds, int level_Jump)

@@ -50,6 +50,10 @@ public:
     static void Check_Level_Set(std::vector<Model_Item_Level_Json>& rows, const Json_Reader& root, bool is_Challenge,
                                 int map_Count);
 
+    // Empty when the record has one arrival time per monster; otherwise what is wrong. The waiting room
+    // reads one time per monster, so a shorter list would leave monsters without an arrival.
+    static std::string Check_Arrivals(const Data_Info_Level& level);
+
     static Data_Info_Level Convert(const Model_Item_Level_Json& row, bool is_Challenge);
     static Model_Time To_Model_Time(int seconds, int level_Jump);
 

@@ -1,6 +1,7 @@
 // Tests of data/Game_Content: the index rules of the lookups and their past-the-end behaviour.
 #include "data/Game_Content.h"
 
+#include "core/Enum_Names.h"
 #include "data/Content_Loader.h"
 #include "engine/Random.h"
 #include "tests/support/Content_Fixtures.h"
@@ -313,6 +314,50 @@ TEST(Game_Content, colours_by_level_are_direct_for_all_six_classes)
     Colour_RGBA easy = c.Get_Color_By_Level(Type_Level::Easy);
     EXPECT_EQ(easy.r, 0x7E);
     EXPECT_EQ(easy.a, 255);
+}
+
+} // namespace
+
+namespace {
+
+// The first-pass economy of docs/content.md, kept true as the numbers are tuned.
+TEST(Game_Content, shipped_economy_affords_a_first_buy_in_the_countdown_and_a_door_holds_tens_of_seconds)
+{
+    const auto& c = Shipped();
+    int bed_Coin = c.Get_Data_Info_Turret(Type_Turret::Bed, 0).model_Skills.coin;
+    int turret_Price = c.Get_Data_Info_Turret(Type_Turret::Turret, 0).price_Upgrades.price_Coin;
+    int tower_Price = c.Get_Data_Info_Turret(Type_Turret::Energy_Tower, 0).price_Upgrades.price_Coin;
+    // Lying down takes a few seconds of the 30 s countdown.
+    EXPECT_LE(turret_Price, bed_Coin * 25);
+    EXPECT_LE(tower_Price, bed_Coin * 25);
+    EXPECT_EQ(c.Get_Data_Info_Turret(Type_Turret::Turret, 0).price_Upgrades.price_Energy, 0);
+    auto dracula = c.Get_Data_Info_Boss(Type_Player::Boss_Dracula, Type_Level::Easy, Type_AI_Boss::Normal);
+    ASSERT_TRUE(dracula.has_value());
+    float door_HP = static_cast<float>(c.Get_Data_Info_Turret(Type_Turret::Door, 0).model_Skills.HP);
+    float seconds = door_HP / (dracula->stat_Boss.damage / dracula->speed_Attack);
+    EXPECT_GE(seconds, 20.0f);
+    EXPECT_LE(seconds, 90.0f);
+}
+
+TEST(Game_Content, shipped_prices_and_yields_rise_smoothly_over_the_levels)
+{
+    const auto& c = Shipped();
+    for (Type_Turret kind : {Type_Turret::Bed, Type_Turret::Door, Type_Turret::Turret, Type_Turret::Energy_Tower}) {
+        const auto& table = c.Get_Turret_Table(kind);
+        SCOPED_TRACE(std::string(Enum_Name(kind)));
+        ASSERT_GE(table.m_All_Price_Upgrades.size(), 20u);
+        for (std::size_t n = 2; n < table.m_All_Price_Upgrades.size(); ++n) {
+            int before = table.m_All_Price_Upgrades[n - 1].price_Coin;
+            int now = table.m_All_Price_Upgrades[n].price_Coin;
+            EXPECT_GT(now, before) << n;
+            EXPECT_LE(now, before * 3 / 2 + 5) << n;  // no jump of more than half again
+        }
+        for (std::size_t n = 1; n < table.model_Skills.size(); ++n) {
+            const auto& a = table.model_Skills[n - 1];
+            const auto& b = table.model_Skills[n];
+            EXPECT_GE(b.coin + b.HP + b.energy + b.damage, a.coin + a.HP + a.energy + a.damage) << n;
+        }
+    }
 }
 
 } // namespace

@@ -103,6 +103,16 @@ TEST(Level_Sheet_Rows, bad_rows_are_each_reported)
     }
 }
 
+TEST(Level_Sheet_Rows, a_record_needs_one_arrival_time_per_monster)
+{
+    Data_Info_Level level;
+    level.Add_Boss({{Type_Player::Boss_Dracula, 2}, {Type_Player::Boss_Medusa, 1}});
+    level.Add_Time_Spawner_Boss({Model_Time{0, 0, 0}, Model_Time{1, 30, 0}});
+    EXPECT_EQ(Level_Sheet_Rows::Check_Arrivals(level), "2 arrival times for 3 monsters (expected one arrival time per monster)");
+    level.m_Time_Spawner_Boss.push_back(Model_Time{2, 0, 1});
+    EXPECT_EQ(Level_Sheet_Rows::Check_Arrivals(level), "");
+}
+
 TEST(Level_Sheet_Rows, flat_rows_of_one_level_must_agree_on_the_level_fields)
 {
     Content_Report report;
