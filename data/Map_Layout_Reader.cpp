@@ -122,6 +122,7 @@ Data_Map_Layout Map_Layout_Reader::Read(const Json_Reader& tile_Map, const Json_
     auto in_Map = [&](engine::Vec2_Int c) { return c.x >= 0 && c.y >= 0 && c.x < map.m_Width && c.y < map.m_Height; };
 
     std::vector<Json_Reader> rooms = side.Array("m_All_Room", is_Story ? k_Min_Story_Rooms : 1);
+    std::vector<char> complete(rooms.size(), 0);  // one bed and one door: worth the reachability checks
     std::set<std::string> names;
     for (std::size_t r = 0; r < rooms.size(); ++r) {
         const Json_Reader& node = rooms[r];
@@ -181,6 +182,7 @@ Data_Map_Layout Map_Layout_Reader::Read(const Json_Reader& tile_Map, const Json_
                 if (!bounds_Ok) break;
             }
         }
+        complete[r] = bounds_Ok && beds == 1 && doors == 1;
         if (bounds_Ok && (beds != 1 || doors != 1)) {
             node.Problem("room " + room.m_Name + " has " + std::to_string(beds) + " bed(s) and " + std::to_string(doors) +
                          " door(s); expected exactly one bed and one door");
@@ -289,7 +291,7 @@ Data_Map_Layout Map_Layout_Reader::Read(const Json_Reader& tile_Map, const Json_
     }
     for (std::size_t r = 0; r < map.m_All_Room.size() && r < rooms.size(); ++r) {
         const Data_Room_Layout& room = map.m_All_Room[r];
-        if (room.list_Prefap_Holder.empty()) continue;
+        if (!complete[r]) continue;
         const Json_Reader& node = rooms[r];
         if (!reachable(room.m_Pos_Door)) {
             node.Problem("the door of " + room.m_Name + " at " + Cell_Text(room.m_Pos_Door) +
