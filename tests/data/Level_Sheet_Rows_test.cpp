@@ -230,3 +230,22 @@ TEST_F(Level_Sheet_Tool, settings_file_must_name_an_https_service)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Level_Sheet_Tool, accepts_every_shipped_level_set_and_writes_it_back_unchanged)
+{
+    struct Case { const char* set; const char* extra; };
+    for (Case c : {Case{"normal", ""}, Case{"very_hard", ""}, Case{"challenge", " --challenge"}}) {
+        fs::path shipped = fs::path(Content_Fixtures::Shipped_Dir()) / "levels" / (std::string(c.set) + ".json");
+        std::string output;
+        ASSERT_EQ(Run_Tool(std::string("--set ") + c.set + " --out " + m_Out.string() + " --file " + shipped.string() + c.extra,
+                           output),
+                  0)
+            << output;
+        EXPECT_EQ(nlohmann::json::parse(Slurp(m_Out / (std::string(c.set) + ".json"))), nlohmann::json::parse(Slurp(shipped)))
+            << c.set;
+    }
+}
+
+} // namespace

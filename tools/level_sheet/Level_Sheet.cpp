@@ -188,7 +188,11 @@ int main(int argc, char** argv)
     fs::path temp = fs::path(options.out_Dir) / ("." + options.set + ".json.tmp");
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << Level_Sheet_Rows::To_Json(rows).dump(1) << "\n";
+        // One level a line, as the committed sets are laid out, so a refresh shows as a readable diff.
+        const auto items = Level_Sheet_Rows::To_Json(rows)["Items"];
+        out << "{\"Items\": [\n";
+        for (std::size_t i = 0; i < items.size(); ++i) out << " " << items[i].dump() << (i + 1 < items.size() ? ",\n" : "\n");
+        out << "]}\n";
         out.flush();
         if (!out) {
             fs::remove(temp, ec);
