@@ -3,6 +3,10 @@
 
 void Content_Report::Add(std::string file, std::string path, std::string message)
 {
+    // A node of the wrong shape is met by every field read from it; say so once.
+    std::string key = file;
+    key.append(1, '\0').append(path).append(1, '\0').append(message);
+    if (!m_Seen.insert(std::move(key)).second) return;
     m_Problems.push_back({std::move(file), std::move(path), std::move(message)});
 }
 

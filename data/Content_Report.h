@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 struct Content_Problem {
@@ -30,4 +31,5 @@ public:
 
 private:
     std::vector<Content_Problem> m_Problems;
+    std::unordered_set<std::string> m_Seen;
 };
