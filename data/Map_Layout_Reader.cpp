@@ -49,8 +49,8 @@ void Read_Cells(const Json_Reader& tile_Map, Data_Map_Layout& map)
 {
     if (!tile_Map.Expect_Object()) return;
     tile_Map.Expect_Only_Keys({"width", "height", "layers"});
-    map.m_Width = tile_Map.Int("width", 8, 96, 0);
-    map.m_Height = tile_Map.Int("height", 8, 96, 0);
+    map.m_Width = tile_Map.Int("width", 4, 96, 0);
+    map.m_Height = tile_Map.Int("height", 4, 96, 0);
     map.m_Cells.assign(static_cast<std::size_t>(map.m_Width) * static_cast<std::size_t>(map.m_Height), Type_Tile_ID::None);
     for (const Json_Reader& layer : tile_Map.Array("layers", 1)) {
         if (!layer.Expect_Object()) continue;
