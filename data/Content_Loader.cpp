@@ -697,6 +697,32 @@ void Load_Items_And_Progress(Load_Context& ctx, Game_Content& c)
     c.m_Quest_Day_3 = pool("m_Quest_Day_3", 0, 3, 3);
 }
 
+// ---- Daily gift and spin ----
+
+void Load_Home_Rewards(Load_Context& ctx, Game_Content& c)
+{
+    Json_Reader file = ctx.Open("home_rewards.json");
+    if (!file.Is_Present()) return;
+    file.Expect_Only_Keys({"m_Reward_Day_1_6", "m_Data_Rate_Rewards", "m_Data_Rewards"});
+    auto& r = c.m_Data_Home_Rewards;
+    // The gift reads the seven day positions and the wheel its six segments by position.
+    for (const Json_Reader& n : file.Array("m_Reward_Day_1_6", 7)) r.m_Reward_Day_1_6.push_back(n.As_Int(1, k_Max_Price, 1));
+    float sum = 0.0f;
+    for (const Json_Reader& n : file.Array("m_Data_Rate_Rewards", 6)) {
+        r.m_Data_Rate_Rewards.push_back(n.As_Float(0.0f, 100.0f));
+        sum += r.m_Data_Rate_Rewards.back();
+    }
+    if (std::fabs(sum - 100.0f) > 0.01f) {
+        file.Problem_At("m_Data_Rate_Rewards", "expected chances adding up to 100, found " + nlohmann::json(sum).dump());
+    }
+    for (const Json_Reader& n : file.Array("m_Data_Rewards", 6)) r.m_Data_Rewards.push_back(n.As_Int(1, k_Max_Price, 1));
+    for (const char* key : {"m_Reward_Day_1_6", "m_Data_Rate_Rewards", "m_Data_Rewards"}) {
+        std::size_t want = std::string_view(key) == "m_Reward_Day_1_6" ? 7 : 6;
+        Json_Reader list = file.Optional_Child(key);
+        if (list.Is_Array() && list.Size() > want) list.Problem("expected exactly " + std::to_string(want) + " entries");
+    }
+}
+
 // ---- Texts ----
 
 void Load_Texts(Load_Context& ctx, Game_Content& c)
@@ -954,6 +980,7 @@ bool Content_Loader::Load(const std::string& dir, Game_Content& content, Content
     Load_Characters(ctx, content);
     Load_Build_Rules(ctx, content);
     Load_Items_And_Progress(ctx, content);
+    Load_Home_Rewards(ctx, content);
     Load_Texts(ctx, content);
     Load_Pictures(ctx, content);
     Json_Reader maps = ctx.Open("maps/maps.json");

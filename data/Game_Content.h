@@ -85,6 +85,9 @@ public:
     const Data_Skill_Tree& Get_Data_Skill_Tree(Type_Skill_Tree type_Skill_Tree) const;
     const Data_Daily_Quest& Get_Data_Daily_Quest(Type_Quest_Daily type_Quest) const;
 
+    // ---- Daily gift and spin ----
+    Data_Home_Rewards m_Data_Home_Rewards;
+
     // ---- Texts ----
     std::vector<Model_Name> m_All_Des_Alert;       // by Type_Alert
     std::vector<Model_Name> m_Data_Alerts;         // by Type_Alert_Boss, Direct

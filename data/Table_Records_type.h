@@ -244,6 +244,15 @@ struct Data_Daily_Quest {
     Model_Reward m_Reward;
 };
 
+// ---- Daily gift and lucky spin ----
+
+// Seven day amounts (coins on positions 1 and 4, Money on the others) and six wheel segments.
+struct Data_Home_Rewards {
+    std::vector<int> m_Reward_Day_1_6;
+    std::vector<float> m_Data_Rate_Rewards;  // per cent, one per segment
+    std::vector<int> m_Data_Rewards;         // one amount per segment
+};
+
 // ---- Pictures, templates, effects and animations (stable keys of the art set and the object builders) ----
 
 struct Model_Sprite_Bed {

@@ -152,6 +152,9 @@ const Damage_Case k_Cases[] = {
     {"quest_in_the_wrong_pool", [](const Content_Fixtures& f) {
          f.Edit_Json("daily_quests.json", [](Json& j) { j["m_Data_Daily_Quest_Level_1"].push_back("Kill_3_Monster"); });
      }, "daily_quests.json", "/m_Data_Daily_Quest_Level_1", "is of level 3, not 1"},
+    {"spin_chances_not_adding_up", [](const Content_Fixtures& f) {
+         f.Edit_Json("home_rewards.json", [](Json& j) { j["m_Data_Rate_Rewards"][0] = 5; });
+     }, "home_rewards.json", "/m_Data_Rate_Rewards", "adding up to 100, found 75"},
     {"not_json", [](const Content_Fixtures& f) { f.Write_Text("texts.json", "{ \"m_All_Des_Alert\": "); },
      "texts.json", "", "not valid JSON"},
     {"missing_file", [](const Content_Fixtures& f) { f.Remove("perks.json"); }, "perks.json", "", "missing file"},
