@@ -361,3 +361,30 @@ TEST(Game_Content, shipped_prices_and_yields_rise_smoothly_over_the_levels)
 }
 
 } // namespace
+
+namespace {
+
+// Computer occupants have no energy before their first energy tower: a first-phase target that costs energy
+// would never be bought and the plan would stall there for the whole match.
+TEST(Game_Content, shipped_first_phase_of_every_plan_can_be_finished_with_coins_alone)
+{
+    const auto& c = Shipped();
+    for (const auto& plan : c.m_All_AI_Character) {
+        SCOPED_TRACE(std::string(Enum_Name(plan.type_Character)));
+        const auto& phase = c.Get_Data_Phase(plan.type_Character, 0);
+        for (const auto& ratio : phase.m_All_Ratio_Turret) {
+            // Levels a first phase can buy: up to one past the level its condition on that kind asks for.
+            int top = 1;
+            for (const auto& cond : phase.m_All_Condition) {
+                if (cond.type_Turret == ratio.type_Turret) top = std::max(top, cond.min_Level);
+            }
+            const auto& table = c.Get_Turret_Table(ratio.type_Turret);
+            for (int level = 0; level <= top; ++level) {
+                EXPECT_EQ(Game_Content::Get_Price_By_Level(table, level).price_Energy, 0)
+                    << Enum_Name(ratio.type_Turret) << " level " << level;
+            }
+        }
+    }
+}
+
+} // namespace
