@@ -1,0 +1,1021 @@
+// Content_Loader: parsing and validating every table, level set and map of the content folder.
+#include "data/Content_Loader.h"
+
+#include "core/Enum_Names.h"
+#include "data/Index_Rules.h"
+#include "data/Json_Reader.h"
+#include "data/Level_Sheet_Rows.h"
+#include "data/Map_Layout_Reader.h"
+#include "engine/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Sprite_Ref {
+    std::string m_File;
+    std::string m_Path;
+    std::string m_Name;
+};
+
+// One load: the parsed files stay alive while readers point into them.
+struct Load_Context {
+    fs::path m_Dir;
+    Content_Report* m_Report = nullptr;
+    std::deque<std::string> m_Names;
+    std::deque<nlohmann::json> m_Roots;
+    std::vector<Sprite_Ref> m_Sprites;
+
+    // Nothing (absent reader) when the file is missing, too large or not JSON; each is reported.
+    Json_Reader Open(const std::string& relative)
+    {
+        m_Names.push_back(relative);
+        const std::string& name = m_Names.back();
+        fs::path path = m_Dir / relative;
+        std::error_code ec;
+        if (!fs::is_regular_file(path, ec)) {
+            m_Report->Add(name, "", "missing file (expected " + path.string() + ")");
+            return Json_Reader(nullptr, name, "", *m_Report);
+        }
+        auto size = fs::file_size(path, ec);
+        if (ec || size > Content_Loader::k_Max_File_Bytes) {
+            m_Report->Add(name, "", "file is larger than 1 MB (" + std::to_string(size) + " bytes); split it");
+            return Json_Reader(nullptr, name, "", *m_Report);
+        }
+        std::ifstream in(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        try {
+            m_Roots.push_back(nlohmann::json::parse(text));
+        } catch (const nlohmann::json::exception& e) {
+            m_Report->Add(name, "", std::string("not valid JSON: ") + e.what());
+            return Json_Reader(nullptr, name, "", *m_Report);
+        }
+        return Json_Reader(&m_Roots.back(), name, "", *m_Report);
+    }
+
+    std::string Sprite(const Json_Reader& node, std::string_view key)
+    {
+        Json_Reader child = node.Child(key);
+        return Sprite_Of(child);
+    }
+    std::string Sprite_Of(const Json_Reader& node)
+    {
+        std::string name = node.As_Text();
+        if (!name.empty()) m_Sprites.push_back({node.Get_File(), node.Get_Path(), name});
+        return name;
+    }
+};
+
+Model_Name Read_Name(const Json_Reader& node)
+{
+    Model_Name name;
+    if (!node.Expect_Object()) return name;
+    node.Expect_Only_Keys({"name_EN", "name_VI"});
+    name.name_EN = node.Text("name_EN");
+    name.name_VI = node.Text("name_VI");
+    return name;
+}
+
+Model_Name Read_Name(const Json_Reader& node, std::string_view key)
+{
+    Json_Reader child = node.Child(key);
+    return child.Is_Present() ? Read_Name(child) : Model_Name{};
+}
+
+// A table keyed by enumeration names, each member of [first, last] present exactly once; the result is
+// indexed by value - first, which is what the Wrap, Direct and monster-index lookups expect.
+template <class E, class T, class Fn>
+std::vector<T> Read_By_Kind(const Json_Reader& table, int first, int last, Fn&& read_One)
+{
+    std::vector<T> out(static_cast<std::size_t>(last - first + 1));
+    std::vector<char> present(out.size(), 0);
+    for (auto& [key, entry] : table.Members()) {
+        auto kind = Enum_From_Name<E>(key);
+        if (!kind) {
+            table.Problem_At(key, "unknown name \"" + key + "\" for this table's keys");
+            continue;
+        }
+        int v = static_cast<int>(*kind);
+        if (v < first || v > last) {
+            table.Problem_At(key, "\"" + key + "\" does not belong in this table");
+            continue;
+        }
+        present[static_cast<std::size_t>(v - first)] = 1;
+        out[static_cast<std::size_t>(v - first)] = read_One(entry, *kind);
+    }
+    if (!table.Is_Object()) return out;
+    for (int v = first; v <= last; ++v) {
+        if (!Enum_Is_Defined<E>(v) || present[static_cast<std::size_t>(v - first)]) continue;
+        table.Problem("missing entry for \"" + std::string(Enum_Name(static_cast<E>(v))) + "\"");
+    }
+    return out;
+}
+
+template <class E>
+std::vector<E> Read_Enum_List(const Json_Reader& node, std::string_view key, E fallback, std::size_t min_Size = 1)
+{
+    std::vector<E> out;
+    for (const Json_Reader& element : node.Array(key, min_Size)) out.push_back(element.As_Enum<E>(fallback));
+    return out;
+}
+
+std::vector<std::string> Read_Sprite_List(Load_Context& ctx, const Json_Reader& node, std::string_view key,
+                                          std::size_t min_Size = 1)
+{
+    std::vector<std::string> out;
+    for (const Json_Reader& element : node.Array(key, min_Size)) out.push_back(ctx.Sprite_Of(element));
+    return out;
+}
+
+template <class E>
+std::vector<std::string> Read_Sprites_By_Kind(Load_Context& ctx, const Json_Reader& node, std::string_view key,
+                                              int first, int last)
+{
+    Json_Reader table = node.Child(key);
+    return Read_By_Kind<E, std::string>(table, first, last,
+                                        [&](const Json_Reader& entry, E) { return ctx.Sprite_Of(entry); });
+}
+
+template <class E>
+std::vector<std::string> Read_Keys_By_Kind(const Json_Reader& node, std::string_view key, int first, int last)
+{
+    Json_Reader table = node.Child(key);
+    return Read_By_Kind<E, std::string>(table, first, last,
+                                        [](const Json_Reader& entry, E) { return entry.As_Text(); });
+}
+
+template <class E>
+std::vector<float> Read_Floats_By_Kind(const Json_Reader& node, std::string_view key, int first, int last)
+{
+    Json_Reader table = node.Child(key);
+    return Read_By_Kind<E, float>(table, first, last,
+                                  [](const Json_Reader& entry, E) { return entry.As_Float(0.05f, 20.0f, 1.0f); });
+}
+
+constexpr int k_Max_Price = 10000000;
+constexpr int k_Max_Stat = 100000000;
+
+// ---- Buildables ----
+
+int Required_Levels(Type_Turret kind)
+{
+    switch (kind) {
+    // A door saved at its highest panel level (19) rises to 20, so its table needs that entry too.
+    case Type_Turret::Door: return 21;
+    case Type_Turret::Bed:
+    case Type_Turret::Turret:
+    case Type_Turret::Energy_Tower: return 20;
+    default: return 1;
+    }
+}
+
+Data_Info_Turret Read_Turret(const Json_Reader& node, Type_Turret kind)
+{
+    Data_Info_Turret t;
+    t.type_Turret = kind;
+    if (!node.Expect_Object()) return t;
+    node.Expect_Only_Keys({"model_Names", "description_EN", "description_VI", "model_Skills", "m_All_Price_Upgrades",
+                           "m_Requirement_Upgrades"});
+    std::size_t levels = static_cast<std::size_t>(Required_Levels(kind));
+    bool is_Item = static_cast<int>(kind) <= static_cast<int>(Type_Turret::Mine_Platinum);
+    for (const Json_Reader& n : node.Array("model_Names", levels)) t.model_Names.push_back(Read_Name(n));
+    t.description_EN = node.Text("description_EN");
+    t.description_VI = node.Text("description_VI");
+    for (const Json_Reader& s : node.Array("model_Skills", is_Item ? levels : 0)) {
+        Model_Skill skill;
+        if (s.Expect_Object()) {
+            s.Expect_Only_Keys({"coin", "HP", "energy", "damage", "range", "speed"});
+            skill.coin = s.Int("coin", 0, k_Max_Stat);
+            skill.HP = s.Int("HP", 0, k_Max_Stat);
+            skill.energy = s.Int("energy", 0, k_Max_Stat);
+            skill.damage = s.Float("damage", 0.0f, 1e8f);
+            skill.range = s.Float("range", 0.0f, 50.0f);
+            skill.speed = s.Float("speed", 0.0f, 60.0f);
+        }
+        t.model_Skills.push_back(skill);
+    }
+    for (const Json_Reader& p : node.Array("m_All_Price_Upgrades", levels)) {
+        Model_Price price;
+        if (p.Expect_Object()) {
+            p.Expect_Only_Keys({"price_Coin", "price_Energy"});
+            price.price_Coin = p.Int("price_Coin", 0, k_Max_Price);
+            price.price_Energy = p.Int("price_Energy", 0, k_Max_Price);
+        }
+        t.m_All_Price_Upgrades.push_back(price);
+    }
+    for (const Json_Reader& r : node.Array("m_Requirement_Upgrades", 0)) {
+        Model_Requirement req;
+        if (r.Expect_Object()) {
+            r.Expect_Only_Keys({"type_Turret", "level"});
+            req.type_Turret = r.Enum<Type_Turret>("type_Turret", Type_Turret::None);
+            req.level = r.Int("level", 0, 100);
+        }
+        t.m_Requirement_Upgrades.push_back(req);
+    }
+    return t;
+}
+
+// Reaching level n of a kind needs level n - 1 of it and the level its requirement names; a loop in those
+// needs would leave the computer planner chasing requirements forever.
+void Check_Requirement_Cycles(const std::vector<Data_Info_Turret>& tables, const Json_Reader& file)
+{
+    auto max_Level = [&](int kind) { return static_cast<int>(tables[static_cast<std::size_t>(kind)].m_All_Price_Upgrades.size()); };
+    for (const auto& t : tables) {
+        for (std::size_t n = 0; n < t.m_Requirement_Upgrades.size(); ++n) {
+            const auto& req = t.m_Requirement_Upgrades[n];
+            if (req.type_Turret == Type_Turret::None) continue;
+            int k = static_cast<int>(req.type_Turret);
+            std::string where = std::string(Enum_Name(t.type_Turret)) + " level " + std::to_string(n);
+            if (k < 0 || k > static_cast<int>(Type_Turret::Mine_Platinum)) {
+                file.Problem(where + " requires " + std::string(Enum_Name(req.type_Turret)) + ", which is no buildable");
+            } else if (req.level < 1 || req.level > max_Level(k)) {
+                file.Problem(where + " requires " + std::string(Enum_Name(req.type_Turret)) + " at level " +
+                             std::to_string(req.level) + " (counted from 1), outside its 1.." +
+                             std::to_string(max_Level(k)) + " levels");
+            }
+        }
+    }
+    // Depth-first search over (kind, level) nodes: 0 unseen, 1 on the stack, 2 done.
+    std::vector<std::vector<char>> state(tables.size());
+    for (std::size_t k = 0; k < tables.size(); ++k) state[k].assign(tables[k].m_All_Price_Upgrades.size() + 1, 0);
+    bool reported = false;
+    std::function<bool(int, int, std::string&)> visit = [&](int kind, int level, std::string& chain) -> bool {
+        if (kind < 0 || kind >= static_cast<int>(tables.size()) || level < 0) return false;
+        auto& marks = state[static_cast<std::size_t>(kind)];
+        if (level >= static_cast<int>(marks.size())) return false;
+        char& mark = marks[static_cast<std::size_t>(level)];
+        std::string node = std::string(Enum_Name(static_cast<Type_Turret>(kind))) + " level " + std::to_string(level);
+        if (mark == 1) {
+            chain += node;
+            return true;
+        }
+        if (mark == 2) return false;
+        mark = 1;
+        std::string here = chain + node + " -> ";
+        const auto& reqs = tables[static_cast<std::size_t>(kind)].m_Requirement_Upgrades;
+        if (level < static_cast<int>(reqs.size())) {
+            const auto& req = reqs[static_cast<std::size_t>(level)];
+            if (req.type_Turret != Type_Turret::None && req.level >= 1) {
+                std::string next = here;
+                if (visit(static_cast<int>(req.type_Turret), req.level - 1, next)) {
+                    chain = next;
+                    return true;
+                }
+            }
+        }
+        if (level > 0) {
+            std::string next = here;
+            if (visit(kind, level - 1, next)) {
+                chain = next;
+                return true;
+            }
+        }
+        mark = 2;
+        return false;
+    };
+    for (std::size_t k = 0; k < tables.size() && !reported; ++k) {
+        for (std::size_t n = 0; n < tables[k].m_Requirement_Upgrades.size() && !reported; ++n) {
+            std::string chain;
+            if (visit(static_cast<int>(k), static_cast<int>(n), chain)) {
+                file.Problem("requirement cycle: " + chain);
+                reported = true;
+            }
+        }
+    }
+}
+
+void Load_Turrets(Load_Context& ctx, Game_Content& c)
+{
+    Json_Reader file = ctx.Open("turrets.json");
+    if (!file.Is_Present()) return;
+    c.m_All_Info_Turrets = Read_By_Kind<Type_Turret, Data_Info_Turret>(file, 0, static_cast<int>(Type_Turret::Wall),
+                                                                      Read_Turret);
+    Check_Requirement_Cycles(c.m_All_Info_Turrets, file);
+}
+
+// ---- Monsters ----
+
+Model_Stat_Boss Read_Stat(const Json_Reader& s)
+{
+    Model_Stat_Boss stat;
+    if (!s.Expect_Object()) return stat;
+    s.Expect_Only_Keys({"HP", "damage"});
+    stat.HP = s.Float("HP", 1.0f, 1e9f, 1.0f);
+    stat.damage = s.Float("damage", 0.0f, 1e8f);
+    return stat;
+}
+
+void Load_Monsters(Load_Context& ctx, Game_Content& c)
+{
+    Json_Reader file = ctx.Open("monsters.json");
+    if (file.Is_Present()) {
+        c.m_All_Info_Boss = Read_By_Kind<Type_Player, Data_Info_Boss>(
+            file, 100, 105, [](const Json_Reader& node, Type_Player kind) {
+                Data_Info_Boss b;
+                b.type_Boss = kind;
+                if (!node.Expect_Object()) return b;
+                node.Expect_Only_Keys({"name_Boss", "speed_Attack", "XP_By_Levels", "m_Pool_Skill",
+                                       "m_Stat_Boss_By_Level", "m_Stat_Boss_Very_Hard_By_Level"});
+                b.name_Boss = node.Text("name_Boss");
+                b.speed_Attack = node.Float("speed_Attack", 0.1f, 10.0f, 1.0f);
+                for (const Json_Reader& xp : node.Array("XP_By_Levels", 1)) b.XP_By_Levels.push_back(xp.As_Int(1, 10000, 20));
+                b.m_Pool_Skill = Read_Enum_List<Type_Skill_Boss>(node, "m_Pool_Skill", Type_Skill_Boss::Skill_A);
+                for (const Json_Reader& s : node.Array("m_Stat_Boss_By_Level", 1)) b.m_Stat_Boss_By_Level.push_back(Read_Stat(s));
+                for (const Json_Reader& s : node.Array("m_Stat_Boss_Very_Hard_By_Level", 1)) {
+                    b.m_Stat_Boss_Very_Hard_By_Level.push_back(Read_Stat(s));
+                }
+                return b;
+            });
+    }
+    Json_Reader skills = ctx.Open("monster_skills.json");
+    if (skills.Is_Present()) {
+        c.m_All_Data_Skill_Boss = Read_By_Kind<Type_Skill_Boss, Data_Skill_Boss>(
+            skills, 0, static_cast<int>(Type_Skill_Boss::Skill_N), [](const Json_Reader& node, Type_Skill_Boss kind) {
+                Data_Skill_Boss s;
+                s.type_Skill_Boss = kind;
+                if (!node.Expect_Object()) return s;
+                node.Expect_Only_Keys({"name_Skills", "name_Descriptions", "time_Exist", "time_CD", "min_Level_Boss",
+                                       "max_Number_Upgrade", "ratio"});
+                s.name_Skills = Read_Name(node, "name_Skills");
+                s.name_Descriptions = Read_Name(node, "name_Descriptions");
+                s.time_Exist = node.Float("time_Exist", 0.0f, 600.0f);
+                s.time_CD = node.Float("time_CD", 0.0f, 600.0f);
+                s.min_Level_Boss = node.Int("min_Level_Boss", 0, 100);
+                s.max_Number_Upgrade = node.Int("max_Number_Upgrade", 0, 100);
+                s.ratio = node.Float("ratio", 0.0f, 100.0f);
+                return s;
+            });
+    }
+    Json_Reader home = ctx.Open("home_monsters.json");
+    if (home.Is_Present()) {
+        c.m_All_Data_Boss_Home = Read_By_Kind<Type_Player, Data_Info_Boss_Home>(
+            home, 100, 105, [](const Json_Reader& node, Type_Player kind) {
+                Data_Info_Boss_Home b;
+                b.type_Boss = kind;
+                if (!node.Expect_Object()) return b;
+                node.Expect_Only_Keys({"name_Boss", "descriptions", "price", "type_Money"});
+                b.name_Boss = Read_Name(node, "name_Boss");
+                b.descriptions = Read_Name(node, "descriptions");
+                b.price = node.Int("price", 0, k_Max_Price);
+                b.type_Money = node.Enum<Type_Money>("type_Money", Type_Money::Coin);
+                return b;
+            });
+    }
+}
+
+// ---- Characters, computer plans ----
+
+void Load_Characters(Load_Context& ctx, Game_Content& c)
+{
+    Json_Reader file = ctx.Open("characters.json");
+    if (file.Is_Present()) {
+        c.m_All_Data_Player = Read_By_Kind<Type_Character, Data_Info_Character>(
+            file, 0, static_cast<int>(Type_Character::Witch), [](const Json_Reader& node, Type_Character kind) {
+                Data_Info_Character ch;
+                ch.type_Character = kind;
+                if (!node.Expect_Object()) return ch;
+                node.Expect_Only_Keys({"name_Character", "descriptions", "price", "type_Money", "price_Skin_2",
+                                       "descriptions_Skill_1", "descriptions_Skill_2", "price_Skill_2"});
+                ch.name_Character = Read_Name(node, "name_Character");
+                ch.descriptions = Read_Name(node, "descriptions");
+                ch.price = node.Int("price", 0, k_Max_Price);
+                ch.type_Money = node.Enum<Type_Money>("type_Money", Type_Money::Coin);
+                ch.price_Skin_2 = node.Int("price_Skin_2", 0, k_Max_Price);
+                ch.descriptions_Skill_1 = Read_Name(node, "descriptions_Skill_1");
+                ch.descriptions_Skill_2 = Read_Name(node, "descriptions_Skill_2");
+                ch.price_Skill_2 = node.Int("price_Skill_2", 0, k_Max_Price);
+                return ch;
+            });
+    }
+    Json_Reader plans = ctx.Open("ai_characters.json");
+    if (!plans.Is_Present()) return;
+    c.m_All_AI_Character = Read_By_Kind<Type_Character, Data_AI_Character>(
+        plans, 0, static_cast<int>(Type_Character::Witch), [](const Json_Reader& node, Type_Character kind) {
+            Data_AI_Character plan;
+            plan.type_Character = kind;
+            if (!node.Expect_Object()) return plan;
+            node.Expect_Only_Keys({"m_All_Phases"});
+            for (const Json_Reader& p : node.Array("m_All_Phases", 1)) {
+                Model_Phase_Character phase;
+                if (!p.Expect_Object()) continue;
+                p.Expect_Only_Keys({"name_Phase", "description", "m_All_Condition", "m_All_Ratio_Turret"});
+                phase.name_Phase = p.Text("name_Phase");
+                phase.description = p.Text("description", true);
+                for (const Json_Reader& cond : p.Array("m_All_Condition", 0)) {
+                    Model_Condition_Phase m;
+                    if (cond.Expect_Object()) {
+                        cond.Expect_Only_Keys({"type_Turret", "min_Number_Builded", "min_Level"});
+                        m.type_Turret = cond.Enum<Type_Turret>("type_Turret", Type_Turret::None);
+                        m.min_Number_Builded = cond.Int("min_Number_Builded", 0, 20);
+                        m.min_Level = cond.Int("min_Level", 0, 21);
+                    }
+                    phase.m_All_Condition.push_back(m);
+                }
+                float sum = 0.0f;
+                for (const Json_Reader& r : p.Array("m_All_Ratio_Turret", 1)) {
+                    Model_Ratio_Turret m;
+                    if (r.Expect_Object()) {
+                        r.Expect_Only_Keys({"type_Turret", "ratio", "turret_Receive_Ratio"});
+                        m.type_Turret = r.Enum<Type_Turret>("type_Turret", Type_Turret::None);
+                        m.ratio = r.Float("ratio", 0.0f, 100.0f);
+                        m.turret_Receive_Ratio = r.Optional_Enum<Type_Turret>("turret_Receive_Ratio", Type_Turret::None);
+                        if (static_cast<int>(m.type_Turret) > static_cast<int>(Type_Turret::Mine_Platinum)) {
+                            r.Problem_At("type_Turret", "expected a buildable kind");
+                        }
+                    }
+                    sum += m.ratio;
+                    phase.m_All_Ratio_Turret.push_back(m);
+                }
+                // The draw is from 1 to 99; weights short of that leave some draws choosing nothing.
+                if (std::fabs(sum - 100.0f) > 0.01f) {
+                    p.Problem_At("m_All_Ratio_Turret", "expected weights adding up to 100, found " + nlohmann::json(sum).dump());
+                }
+                plan.m_All_Phases.push_back(std::move(phase));
+            }
+            return plan;
+        });
+}
+
+// ---- Build panel, caps, shop ----
+
+void Load_Build_Rules(Load_Context& ctx, Game_Content& c)
+{
+    Json_Reader tabs = ctx.Open("build_tabs.json");
+    if (tabs.Is_Present()) {
+        c.m_All_Tab = Read_By_Kind<Type_Tab_Buy_Turret, Data_Tab_Buy_Turret>(
+            tabs, 0, static_cast<int>(Type_Tab_Buy_Turret::Tab_Factory),
+            [](const Json_Reader& node, Type_Tab_Buy_Turret kind) {
+                Data_Tab_Buy_Turret tab;
+                tab.type_Tab = kind;
+                if (!node.Expect_Object()) return tab;
+                node.Expect_Only_Keys({"name_Tab", "m_All_Data_In_Tab"});
+                tab.name_Tab = Read_Name(node, "name_Tab");
+                for (const Json_Reader& e : node.Array("m_All_Data_In_Tab", 1)) {
+                    Model_Tab_Buy_Turret m;
+                    if (!e.Expect_Object()) continue;
+                    e.Expect_Only_Keys({"type_Turret", "type_Buy_Turret", "number_Limited"});
+                    m.type_Turret = e.Enum<Type_Turret>("type_Turret", Type_Turret::None);
+                    int k = static_cast<int>(m.type_Turret);
+                    if (k < static_cast<int>(Type_Turret::Turret) || k > static_cast<int>(Type_Turret::Mine_Platinum)) {
+                        e.Problem_At("type_Turret", "expected a kind that can be built on a tile (Turret .. Mine_Platinum)");
+                    }
+                    m.type_Buy_Turret = e.Enum<Type_Buy_Turret>("type_Buy_Turret", Type_Buy_Turret::Unlimited);
+                    m.number_Limited = e.Int("number_Limited", 0, 50);
+                    if (m.type_Buy_Turret == Type_Buy_Turret::Limited && m.number_Limited < 1) {
+                        e.Problem_At("number_Limited", "a Limited kind needs a limit of at least 1");
+                    }
+                    tab.m_All_Data_In_Tab.push_back(m);
+                }
+                return tab;
+            });
+    }
+    Json_Reader caps = ctx.Open("build_caps.json");
+    if (caps.Is_Present()) {
+        caps.Expect_Only_Keys({"m_All_Case_Max_Turret"});
+        for (const Json_Reader& cs : caps.Array("m_All_Case_Max_Turret", 1)) {
+            Case_Max_Turret_Can_Build one;
+            if (cs.Expect_Object()) {
+                cs.Expect_Only_Keys({"m_Case_Max_Turret"});
+                for (const Json_Reader& e : cs.Array("m_Case_Max_Turret", 1)) {
+                    Model_Max_Turret_Can_Build m;
+                    if (!e.Expect_Object()) continue;
+                    e.Expect_Only_Keys({"amount", "type_Max_Turret"});
+                    m.amount = e.Int("amount", 0, 8);
+                    m.type_Max_Turret = e.Enum<Type_Max_Turret>("type_Max_Turret", Type_Max_Turret::Max_3);
+                    one.m_Case_Max_Turret.push_back(m);
+                }
+            }
+            c.m_All_Case_Max_Turret.push_back(std::move(one));
+        }
+    }
+    Json_Reader shop = ctx.Open("shop.json");
+    if (!shop.Is_Present()) return;
+    shop.Expect_Only_Keys({"all_Packs", "m_All_Item_Shop_Turrets"});
+    for (const Json_Reader& p : shop.Array("all_Packs", 1)) {
+        Model_Pack pack;
+        if (!p.Expect_Object()) continue;
+        p.Expect_Only_Keys({"type_Pack", "name_Pack", "name", "list_Reward"});
+        pack.type_Pack = p.Int("type_Pack", 0, 1000);
+        pack.name_Pack = p.Text("name_Pack");
+        pack.name = Read_Name(p, "name");
+        for (const Json_Reader& r : p.Array("list_Reward", 1)) {
+            Model_Reward reward;
+            if (r.Expect_Object()) {
+                r.Expect_Only_Keys({"type_Reward", "number"});
+                reward.type_Reward = r.Enum<Type_Reward>("type_Reward", Type_Reward::Coin);
+                reward.number = r.Int("number", 0, k_Max_Price);
+            }
+            pack.list_Reward.push_back(reward);
+        }
+        c.m_Data_Shop.all_Packs.push_back(std::move(pack));
+    }
+    if (c.Get_Pack(12) == nullptr) shop.Problem_At("all_Packs", "expected the free-coins pack (type_Pack 12)");
+    for (const Json_Reader& e : shop.Array("m_All_Item_Shop_Turrets", 1)) {
+        Data_Item_Shop_Turret item;
+        if (!e.Expect_Object()) continue;
+        e.Expect_Only_Keys({"m_Type_Turret", "m_Price"});
+        item.m_Type_Turret = e.Enum<Type_Turret>("m_Type_Turret", Type_Turret::None);
+        int k = static_cast<int>(item.m_Type_Turret);
+        if (k < static_cast<int>(Type_Turret::Turret) || k > static_cast<int>(Type_Turret::Mine_Platinum)) {
+            e.Problem_At("m_Type_Turret", "expected a kind that can be built on a tile (Turret .. Mine_Platinum)");
+            continue;
+        }
+        Json_Reader price = e.Child("m_Price");
+        if (price.Expect_Object()) {
+            price.Expect_Only_Keys({"m_Price", "m_Type_Money"});
+            item.m_Price.m_Price = price.Int("m_Price", 0, k_Max_Price);
+            item.m_Price.m_Type_Money = price.Enum<Type_Money>("m_Type_Money", Type_Money::Money);
+        }
+        // Direct by kind: the array reaches every kind sold; kinds between that are not sold hold None.
+        if (c.m_All_Item_Shop_Turrets.size() <= static_cast<std::size_t>(k)) {
+            c.m_All_Item_Shop_Turrets.resize(static_cast<std::size_t>(k) + 1);
+        }
+        if (c.m_All_Item_Shop_Turrets[static_cast<std::size_t>(k)].m_Type_Turret == item.m_Type_Turret) {
+            e.Problem("the kind " + std::string(Enum_Name(item.m_Type_Turret)) + " is sold twice");
+        }
+        c.m_All_Item_Shop_Turrets[static_cast<std::size_t>(k)] = item;
+        c.m_Data_Shop.m_All_Item_Shop_Turrets.push_back(item.m_Type_Turret);
+    }
+}
+
+// ---- Items, rewards, perks, quests ----
+
+Data_Reward_Gift_in_Game Read_Reward_Table(const Json_Reader& file, std::string_view key)
+{
+    Data_Reward_Gift_in_Game table;
+    Json_Reader node = file.Child(key);
+    if (!node.Expect_Object()) return table;
+    node.Expect_Only_Keys({"m_All_Item"});
+    int sum = 0;
+    for (const Json_Reader& e : node.Array("m_All_Item", 1)) {
+        Model_Rate_Reward r;
+        if (!e.Expect_Object()) continue;
+        e.Expect_Only_Keys({"type_Turret", "level", "rate", "type_Turret_Transfer"});
+        r.type_Turret = e.Enum<Type_Turret>("type_Turret", Type_Turret::None);
+        int k = static_cast<int>(r.type_Turret);
+        bool buildable = k >= static_cast<int>(Type_Turret::Turret) && k <= static_cast<int>(Type_Turret::Mine_Platinum);
+        if (!buildable && r.type_Turret != Type_Turret::Coin && r.type_Turret != Type_Turret::Energy) {
+            e.Problem_At("type_Turret", "expected a buildable kind, Coin or Energy");
+        }
+        r.level = e.Int("level", 0, 19);
+        r.rate = e.Int("rate", 1, 100, 1);
+        r.type_Turret_Transfer = e.Optional_Enum<Type_Turret>("type_Turret_Transfer", Type_Turret::None);
+        sum += r.rate;
+        table.m_All_Item.push_back(r);
+    }
+    // The draws are from 0 to 99: weights must add up to 100 for every draw to win something.
+    if (sum != 100) node.Problem_At("m_All_Item", "expected weights adding up to 100, found " + std::to_string(sum));
+    return table;
+}
+
+void Load_Items_And_Progress(Load_Context& ctx, Game_Content& c)
+{
+    Json_Reader items = ctx.Open("support_items.json");
+    if (items.Is_Present()) {
+        c.m_All_Item_Supports = Read_By_Kind<Type_Item_Support, Data_Item_Support>(
+            items, 0, static_cast<int>(Type_Item_Support::Money_X2), [](const Json_Reader& node, Type_Item_Support kind) {
+                Data_Item_Support s;
+                s.m_Type_Item_Support = kind;
+                if (!node.Expect_Object()) return s;
+                node.Expect_Only_Keys({"m_Des", "m_Price", "m_Time_Active", "m_CD"});
+                s.m_Des = Read_Name(node, "m_Des");
+                s.m_Price = node.Int("m_Price", 0, k_Max_Price);
+                s.m_Time_Active = node.Float("m_Time_Active", 0.0f, 600.0f);
+                s.m_CD = node.Float("m_CD", 0.5f, 600.0f, 1.0f);
+                return s;
+            });
+    }
+    Json_Reader gifts = ctx.Open("gift_rewards.json");
+    if (gifts.Is_Present()) {
+        gifts.Expect_Only_Keys({"m_Data_Reward_Previous_5_munites", "m_Data_Reward_After_5_munites",
+                                "m_Data_Random_Turret_AI", "m_Data_Turret_Free", "m_Data_Turret_Ads"});
+        c.m_Data_Reward_Previous_5_munites = Read_Reward_Table(gifts, "m_Data_Reward_Previous_5_munites");
+        c.m_Data_Reward_After_5_munites = Read_Reward_Table(gifts, "m_Data_Reward_After_5_munites");
+        c.m_Data_Random_Turret_AI = Read_Reward_Table(gifts, "m_Data_Random_Turret_AI");
+        c.m_Data_Turret_Free = Read_Reward_Table(gifts, "m_Data_Turret_Free");
+        c.m_Data_Turret_Ads = Read_Reward_Table(gifts, "m_Data_Turret_Ads");
+    }
+    Json_Reader perks = ctx.Open("perks.json");
+    if (perks.Is_Present()) {
+        int last = static_cast<int>(Type_Skill_Tree::Skill_31_Upgrade_Free);
+        c.m_All_Data_Skill_Tree = Read_By_Kind<Type_Skill_Tree, Data_Skill_Tree>(
+            perks, 0, last, [](const Json_Reader& node, Type_Skill_Tree kind) {
+                Data_Skill_Tree s;
+                s.type_Skill_Tree = kind;
+                if (!node.Expect_Object()) return s;
+                node.Expect_Only_Keys({"type_Icon_Skill_Tree", "name_Skill", "description_Skill", "price", "type_Money",
+                                       "conditions"});
+                s.type_Icon_Skill_Tree = node.Enum<Type_Icon_Skill_Tree>("type_Icon_Skill_Tree", Type_Icon_Skill_Tree::Door);
+                s.name_Skill = Read_Name(node, "name_Skill");
+                s.description_Skill = Read_Name(node, "description_Skill");
+                s.price = node.Int("price", 0, k_Max_Price);
+                s.type_Money = node.Enum<Type_Money>("type_Money", Type_Money::Coin);
+                s.conditions = Read_Enum_List<Type_Skill_Tree>(node, "conditions", kind, 0);
+                return s;
+            });
+        // A perk that needs itself, directly or through others, could never be bought.
+        std::vector<char> state(c.m_All_Data_Skill_Tree.size(), 0);
+        std::function<bool(std::size_t)> loops = [&](std::size_t i) -> bool {
+            if (state[i] == 1) return true;
+            if (state[i] == 2) return false;
+            state[i] = 1;
+            for (Type_Skill_Tree need : c.m_All_Data_Skill_Tree[i].conditions) {
+                if (loops(static_cast<std::size_t>(need))) return true;
+            }
+            state[i] = 2;
+            return false;
+        };
+        for (std::size_t i = 0; i < state.size(); ++i) {
+            if (state[i] == 0 && loops(i)) {
+                perks.Problem_At(std::string(Enum_Name(static_cast<Type_Skill_Tree>(i))),
+                                 "prerequisite cycle: this perk can never be bought");
+                break;
+            }
+        }
+    }
+    Json_Reader quests = ctx.Open("daily_quests.json");
+    if (!quests.Is_Present()) return;
+    quests.Expect_Only_Keys({"m_All_Data_Daily_Quest", "m_Data_Daily_Quest_Level_1", "m_Data_Daily_Quest_Level_2",
+                             "m_Data_Daily_Quest_Level_3", "m_Quest_Day_1", "m_Quest_Day_2", "m_Quest_Day_3"});
+    int last = static_cast<int>(Type_Quest_Daily::Build_1_Of_2_Turret);
+    c.m_All_Data_Daily_Quest = Read_By_Kind<Type_Quest_Daily, Data_Daily_Quest>(
+        quests.Child("m_All_Data_Daily_Quest"), 0, last, [](const Json_Reader& node, Type_Quest_Daily kind) {
+            Data_Daily_Quest q;
+            q.m_Type_Quest_Daily = kind;
+            if (!node.Expect_Object()) return q;
+            node.Expect_Only_Keys({"m_Id_Quest", "m_Level", "m_Description", "m_Condition_Quest", "m_Reward"});
+            q.m_Id_Quest = node.Text("m_Id_Quest");
+            q.m_Level = node.Int("m_Level", 1, 3, 1);
+            q.m_Description = Read_Name(node, "m_Description");
+            for (const Json_Reader& cond : node.Array("m_Condition_Quest", 1)) {
+                Model_Condition_Quest m;
+                if (cond.Expect_Object()) {
+                    cond.Expect_Only_Keys({"m_Type_Condition_Quest", "m_Amount_Or_Level", "m_Type_Turret"});
+                    m.m_Type_Condition_Quest = cond.Enum<Type_Condition_Quest>("m_Type_Condition_Quest", Type_Condition_Quest::Win);
+                    m.m_Amount_Or_Level = cond.Int("m_Amount_Or_Level", 0, 100);
+                    m.m_Type_Turret = cond.Optional_Enum<Type_Turret>("m_Type_Turret", Type_Turret::None);
+                }
+                q.m_Condition_Quest.push_back(m);
+            }
+            Json_Reader reward = node.Child("m_Reward");
+            if (reward.Expect_Object()) {
+                reward.Expect_Only_Keys({"type_Reward", "number"});
+                q.m_Reward.type_Reward = reward.Enum<Type_Reward>("type_Reward", Type_Reward::Coin);
+                q.m_Reward.number = reward.Int("number", 1, k_Max_Price, 1);
+            }
+            return q;
+        });
+    auto pool = [&](std::string_view key, int level, std::size_t min_Size, std::size_t max_Size) {
+        std::vector<Type_Quest_Daily> list = Read_Enum_List<Type_Quest_Daily>(quests, key, Type_Quest_Daily::Survive_1_Night, min_Size);
+        Json_Reader node = quests.Child(key);
+        if (list.size() > max_Size) node.Problem("expected at most " + std::to_string(max_Size) + " quests");
+        for (std::size_t i = 0; i < list.size() && level > 0; ++i) {
+            const auto& record = c.Get_Data_Daily_Quest(list[i]);
+            if (!c.m_All_Data_Daily_Quest.empty() && record.m_Level != level) {
+                node.Problem_At(std::to_string(i), "the quest " + std::string(Enum_Name(list[i])) + " is of level " +
+                                                       std::to_string(record.m_Level) + ", not " + std::to_string(level));
+            }
+        }
+        return list;
+    };
+    c.m_Data_Daily_Quest_Level_1 = pool("m_Data_Daily_Quest_Level_1", 1, 1, 15);
+    c.m_Data_Daily_Quest_Level_2 = pool("m_Data_Daily_Quest_Level_2", 2, 1, 15);
+    c.m_Data_Daily_Quest_Level_3 = pool("m_Data_Daily_Quest_Level_3", 3, 1, 15);
+    c.m_Quest_Day_1 = pool("m_Quest_Day_1", 0, 3, 3);
+    c.m_Quest_Day_2 = pool("m_Quest_Day_2", 0, 3, 3);
+    c.m_Quest_Day_3 = pool("m_Quest_Day_3", 0, 3, 3);
+}
+
+// ---- Daily gift and spin ----
+
+void Load_Home_Rewards(Load_Context& ctx, Game_Content& c)
+{
+    Json_Reader file = ctx.Open("home_rewards.json");
+    if (!file.Is_Present()) return;
+    file.Expect_Only_Keys({"m_Reward_Day_1_6", "m_Data_Rate_Rewards", "m_Data_Rewards"});
+    auto& r = c.m_Data_Home_Rewards;
+    // The gift reads the seven day positions and the wheel its six segments by position.
+    for (const Json_Reader& n : file.Array("m_Reward_Day_1_6", 7)) r.m_Reward_Day_1_6.push_back(n.As_Int(1, k_Max_Price, 1));
+    float sum = 0.0f;
+    for (const Json_Reader& n : file.Array("m_Data_Rate_Rewards", 6)) {
+        r.m_Data_Rate_Rewards.push_back(n.As_Float(0.0f, 100.0f));
+        sum += r.m_Data_Rate_Rewards.back();
+    }
+    if (std::fabs(sum - 100.0f) > 0.01f) {
+        file.Problem_At("m_Data_Rate_Rewards", "expected chances adding up to 100, found " + nlohmann::json(sum).dump());
+    }
+    for (const Json_Reader& n : file.Array("m_Data_Rewards", 6)) r.m_Data_Rewards.push_back(n.As_Int(1, k_Max_Price, 1));
+    for (const char* key : {"m_Reward_Day_1_6", "m_Data_Rate_Rewards", "m_Data_Rewards"}) {
+        std::size_t want = std::string_view(key) == "m_Reward_Day_1_6" ? 7 : 6;
+        Json_Reader list = file.Optional_Child(key);
+        if (list.Is_Array() && list.Size() > want) list.Problem("expected exactly " + std::to_string(want) + " entries");
+    }
+}
+
+// ---- Texts ----
+
+void Load_Texts(Load_Context& ctx, Game_Content& c)
+{
+    Json_Reader file = ctx.Open("texts.json");
+    if (!file.Is_Present()) return;
+    file.Expect_Only_Keys({"m_All_Des_Alert", "m_Data_Alerts", "m_All_Des_Missions", "m_All_Name_Player"});
+    c.m_All_Des_Alert = Read_By_Kind<Type_Alert, Model_Name>(
+        file.Child("m_All_Des_Alert"), 0, static_cast<int>(Type_Alert::Vampire_Use_Skill_M),
+        [](const Json_Reader& node, Type_Alert) { return Read_Name(node); });
+    // The banner reads its texts by the banner type itself (Direct), so every type needs its line.
+    std::size_t banners = Enum_Values<Type_Alert_Boss>().size();
+    for (const Json_Reader& n : file.Array("m_Data_Alerts", banners)) c.m_Data_Alerts.push_back(Read_Name(n));
+    std::size_t missions = Enum_Values<Type_Mission_Tut>().size();
+    for (const Json_Reader& n : file.Array("m_All_Des_Missions", missions)) c.m_All_Des_Missions.push_back(Read_Name(n));
+    for (const Json_Reader& n : file.Array("m_All_Name_Player", 7)) c.m_All_Name_Player.push_back(n.As_Text());
+}
+
+// ---- Pictures and asset keys ----
+
+Data_Sprite_By_Levels Read_By_Levels(Load_Context& ctx, const Json_Reader& node, std::string_view key)
+{
+    Data_Sprite_By_Levels list;
+    Json_Reader child = node.Child(key);
+    if (!child.Expect_Object()) return list;
+    child.Expect_Only_Keys({"type_Turret", "m_All_Sprite_By_Level"});
+    list.type_Turret = child.Enum<Type_Turret>("type_Turret", Type_Turret::None);
+    list.m_All_Sprite_By_Level = Read_Sprite_List(ctx, child, "m_All_Sprite_By_Level");
+    return list;
+}
+
+bool Read_Colour(const std::string& text, Colour_RGBA& out)
+{
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+    auto hex = [&](std::size_t at, std::uint8_t& value) {
+        int v = 0;
+        for (std::size_t i = at; i < at + 2; ++i) {
+            char ch = text[i];
+            int d = (ch >= '0' && ch <= '9') ? ch - '0' : (ch >= 'a' && ch <= 'f') ? ch - 'a' + 10
+                  : (ch >= 'A' && ch <= 'F') ? ch - 'A' + 10 : -1;
+            if (d < 0) return false;
+            v = v * 16 + d;
+        }
+        value = static_cast<std::uint8_t>(v);
+        return true;
+    };
+    out.a = 255;
+    return hex(1, out.r) && hex(3, out.g) && hex(5, out.b) && (text.size() == 7 || hex(7, out.a));
+}
+
+void Load_Pictures(Load_Context& ctx, Game_Content& c)
+{
+    Json_Reader file = ctx.Open("pictures.json");
+    if (file.Is_Present()) {
+        file.Expect_Only_Keys({"m_Data_Sprite_In_Game", "m_Data_Sprite_Home", "m_Data_Ratio", "m_Color_By_Levels"});
+        int last_Character = static_cast<int>(Type_Character::Witch);
+        Json_Reader in = file.Child("m_Data_Sprite_In_Game");
+        if (in.Expect_Object()) {
+            in.Expect_Only_Keys({"m_Icon_Remove_Item", "m_All_Sprite_Bed_By_Levels", "m_All_Sprite_Bullet_Player",
+                                 "m_All_Sprite_Bullet_Witch", "m_All_Icon_Bed", "m_All_Icon_Door", "m_All_Icon_Turret",
+                                 "m_All_Icon_Energy_Tower", "m_All_Icon_Turrets", "m_All_Chan_De_Turrets",
+                                 "m_Data_Turret_By_Levels", "m_Data_Turret_Witch_By_Levels",
+                                 "m_Data_Energy_Tower_By_Levels", "m_Data_Door_By_Levels", "m_Data_Icon_Item_Support"});
+            auto& s = c.m_Data_Sprite_In_Game;
+            s.m_Icon_Remove_Item = ctx.Sprite(in, "m_Icon_Remove_Item");
+            for (const Json_Reader& b : in.Array("m_All_Sprite_Bed_By_Levels", 1)) {
+                Model_Sprite_Bed bed;
+                if (b.Expect_Object()) {
+                    b.Expect_Only_Keys({"sprite_Bed", "sprite_Blanket"});
+                    bed.sprite_Bed = ctx.Sprite(b, "sprite_Bed");
+                    bed.sprite_Blanket = ctx.Sprite(b, "sprite_Blanket");
+                }
+                s.m_All_Sprite_Bed_By_Levels.push_back(bed);
+            }
+            s.m_All_Sprite_Bullet_Player = Read_By_Levels(ctx, in, "m_All_Sprite_Bullet_Player");
+            s.m_All_Sprite_Bullet_Witch = Read_By_Levels(ctx, in, "m_All_Sprite_Bullet_Witch");
+            s.m_All_Icon_Bed = Read_By_Levels(ctx, in, "m_All_Icon_Bed");
+            s.m_All_Icon_Door = Read_By_Levels(ctx, in, "m_All_Icon_Door");
+            s.m_All_Icon_Turret = Read_By_Levels(ctx, in, "m_All_Icon_Turret");
+            s.m_All_Icon_Energy_Tower = Read_By_Levels(ctx, in, "m_All_Icon_Energy_Tower");
+            s.m_All_Icon_Turrets = Read_Sprites_By_Kind<Type_Turret>(ctx, in, "m_All_Icon_Turrets", 0,
+                                                                     static_cast<int>(Type_Turret::Wall));
+            s.m_All_Chan_De_Turrets = Read_Sprite_List(ctx, in, "m_All_Chan_De_Turrets");
+            s.m_Data_Turret_By_Levels = Read_By_Levels(ctx, in, "m_Data_Turret_By_Levels");
+            s.m_Data_Turret_Witch_By_Levels = Read_By_Levels(ctx, in, "m_Data_Turret_Witch_By_Levels");
+            s.m_Data_Energy_Tower_By_Levels = Read_By_Levels(ctx, in, "m_Data_Energy_Tower_By_Levels");
+            s.m_Data_Door_By_Levels = Read_By_Levels(ctx, in, "m_Data_Door_By_Levels");
+            s.m_Data_Icon_Item_Support = Read_Sprites_By_Kind<Type_Item_Support>(
+                ctx, in, "m_Data_Icon_Item_Support", 0, static_cast<int>(Type_Item_Support::Money_X2));
+        }
+        Json_Reader home = file.Child("m_Data_Sprite_Home");
+        if (home.Expect_Object()) {
+            home.Expect_Only_Keys({"m_All_Icon_Character_Small", "m_All_Icon_Skin_2_Character_Small",
+                                   "m_All_Icon_Character", "m_All_Icon_Skin_2_Character", "m_All_Icon_Boss_Small",
+                                   "m_All_Icon_Boss", "m_All_Icon_Skill_Tree", "m_Icon_Item_Supports"});
+            auto& h = c.m_Data_Sprite_Home;
+            h.m_All_Icon_Character_Small = Read_Sprites_By_Kind<Type_Character>(ctx, home, "m_All_Icon_Character_Small", 0, last_Character);
+            h.m_All_Icon_Skin_2_Character_Small =
+                Read_Sprites_By_Kind<Type_Character>(ctx, home, "m_All_Icon_Skin_2_Character_Small", 0, last_Character);
+            h.m_All_Icon_Character = Read_Sprites_By_Kind<Type_Character>(ctx, home, "m_All_Icon_Character", 0, last_Character);
+            h.m_All_Icon_Skin_2_Character = Read_Sprites_By_Kind<Type_Character>(ctx, home, "m_All_Icon_Skin_2_Character", 0, last_Character);
+            h.m_All_Icon_Boss_Small = Read_Sprites_By_Kind<Type_Player>(ctx, home, "m_All_Icon_Boss_Small", 100, 105);
+            h.m_All_Icon_Boss = Read_Sprites_By_Kind<Type_Player>(ctx, home, "m_All_Icon_Boss", 100, 105);
+            h.m_All_Icon_Skill_Tree = Read_Sprites_By_Kind<Type_Icon_Skill_Tree>(
+                ctx, home, "m_All_Icon_Skill_Tree", 0, static_cast<int>(Type_Icon_Skill_Tree::Upgrade_Free));
+            // Direct by item kind: an array with one picture for each of the five kinds, in kind order.
+            h.m_Icon_Item_Supports = Read_Sprite_List(ctx, home, "m_Icon_Item_Supports", Enum_Values<Type_Item_Support>().size());
+        }
+        Json_Reader ratio = file.Child("m_Data_Ratio");
+        if (ratio.Expect_Object()) {
+            ratio.Expect_Only_Keys({"m_Ratio_H_W_Icon_Character", "m_Ratio_H_W_Icon_Character_V2", "m_Ratio_H_W_Icon_Boss"});
+            c.m_Data_Ratio.m_Ratio_H_W_Icon_Character = Read_Floats_By_Kind<Type_Character>(ratio, "m_Ratio_H_W_Icon_Character", 0, last_Character);
+            c.m_Data_Ratio.m_Ratio_H_W_Icon_Character_V2 = Read_Floats_By_Kind<Type_Character>(ratio, "m_Ratio_H_W_Icon_Character_V2", 0, last_Character);
+            c.m_Data_Ratio.m_Ratio_H_W_Icon_Boss = Read_Floats_By_Kind<Type_Player>(ratio, "m_Ratio_H_W_Icon_Boss", 100, 105);
+        }
+        // Direct by difficulty: one colour for each of the six classes, in class order.
+        for (const Json_Reader& col : file.Array("m_Color_By_Levels", Enum_Values<Type_Level>().size())) {
+            Colour_RGBA colour;
+            if (!Read_Colour(col.As_Text(), colour)) col.Problem("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+            c.m_Color_By_Levels.push_back(colour);
+        }
+    }
+    Json_Reader assets = ctx.Open("assets.json");
+    if (!assets.Is_Present()) return;
+    assets.Expect_Only_Keys({"m_Data_Skeleton_Asset", "m_Anim_Energy_Tower", "m_Data_Prefap_In_Game", "m_Data_Effect"});
+    int last_Character = static_cast<int>(Type_Character::Witch);
+    Json_Reader skel = assets.Child("m_Data_Skeleton_Asset");
+    if (skel.Expect_Object()) {
+        skel.Expect_Only_Keys({"m_All_Asset_Anim_Character", "m_All_Asset_Anim_Boss", "m_All_Asset_Anim_Character_V2"});
+        auto& a = c.m_Data_Skeleton_Asset;
+        a.m_All_Asset_Anim_Character = Read_Keys_By_Kind<Type_Character>(skel, "m_All_Asset_Anim_Character", 0, last_Character);
+        a.m_All_Asset_Anim_Boss = Read_Keys_By_Kind<Type_Player>(skel, "m_All_Asset_Anim_Boss", 100, 105);
+        a.m_All_Asset_Anim_Character_V2 = Read_Keys_By_Kind<Type_Character>(skel, "m_All_Asset_Anim_Character_V2", 0, last_Character);
+    }
+    for (const Json_Reader& a : assets.Array("m_Anim_Energy_Tower", 1)) c.m_Anim_Energy_Tower.push_back(a.As_Text());
+    Json_Reader pref = assets.Child("m_Data_Prefap_In_Game");
+    if (pref.Expect_Object()) {
+        pref.Expect_Only_Keys({"m_Pref_Bullet_PLayer", "m_Pref_Poison_Jug", "m_Pref_Layout_Anim_Boss_Die",
+                               "m_All_Pref_Tiles", "m_Pref_Bed_Die", "m_All_Pref_Turrets", "m_All_Prefap_Boss",
+                               "m_All_Prefap_Characters", "m_All_Prefap_Characters_V2", "m_Pref_Hand_Tut",
+                               "m_Pref_BG_Upgrade", "m_Pref_Hand_UI_Tut"});
+        auto& p = c.m_Data_Prefap_In_Game;
+        p.m_Pref_Bullet_PLayer = pref.Text("m_Pref_Bullet_PLayer");
+        p.m_Pref_Poison_Jug = pref.Text("m_Pref_Poison_Jug");
+        p.m_Pref_Layout_Anim_Boss_Die = pref.Text("m_Pref_Layout_Anim_Boss_Die");
+        // Tile templates are pictures of the art set: each is checked like any other sprite.
+        p.m_All_Pref_Tiles = Read_Sprites_By_Kind<Type_Tile>(ctx, pref, "m_All_Pref_Tiles", 0,
+                                                             static_cast<int>(Type_Tile::Wall_Bottom_Right_Corner_C));
+        p.m_Pref_Bed_Die = ctx.Sprite(pref, "m_Pref_Bed_Die");
+        p.m_All_Pref_Turrets = Read_Keys_By_Kind<Type_Turret>(pref, "m_All_Pref_Turrets", 0, static_cast<int>(Type_Turret::Wall));
+        p.m_All_Prefap_Boss = Read_Keys_By_Kind<Type_Player>(pref, "m_All_Prefap_Boss", 100, 105);
+        p.m_All_Prefap_Characters = Read_Keys_By_Kind<Type_Character>(pref, "m_All_Prefap_Characters", 0, last_Character);
+        p.m_All_Prefap_Characters_V2 = Read_Keys_By_Kind<Type_Character>(pref, "m_All_Prefap_Characters_V2", 0, last_Character);
+        p.m_Pref_Hand_Tut = pref.Text("m_Pref_Hand_Tut");
+        p.m_Pref_BG_Upgrade = pref.Text("m_Pref_BG_Upgrade");
+        p.m_Pref_Hand_UI_Tut = pref.Text("m_Pref_Hand_UI_Tut");
+    }
+    Json_Reader fx = assets.Child("m_Data_Effect");
+    if (fx.Expect_Object()) {
+        auto& e = c.m_Data_Effect;
+        struct Field { const char* key; std::string* target; };
+        const Field fields[] = {
+            {"m_Pref_Effect_Smoke", &e.m_Pref_Effect_Smoke}, {"m_Pref_Effect_Smoke_Orange", &e.m_Pref_Effect_Smoke_Orange},
+            {"m_Pref_Effect_Toa_Sang", &e.m_Pref_Effect_Toa_Sang}, {"m_Pref_Effect_Destroy_Turret", &e.m_Pref_Effect_Destroy_Turret},
+            {"m_Pref_Effect_Stun", &e.m_Pref_Effect_Stun}, {"m_Pref_Effect_Holy_Water", &e.m_Pref_Effect_Holy_Water},
+            {"m_Pref_Effect_Electric", &e.m_Pref_Effect_Electric}, {"m_Pref_Effect_Trap", &e.m_Pref_Effect_Trap},
+            {"m_Pref_Effect_Stun_By_Item_SP", &e.m_Pref_Effect_Stun_By_Item_SP}, {"m_Pref_Effect_Cross", &e.m_Pref_Effect_Cross},
+            {"m_Pref_Effect_Air_Condition", &e.m_Pref_Effect_Air_Condition}, {"m_Pref_Effect_Scare", &e.m_Pref_Effect_Scare},
+            {"m_Pref_Effect_Explosion_Poison", &e.m_Pref_Effect_Explosion_Poison}, {"m_Pref_Effect_Lighting", &e.m_Pref_Effect_Lighting},
+            {"m_Pref_Effect_Burn_Health", &e.m_Pref_Effect_Burn_Health}, {"m_Pref_Effect_Charm", &e.m_Pref_Effect_Charm},
+            {"m_Pref_Effect_Health_Fly", &e.m_Pref_Effect_Health_Fly}, {"m_Pref_Thien_Thach", &e.m_Pref_Thien_Thach},
+            {"m_Pref_Effect_Explosion_Thien_Thach", &e.m_Pref_Effect_Explosion_Thien_Thach}, {"m_Pref_Effect_Coin", &e.m_Pref_Effect_Coin},
+            {"m_Pref_Effect_Shield", &e.m_Pref_Effect_Shield}, {"m_Pref_Effect_Blood", &e.m_Pref_Effect_Blood},
+            {"m_Pref_Effect_Burn_Door", &e.m_Pref_Effect_Burn_Door},
+        };
+        std::set<std::string> known;
+        for (const auto& f : fields) {
+            *f.target = fx.Text(f.key);
+            known.insert(f.key);
+        }
+        for (auto& [key, node] : fx.Members()) {
+            if (!known.count(key)) fx.Problem_At(key, "unknown field \"" + key + "\" (misspelt?)");
+        }
+    }
+}
+
+// ---- Levels ----
+
+void Load_Levels(Load_Context& ctx, Game_Content& c)
+{
+    struct Set_File { const char* file; const char* title_Key; Data_Info_Level_Manager* target; bool is_Challenge; };
+    const Set_File sets[] = {
+        {"levels/normal.json", "normal", &c.m_Data_Info_Level_Normal_Manager, false},
+        {"levels/very_hard.json", "very_hard", &c.m_Data_Info_Level_Very_Hard_Manager, false},
+        {"levels/challenge.json", "challenge", &c.m_Data_Info_Level_Challenge_Manager, true},
+    };
+    Json_Reader titles = ctx.Open("levels/titles.json");
+    if (titles.Is_Present()) titles.Expect_Only_Keys({"normal", "very_hard", "challenge"});
+    for (const auto& set : sets) {
+        Json_Reader file = ctx.Open(set.file);
+        if (!file.Is_Present()) continue;
+        int maps = static_cast<int>(set.is_Challenge ? c.m_All_Map_Challenges.size() : c.m_All_Maps.size());
+        std::vector<Model_Item_Level_Json> rows = Level_Sheet_Rows::Read_Sheet(file);
+        Level_Sheet_Rows::Check_Level_Set(rows, file, set.is_Challenge, maps);
+        std::vector<Json_Reader> names;
+        if (titles.Is_Present()) names = titles.Array(set.title_Key, 1);
+        if (titles.Is_Present() && names.size() != rows.size()) {
+            titles.Problem_At(set.title_Key, "expected " + std::to_string(rows.size()) + " titles (one per level of " +
+                                                 set.file + "), found " + std::to_string(names.size()));
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            Data_Info_Level level = Level_Sheet_Rows::Convert(rows[i], set.is_Challenge);
+            if (i < names.size()) level.m_Name_Level = Read_Name(names[i]);
+            set.target->m_All_Level.push_back(std::move(level));
+        }
+    }
+}
+
+// ---- Art names ----
+
+void Check_Sprites(Load_Context& ctx)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(ctx.m_Dir / "art" / "sprites.json", ec)) return;
+    Json_Reader index = ctx.Open("art/sprites.json");
+    if (!index.Is_Present()) return;
+    std::set<std::string> names;
+    Json_Reader list = index.Is_Object() ? index.Child("sprites") : index;
+    for (const Json_Reader& entry : list.Elements(0)) {
+        if (entry.Is_Object()) names.insert(entry.Optional_Child("name").As_Text());
+        else names.insert(entry.As_Text());
+    }
+    for (const auto& ref : ctx.m_Sprites) {
+        if (!names.count(ref.m_Name)) {
+            ctx.m_Report->Add(ref.m_File, ref.m_Path, "unknown sprite \"" + ref.m_Name + "\" (not in art/sprites.json)");
+        }
+    }
+}
+
+} // namespace
+
+bool Content_Loader::Load(const std::string& dir, Game_Content& content, Content_Report& report)
+{
+    content = Game_Content{};
+    Load_Context ctx;
+    ctx.m_Dir = dir;
+    ctx.m_Report = &report;
+    std::error_code ec;
+    if (!fs::is_directory(ctx.m_Dir, ec)) {
+        report.Add("", "", "the content folder '" + dir + "' does not exist");
+        return false;
+    }
+    Load_Turrets(ctx, content);
+    Load_Monsters(ctx, content);
+    Load_Characters(ctx, content);
+    Load_Build_Rules(ctx, content);
+    Load_Items_And_Progress(ctx, content);
+    Load_Home_Rewards(ctx, content);
+    Load_Texts(ctx, content);
+    Load_Pictures(ctx, content);
+    Json_Reader maps = ctx.Open("maps/maps.json");
+    if (maps.Is_Present()) {
+        Map_Layout_Reader::Load_All(
+            maps, [&](const std::string& relative) { return ctx.Open(relative); },
+            [&](const Json_Reader& node, std::string_view key) { return ctx.Sprite(node, key); }, content);
+    }
+    Load_Levels(ctx, content);
+    // The first level's tutorial sends the player to Room_4, in both story sets.
+    for (const Data_Info_Level_Manager* set : {&content.m_Data_Info_Level_Normal_Manager, &content.m_Data_Info_Level_Very_Hard_Manager}) {
+        if (set->m_All_Level.empty() || content.m_All_Maps.empty()) continue;
+        const Data_Map_Layout& map = content.Get_Pref_Map(set->m_All_Level[0].m_Type_Map, false);
+        if (!map.m_Cells.empty() && map.Find_Room("Room_4") == nullptr) {
+            report.Add("maps/" + map.m_Name + ".rooms.json", "/m_All_Room",
+                       "the first level's map needs a room named \"Room_4\" (the tutorial room)");
+        }
+    }
+    Check_Sprites(ctx);
+    if (!report.Is_Clean()) {
+        engine::Log::Error("content in '", dir, "' has ", report.Get_Count(), " problem(s)");
+    }
+    return report.Is_Clean();
+}
+
+int Run_Content_Check(const std::string& dir, std::ostream& out)
+{
+    Game_Content content;
+    Content_Report report;
+    bool clean = Content_Loader::Load(dir, content, report);
+    if (clean) {
+        out << "content is clean: " << dir << '\n';
+        return 0;
+    }
+    out << "content has " << report.Get_Count() << " problem(s) in " << dir << ":\n";
+    report.Print(out);
+    return 2;
+}

@@ -1,0 +1,298 @@
+// Tests of data/Content_Loader: the shipped content loads clean, and each kind of damage is reported usefully.
+#include "data/Content_Loader.h"
+
+#include "tests/support/Content_Fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+TEST(Content_Loader, shipped_content_loads_clean_with_every_table_filled)
+{
+    Game_Content content;
+    Content_Report report;
+    bool clean = Content_Loader::Load(Content_Fixtures::Shipped_Dir(), content, report);
+    std::ostringstream problems;
+    report.Print(problems);
+    ASSERT_TRUE(clean) << problems.str();
+    EXPECT_EQ(content.m_All_Info_Turrets.size(), 21u);
+    EXPECT_EQ(content.m_All_Info_Boss.size(), 6u);
+    EXPECT_EQ(content.m_All_Data_Skill_Boss.size(), 14u);
+    EXPECT_EQ(content.m_All_Data_Player.size(), 10u);
+    EXPECT_EQ(content.m_All_Data_Skill_Tree.size(), 31u);
+    EXPECT_EQ(content.m_All_Data_Daily_Quest.size(), 15u);
+    EXPECT_EQ(content.m_All_Maps.size(), 30u);
+    EXPECT_GE(content.m_All_Map_Challenges.size(), 5u);
+    for (auto kind : {Level_Set_Kind::Normal, Level_Set_Kind::Very_Hard, Level_Set_Kind::Challenge}) {
+        const auto& set = content.Get_Level_Set(kind);
+        ASSERT_EQ(set.m_All_Level.size(), 20u);
+        for (const auto& level : set.m_All_Level) {
+            int monsters = 0;
+            for (const auto& boss : level.m_All_Boss) monsters += boss.amount;
+            EXPECT_EQ(monsters, static_cast<int>(level.m_Time_Spawner_Boss.size()));
+            EXPECT_FALSE(level.m_Name_Level.name_EN.empty());
+            EXPECT_FALSE(level.m_Name_Level.name_VI.empty());
+        }
+    }
+    EXPECT_NE(content.Get_Pref_Map(content.m_Data_Info_Level_Normal_Manager.m_All_Level[0].m_Type_Map, false)
+                  .Find_Room("Room_4"),
+              nullptr);
+}
+
+TEST(Content_Loader, check_of_the_shipped_folder_prints_clean_and_answers_zero)
+{
+    std::ostringstream out;
+    EXPECT_EQ(Run_Content_Check(Content_Fixtures::Shipped_Dir(), out), 0) << out.str();
+    EXPECT_NE(out.str().find("clean"), std::string::npos);
+}
+
+TEST(Content_Loader, check_of_a_damaged_folder_prints_each_problem_and_answers_two)
+{
+    Content_Fixtures fixture;
+    fixture.Edit_Json("turrets.json", [](nlohmann::ordered_json& j) { j["Turret"]["model_Skills"][3]["damage"] = "strong"; });
+    std::ostringstream out;
+    EXPECT_EQ(Run_Content_Check(fixture.Get_Dir().string(), out), 2);
+    EXPECT_NE(out.str().find("turrets.json: /Turret/model_Skills/3/damage: expected a number"), std::string::npos) << out.str();
+}
+
+TEST(Content_Loader, a_missing_folder_is_a_problem_not_a_crash)
+{
+    std::ostringstream out;
+    EXPECT_EQ(Run_Content_Check("/nonexistent/bedlock/content", out), 2);
+    EXPECT_NE(out.str().find("does not exist"), std::string::npos);
+}
+
+// Finds the cell of the first `code` inside a room of a tile map (by the room's bounds in the side file).
+std::pair<int, int> Find_In_Room(Json& tiles, const Json& room, int code)
+{
+    for (int y = room["m_Pos_Bound_Bottom_Left"][1].get<int>(); y <= room["m_Pos_Bound_Top_Right"][1].get<int>(); ++y) {
+        for (int x = room["m_Pos_Bound_Bottom_Left"][0].get<int>(); x <= room["m_Pos_Bound_Top_Right"][0].get<int>(); ++x) {
+            if (Content_Fixtures::Cell(tiles, x, y).get<int>() == code) return {x, y};
+        }
+    }
+    return {-1, -1};
+}
+
+struct Damage_Case {
+    const char* name;
+    std::function<void(const Content_Fixtures&)> damage;
+    const char* file;
+    const char* path_Part;
+    const char* message_Part;
+};
+
+const char* k_Map = "maps/story/map_01.json";
+const char* k_Rooms = "maps/story/map_01.rooms.json";
+
+void Edit_Map(const Content_Fixtures& f, const std::function<void(Json& tiles, const Json& rooms)>& edit)
+{
+    Json rooms = f.Read_Json(k_Rooms);
+    f.Edit_Json(k_Map, [&](Json& tiles) { edit(tiles, rooms); });
+}
+
+const Damage_Case k_Cases[] = {
+    {"wrong_type", [](const Content_Fixtures& f) {
+         f.Edit_Json("turrets.json", [](Json& j) { j["Turret"]["model_Skills"][3]["damage"] = "strong"; });
+     }, "turrets.json", "/Turret/model_Skills/3/damage", "expected a number"},
+    {"unknown_enumeration_name", [](const Content_Fixtures& f) {
+         f.Edit_Json("monsters.json", [](Json& j) { j["Boss_Dracula"]["m_Pool_Skill"][0] = "Skill_Z"; });
+     }, "monsters.json", "/Boss_Dracula/m_Pool_Skill/0", "unknown Type_Skill_Boss name \"Skill_Z\""},
+    {"number_instead_of_enumeration_name", [](const Content_Fixtures& f) {
+         f.Edit_Json("characters.json", [](Json& j) { j["Miner"]["type_Money"] = 1; });
+     }, "characters.json", "/Miner/type_Money", "expected the name of a Type_Money member"},
+    {"missing_field", [](const Content_Fixtures& f) {
+         f.Edit_Json("characters.json", [](Json& j) { j["Witch"].erase("price"); });
+     }, "characters.json", "/Witch/price", "missing field \"price\""},
+    {"misspelt_field", [](const Content_Fixtures& f) {
+         f.Edit_Json("turrets.json", [](Json& j) { j["Bed"]["model_Skill"] = Json::array(); });
+     }, "turrets.json", "/Bed/model_Skill", "unknown field"},
+    {"missing_table_entry", [](const Content_Fixtures& f) {
+         f.Edit_Json("monster_skills.json", [](Json& j) { j.erase("Skill_K"); });
+     }, "monster_skills.json", "", "missing entry for \"Skill_K\""},
+    {"number_out_of_range", [](const Content_Fixtures& f) {
+         f.Edit_Json("support_items.json", [](Json& j) { j["Stun"]["m_CD"] = -5; });
+     }, "support_items.json", "/Stun/m_CD", "expected a number from 0.5"},
+    {"price_out_of_range", [](const Content_Fixtures& f) {
+         f.Edit_Json("turrets.json", [](Json& j) { j["Door"]["m_All_Price_Upgrades"][2]["price_Coin"] = -40; });
+     }, "turrets.json", "/Door/m_All_Price_Upgrades/2/price_Coin", "expected a whole number from 0"},
+    {"too_few_levels", [](const Content_Fixtures& f) {
+         f.Edit_Json("turrets.json", [](Json& j) { j["Door"]["model_Skills"].erase(20); });
+     }, "turrets.json", "/Door/model_Skills", "expected at least 21 entries"},
+    {"requirement_cycle", [](const Content_Fixtures& f) {
+         f.Edit_Json("turrets.json", [](Json& j) {
+             j["Bed"]["m_Requirement_Upgrades"][1] = Json{{"type_Turret", "Door"}, {"level", 2}};
+             j["Door"]["m_Requirement_Upgrades"][1] = Json{{"type_Turret", "Bed"}, {"level", 2}};
+         });
+     }, "turrets.json", "", "requirement cycle: Bed level 1 -> Door level 1 -> Bed level 1"},
+    {"requirement_beyond_the_levels", [](const Content_Fixtures& f) {
+         f.Edit_Json("turrets.json", [](Json& j) { j["Mine_Gold"]["m_Requirement_Upgrades"][0]["level"] = 40; });
+     }, "turrets.json", "", "Mine_Gold level 0 requires Bed at level 40"},
+    {"empty_table", [](const Content_Fixtures& f) {
+         f.Edit_Json("build_caps.json", [](Json& j) { j["m_All_Case_Max_Turret"] = Json::array(); });
+     }, "build_caps.json", "/m_All_Case_Max_Turret", "expected at least 1 entries, found 0"},
+    {"direct_table_too_short", [](const Content_Fixtures& f) {
+         f.Edit_Json("pictures.json", [](Json& j) { j["m_Color_By_Levels"].erase(5); });
+     }, "pictures.json", "/m_Color_By_Levels", "expected at least 6 entries, found 5"},
+    {"direct_banner_texts_too_short", [](const Content_Fixtures& f) {
+         f.Edit_Json("texts.json", [](Json& j) { j["m_Data_Alerts"].erase(4); });
+     }, "texts.json", "/m_Data_Alerts", "expected at least 5 entries"},
+    {"weights_not_adding_up", [](const Content_Fixtures& f) {
+         f.Edit_Json("gift_rewards.json", [](Json& j) { j["m_Data_Turret_Free"]["m_All_Item"][0]["rate"] = 10; });
+     }, "gift_rewards.json", "/m_Data_Turret_Free/m_All_Item", "adding up to 100, found 80"},
+    {"planner_weights_not_adding_up", [](const Content_Fixtures& f) {
+         f.Edit_Json("ai_characters.json", [](Json& j) { j["Priest"]["m_All_Phases"][0]["m_All_Ratio_Turret"][0]["ratio"] = 20; });
+     }, "ai_characters.json", "/Priest/m_All_Phases/0/m_All_Ratio_Turret", "adding up to 100"},
+    {"perk_prerequisite_cycle", [](const Content_Fixtures& f) {
+         f.Edit_Json("perks.json", [](Json& j) { j["Skill_1_Hp_Door_10_Per"]["conditions"] = Json::array({"Skill_4_Hp_Door_15_Per"}); });
+     }, "perks.json", "", "prerequisite cycle"},
+    {"quest_in_the_wrong_pool", [](const Content_Fixtures& f) {
+         f.Edit_Json("daily_quests.json", [](Json& j) { j["m_Data_Daily_Quest_Level_1"].push_back("Kill_3_Monster"); });
+     }, "daily_quests.json", "/m_Data_Daily_Quest_Level_1", "is of level 3, not 1"},
+    {"spin_chances_not_adding_up", [](const Content_Fixtures& f) {
+         f.Edit_Json("home_rewards.json", [](Json& j) { j["m_Data_Rate_Rewards"][0] = 5; });
+     }, "home_rewards.json", "/m_Data_Rate_Rewards", "adding up to 100, found 75"},
+    {"not_json", [](const Content_Fixtures& f) { f.Write_Text("texts.json", "{ \"m_All_Des_Alert\": "); },
+     "texts.json", "", "not valid JSON"},
+    {"missing_file", [](const Content_Fixtures& f) { f.Remove("perks.json"); }, "perks.json", "", "missing file"},
+    {"arrival_after_the_end_of_the_match", [](const Content_Fixtures& f) {
+         f.Edit_Json("levels/normal.json", [](Json& j) { j["Items"][1]["Data_Vampire"][1]["Time"] = 345; });
+     }, "levels/normal.json", "", "arrives at 345 s, after the match ends at 340 s"},
+    {"monster_group_without_monsters", [](const Content_Fixtures& f) {
+         f.Edit_Json("levels/normal.json", [](Json& j) { j["Items"][0]["Data_Vampire"][0]["SL"] = 0; });
+     }, "levels/normal.json", "/Items/0/Data_Vampire/0/SL", "expected a whole number from 1 to 50"},
+    {"level_ids_with_a_gap", [](const Content_Fixtures& f) {
+         f.Edit_Json("levels/challenge.json", [](Json& j) { j["Items"][4]["Id_Level"] = 25; });
+     }, "levels/challenge.json", "", "expected Id_Level 4"},
+    {"level_on_a_map_that_does_not_exist", [](const Content_Fixtures& f) {
+         f.Edit_Json("levels/challenge.json", [](Json& j) { j["Items"][2]["Map"] = 7; });
+     }, "levels/challenge.json", "", "Map 7 is not one of the 5 layouts"},
+    {"titles_missing", [](const Content_Fixtures& f) {
+         f.Edit_Json("levels/titles.json", [](Json& j) { j["very_hard"].erase(19); });
+     }, "levels/titles.json", "/very_hard", "expected 20 titles"},
+    {"room_with_two_beds", [](const Content_Fixtures& f) {
+         Edit_Map(f, [](Json& tiles, const Json& rooms) {
+             auto [x, y] = Find_In_Room(tiles, rooms["m_All_Room"][0], 5);
+             Content_Fixtures::Cell(tiles, x, y) = 10;
+         });
+     }, k_Rooms, "/m_All_Room/0", "2 bed(s) and 1 door(s); expected exactly one bed and one door"},
+    {"room_without_a_door", [](const Content_Fixtures& f) {
+         Edit_Map(f, [](Json& tiles, const Json& rooms) {
+             auto [x, y] = Find_In_Room(tiles, rooms["m_All_Room"][2], 20);
+             Content_Fixtures::Cell(tiles, x, y) = 60;
+         });
+     }, k_Rooms, "/m_All_Room/2", "1 bed(s) and 0 door(s)"},
+    {"door_cut_off_from_the_start_points", [](const Content_Fixtures& f) {
+         Edit_Map(f, [](Json& tiles, const Json& rooms) {
+             auto [x, y] = Find_In_Room(tiles, rooms["m_All_Room"][0], 20);
+             Content_Fixtures::Cell(tiles, x, y - 1) = 50;  // the top row's doors face down
+         });
+     }, k_Rooms, "/m_All_Room/0", "cannot be reached from start point 0"},
+    {"room_with_a_gap_in_its_wall", [](const Content_Fixtures& f) {
+         Edit_Map(f, [](Json& tiles, const Json& rooms) {
+             const Json& room = rooms["m_All_Room"][5];
+             int x = room["m_Pos_Bound_Top_Right"][0].get<int>();
+             int y = room["m_Pos_Bound_Bottom_Left"][1].get<int>() + 2;
+             Content_Fixtures::Cell(tiles, x, y) = 0;
+             Content_Fixtures::Cell(tiles, x + 1, y) = 0;
+         });
+     }, k_Rooms, "/m_All_Room/5", "is open: its bed can be reached without passing its door"},
+    {"unknown_cell_code", [](const Content_Fixtures& f) {
+         f.Edit_Json(k_Map, [](Json& tiles) { tiles["layers"][0]["data"][0] = 33; });
+     }, k_Map, "/layers/0/data/0", "unknown cell code 33"},
+    {"too_few_start_points", [](const Content_Fixtures& f) {
+         f.Edit_Json(k_Rooms, [](Json& j) { j["m_All_Pos_Player"].erase(7); });
+     }, k_Rooms, "/m_All_Pos_Player", "expected at least 8 entries"},
+    {"restore_point_off_its_marker", [](const Content_Fixtures& f) {
+         f.Edit_Json(k_Rooms, [](Json& j) { j["m_All_Point_Restore_Health"][0][1] = j["m_All_Point_Restore_Health"][0][1].get<int>() + 1; });
+     }, k_Rooms, "/m_All_Point_Restore_Health/0", "expected a Point_Restore_Health cell"},
+    {"first_map_without_the_tutorial_room", [](const Content_Fixtures& f) {
+         f.Edit_Json(k_Rooms, [](Json& j) {
+             j["m_All_Room"][3]["name"] = "Room_Four";
+             j["m_Tutorial_Room"] = "Room_Four";
+         });
+     }, k_Rooms, "/m_All_Room", "needs a room named \"Room_4\""},
+    {"story_map_with_too_few_rooms", [](const Content_Fixtures& f) {
+         f.Edit_Json(k_Rooms, [](Json& j) { j["m_All_Room"] = Json::array({j["m_All_Room"][0]}); });
+     }, k_Rooms, "/m_All_Room", "expected at least 8 entries"},
+    {"layout_name_with_path_characters", [](const Content_Fixtures& f) {
+         f.Edit_Json("maps/maps.json", [](Json& j) { j["m_All_Map_Challenges"][0] = "../../etc/passwd"; });
+     }, "maps/maps.json", "/m_All_Map_Challenges/0", "expected a layout name"},
+    {"unknown_sprite_name_when_the_art_index_exists", [](const Content_Fixtures& f) {
+         f.Write_Text("art/sprites.json", R"({"ppu": 64, "sprites": [{"name": "tile/ground"}]})");
+     }, "pictures.json", "/m_Data_Sprite_In_Game/m_Icon_Remove_Item", "unknown sprite \"icon/remove\""},
+};
+
+class Damaged_Content : public testing::TestWithParam<Damage_Case> {};
+
+TEST_P(Damaged_Content, is_refused_with_the_file_path_and_what_was_expected)
+{
+    const Damage_Case& c = GetParam();
+    Content_Fixtures fixture;
+    c.damage(fixture);
+    Game_Content content;
+    Content_Report report;
+    EXPECT_FALSE(Content_Loader::Load(fixture.Get_Dir().string(), content, report));
+    std::ostringstream out;
+    report.Print(out);
+    EXPECT_TRUE(report.Has_Problem(c.file, c.path_Part, c.message_Part)) << "report was:\n" << out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Content_Loader, Damaged_Content, testing::ValuesIn(k_Cases),
+                         [](const testing::TestParamInfo<Damage_Case>& info) { return std::string(info.param.name); });
+
+TEST(Content_Loader, every_problem_is_collected_not_only_the_first)
+{
+    Content_Fixtures fixture;
+    fixture.Edit_Json("turrets.json", [](Json& j) {
+        j["Turret"]["model_Skills"][3]["damage"] = "strong";
+        j["Bed"]["m_All_Price_Upgrades"][1]["price_Energy"] = -1;
+    });
+    fixture.Remove("perks.json");
+    Game_Content content;
+    Content_Report report;
+    EXPECT_FALSE(Content_Loader::Load(fixture.Get_Dir().string(), content, report));
+    EXPECT_TRUE(report.Has_Problem("turrets.json", "/Turret/model_Skills/3/damage", "expected a number"));
+    EXPECT_TRUE(report.Has_Problem("turrets.json", "/Bed/m_All_Price_Upgrades/1/price_Energy", "from 0"));
+    EXPECT_TRUE(report.Has_Problem("perks.json", "", "missing file"));
+}
+
+TEST(Content_Loader, art_index_that_knows_every_name_passes)
+{
+    // The loader checks sprite names only when the art index exists; one that lists them all is clean.
+    Game_Content content;
+    Content_Report report;
+    ASSERT_TRUE(Content_Loader::Load(Content_Fixtures::Shipped_Dir(), content, report));
+    Content_Fixtures fixture;
+    Json names = Json::array();
+    auto add = [&](const std::string& n) { names.push_back(Json{{"name", n}}); };
+    const auto& s = content.m_Data_Sprite_In_Game;
+    add(s.m_Icon_Remove_Item);
+    for (const auto& b : s.m_All_Sprite_Bed_By_Levels) { add(b.sprite_Bed); add(b.sprite_Blanket); }
+    for (const Data_Sprite_By_Levels* list : std::initializer_list<const Data_Sprite_By_Levels*>{&s.m_All_Sprite_Bullet_Player, &s.m_All_Sprite_Bullet_Witch, &s.m_All_Icon_Bed, &s.m_All_Icon_Door,
+                             &s.m_All_Icon_Turret, &s.m_All_Icon_Energy_Tower, &s.m_Data_Turret_By_Levels,
+                             &s.m_Data_Turret_Witch_By_Levels, &s.m_Data_Energy_Tower_By_Levels, &s.m_Data_Door_By_Levels}) {
+        for (const auto& n : list->m_All_Sprite_By_Level) add(n);
+    }
+    for (const std::vector<std::string>* list : std::initializer_list<const std::vector<std::string>*>{&s.m_All_Icon_Turrets, &s.m_All_Chan_De_Turrets, &s.m_Data_Icon_Item_Support,
+                             &content.m_Data_Sprite_Home.m_All_Icon_Character_Small, &content.m_Data_Sprite_Home.m_All_Icon_Skin_2_Character_Small,
+                             &content.m_Data_Sprite_Home.m_All_Icon_Character, &content.m_Data_Sprite_Home.m_All_Icon_Skin_2_Character,
+                             &content.m_Data_Sprite_Home.m_All_Icon_Boss_Small, &content.m_Data_Sprite_Home.m_All_Icon_Boss,
+                             &content.m_Data_Sprite_Home.m_All_Icon_Skill_Tree, &content.m_Data_Sprite_Home.m_Icon_Item_Supports,
+                             &content.m_Data_Prefap_In_Game.m_All_Pref_Tiles}) {
+        for (const auto& n : *list) add(n);
+    }
+    add(content.m_Data_Prefap_In_Game.m_Pref_Bed_Die);
+    add("tile/ground");
+    fixture.Write_Json("art/sprites.json", Json{{"ppu", 64}, {"sprites", names}});
+    Content_Report with_Art;
+    EXPECT_TRUE(Content_Loader::Load(fixture.Get_Dir().string(), content, with_Art));
+    std::ostringstream out;
+    with_Art.Print(out);
+    EXPECT_TRUE(with_Art.Is_Clean()) << out.str();
+}
+
+} // namespace
