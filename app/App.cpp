@@ -8,6 +8,7 @@
 
 #include "Build_Info.h"
 #include "app/App_Paths.h"
+#include "app/App_Runtime.h"
 #include "app/Render_Test_Scene.h"
 #include "app/Start_Screen_Scene.h"
 #include "app/Window_Quit_Stopgap.h"
@@ -15,6 +16,9 @@
 #include "engine/Log.h"
 #include "engine/Render_System.h"
 #include "engine/Sprite_Atlas.h"
+#include "engine/Sqlite_Preferences.h"
+#include "data/Content_Loader.h"
+#include "save/Save_Transfer.h"
 
 namespace {
 
@@ -32,9 +36,12 @@ const std::vector<std::string>& Scene_Names()
     return names;
 }
 
-void Register_Scenes(engine::Scene_Manager& scenes)
+void Register_Scenes(engine::Scene_Manager& scenes, App_Runtime& runtime)
 {
-    scenes.Register_Scene(k_Start_Scene, Build_Start_Screen);
+    scenes.Register_Scene(k_Start_Scene, [&runtime](engine::Scene& scene) {
+        runtime.Build_App_Wide_Objects(scene);
+        Build_Start_Screen(scene);
+    });
     scenes.Register_Scene("Home", [](engine::Scene& scene) { scene.Create_Object("Canvas_Home"); });
     scenes.Register_Scene("In_Game", [](engine::Scene& scene) { scene.Create_Object("Game_Controller"); });
     scenes.Register_Scene(std::string(k_Render_Test_Scene), Build_Render_Test_Scene);
@@ -69,35 +76,6 @@ void Run_Windowed(engine::Engine& engine, engine::Render_System& renderer)
         std::this_thread::sleep_until(next);
     }
 }
-
-// The art set is optional while it is being made: without it sprites are simply not drawn. A
-// broken one is reported, and the game runs on without pictures rather than not at all.
-void Load_Art(const App_Options& options, engine::Sprite_Atlas& atlas)
-{
-    std::error_code ec;
-    const std::string executable = std::filesystem::read_symlink("/proc/self/exe", ec).string();
-    App_Path_Result content = Resolve_Content_Dir(options.m_Content_Dir, executable);
-    if (!content.m_Error.empty()) {
-        engine::Log::Warning("no art is drawn: ", content.m_Error);
-        return;
-    }
-    const std::filesystem::path art = std::filesystem::path(content.m_Path) / "art";
-    if (!std::filesystem::exists(art / "atlas.json", ec)) {
-        engine::Log::Info("no sprite atlas in ", art.string(), " yet; sprites are not drawn");
-        return;
-    }
-    std::string error;
-    if (!atlas.Load(art.string(), error)) {
-        engine::Log::Error("sprites are not drawn: ", error);
-        return;
-    }
-    engine::Sprite_Atlas::Set_Active(&atlas);
-}
-
-// Clears the active atlas before the atlas it points to goes away.
-struct Active_Atlas_Guard {
-    ~Active_Atlas_Guard() { engine::Sprite_Atlas::Set_Active(nullptr); }
-};
 
 int Run_Screenshot(const App_Options& options, engine::Engine& engine, engine::Render_System& renderer,
                    std::ostream& out, std::ostream& err)
@@ -139,11 +117,41 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
             return 2;
         }
     }
+    std::error_code ec;
+    const std::string executable = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    if (options.m_Check_Content) {
+        App_Path_Result content = Resolve_Content_Dir(options.m_Check_Content_Dir, executable);
+        if (!content.m_Error.empty()) {
+            err << "bedlock: " << content.m_Error << "\n";
+            return 2;
+        }
+        return Run_Content_Check(content.m_Path, out);
+    }
     App_Path_Result data_Dir = Resolve_Data_Dir(options.m_Data_Dir);
     if (!data_Dir.m_Error.empty()) {
         err << "bedlock: " << data_Dir.m_Error << "\n";
         return 1;
     }
+    if (!options.m_Export_Save_Path.empty() || !options.m_Import_Save_Path.empty()) {
+        engine::Open_Report report;
+        auto store = engine::Open_Sqlite_Preferences(std::filesystem::path(data_Dir.m_Path) / "save.db", &report);
+        if (!store) {
+            err << "bedlock: cannot open the save in '" << data_Dir.m_Path << "': " << report.detail << "\n";
+            return 1;
+        }
+        if (!report.message.empty()) err << "bedlock: " << report.message << "\n";
+        if (!options.m_Export_Save_Path.empty()) return Save_Transfer::Export_Save(*store, options.m_Export_Save_Path, err);
+        return Save_Transfer::Import_Save(*store, options.m_Import_Save_Path, err);
+    }
+    App_Path_Result content_Dir = Resolve_Content_Dir(options.m_Content_Dir, executable);
+    if (!content_Dir.m_Error.empty()) {
+        err << "bedlock: " << content_Dir.m_Error << "\n";
+        return 2;
+    }
+    // Made before the engine so that it outlives every object that points into it.
+    App_Runtime runtime;
+    if (!runtime.Load_Content(content_Dir.m_Path, err)) return 2;
+    runtime.Open_Save(data_Dir.m_Path, err);
     const std::string start_Scene = options.m_Scene.empty() ? k_Start_Scene : options.m_Scene;
 
     engine::Engine_Config config;
@@ -152,7 +160,7 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
 
     if (options.m_Headless) {
         engine::Engine engine(config);
-        Register_Scenes(engine.Get_Scenes());
+        Register_Scenes(engine.Get_Scenes(), runtime);
         engine.Get_Scenes().Load_Scene(start_Scene);
         engine.Run_Real_Seconds(options.m_Headless_Seconds);
         out << "bedlock: headless run of " << engine.Get_Time().Get_Frame_Count() << " frames ("
@@ -170,14 +178,11 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
         err << "bedlock: " << error << "\n";
         return 1;
     }
-    // Declared before the engine so that it outlives every sprite; the guard clears the pointer last.
-    engine::Sprite_Atlas atlas;
-    Active_Atlas_Guard atlas_Guard;
-    Load_Art(options, atlas);
+    runtime.Load_Art(content_Dir.m_Path);
 
     engine::Engine engine(config);
     engine::Render_System& render = engine.Add_System(std::move(renderer));
-    Register_Scenes(engine.Get_Scenes());
+    Register_Scenes(engine.Get_Scenes(), runtime);
     if (screenshot) return Run_Screenshot(options, engine, render, out, err);
 
     // STOP-GAP: the window's own quit handling until the input system lands (see the class).

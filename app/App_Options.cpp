@@ -13,6 +13,7 @@ struct Option_Row {
     const char* value_Name;   // nullptr for a flag without a value
     const char* help;
     std::function<std::string(App_Options&, const std::string&)> apply;   // returns an error or ""
+    bool value_Optional = false;   // the value may be left out ("[DIR]"); a following option is not taken
 };
 
 std::string Parse_Seed(App_Options& options, const std::string& text)
@@ -55,6 +56,9 @@ std::string Check_Combinations(const App_Options& options)
         return "--screenshot draws a picture, which a --headless run cannot; drop one of them";
     if (options.m_Has_Screenshot_After && options.m_Screenshot_Path.empty())
         return "--after only applies to --screenshot FILE.png";
+    int tasks = (options.m_Check_Content ? 1 : 0) + (!options.m_Export_Save_Path.empty() ? 1 : 0) +
+                (!options.m_Import_Save_Path.empty() ? 1 : 0) + (!options.m_Screenshot_Path.empty() ? 1 : 0);
+    if (tasks > 1) return "--check-content, --export-save, --import-save and --screenshot are separate tasks; give one";
     return {};
 }
 
@@ -94,6 +98,25 @@ const std::vector<Option_Row>& Rows()
              return std::string();
          }},
         {"--after", "S", "with --screenshot: simulated seconds before the picture (default 1)", Parse_After},
+        {"--check-content", "[DIR]", "check a content folder (default: the game's own), print the report and exit",
+         [](App_Options& o, const std::string& v) {
+             o.m_Check_Content = true;
+             o.m_Check_Content_Dir = v;
+             return std::string();
+         },
+         true},
+        {"--export-save", "FILE", "write every value of the save as JSON into FILE (a backup) and exit",
+         [](App_Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--export-save expects a file name, got an empty text");
+             o.m_Export_Save_Path = v;
+             return std::string();
+         }},
+        {"--import-save", "FILE", "restore a backup written by --export-save and exit (a bad file changes nothing)",
+         [](App_Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--import-save expects a file name, got an empty text");
+             o.m_Import_Save_Path = v;
+             return std::string();
+         }},
     };
     return rows;
 }
@@ -119,7 +142,9 @@ App_Options_Result Parse_App_Options(const std::vector<std::string>& args)
             result.m_Error = "unknown option '" + args[i] + "' (see --help)";
             return result;
         }
-        if (row->value_Name) {
+        if (row->value_Name && row->value_Optional) {
+            if (!has_Inline_Value && i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) value = args[++i];
+        } else if (row->value_Name) {
             if (!has_Inline_Value) {
                 if (i + 1 >= args.size()) {
                     result.m_Error = std::string(row->name) + " expects a value " + row->value_Name;

@@ -11,29 +11,18 @@
 #include <vector>
 
 #include "app/App_Options.h"
+#include "tests/support/Bedlock_Process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Run_Result {
-    int exit_Code = -1;
-    std::string output;   // standard output and error together
-};
+using Run_Result = test_support::Process_Result;
 
 // Runs the real executable with the offscreen video driver and the software renderer.
 Run_Result Run_Bedlock(const std::string& arguments)
 {
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software " + std::string(BEDLOCK_EXE) +
-                                " " + arguments + " 2>&1";
-    Run_Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) result.output += buffer.data();
-    const int status = pclose(pipe);
-    result.exit_Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return test_support::Run_Process(BEDLOCK_EXE, arguments, "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software ");
 }
 
 class Screenshot_Test : public ::testing::Test {

@@ -1,0 +1,100 @@
+// Loading content, art and saves at start, and making the app-wide objects.
+#include "app/App_Runtime.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "data/Content_Loader.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Memory_Preferences.h"
+#include "engine/Sqlite_Preferences.h"
+#include "save/DataSaved.h"
+#include "save/HandleAnalytics.h"
+#include "save/Language_Manager.h"
+#include "save/Remote_Config.h"
+#include "save/Remote_Settings.h"
+#include "save/RootManager.h"
+#include "save/UI_Log.h"
+#include "save/UtilGame.h"
+#include "services/Analytics_Service.h"
+
+namespace fs = std::filesystem;
+
+App_Runtime::~App_Runtime()
+{
+    engine::Sprite_Atlas::Set_Active(nullptr);
+    engine::Skeleton_Library::Set_Active(nullptr);
+    if (s_Current == this) s_Current = nullptr;
+}
+
+bool App_Runtime::Load_Content(const std::string& content_Dir, std::ostream& err)
+{
+    s_Current = this;
+    Content_Report report;
+    const bool tables_Ok = Content_Loader::Load(content_Dir, *m_Content, report);
+    std::vector<std::string> clip_Errors;
+    const fs::path clips = fs::path(content_Dir) / "animation" / "skeletons.json";
+    const bool clips_Ok = m_Skeletons.Load_File(clips.string(), clip_Errors);
+    if (!tables_Ok || !clips_Ok) {
+        err << "bedlock: the game's content in '" << content_Dir << "' is broken:\n";
+        report.Print(err);
+        for (const std::string& line : clip_Errors) err << line << "\n";
+        return false;
+    }
+    engine::Skeleton_Library::Set_Active(&m_Skeletons);
+    return true;
+}
+
+void App_Runtime::Load_Art(const std::string& content_Dir)
+{
+    const fs::path art = fs::path(content_Dir) / "art";
+    std::error_code ec;
+    if (fs::exists(art / "atlas.json", ec)) {
+        std::string error;
+        if (m_Atlas.Load(art.string(), error)) engine::Sprite_Atlas::Set_Active(&m_Atlas);
+        else engine::Log::Error("sprites are not drawn: ", error);
+    } else {
+        engine::Log::Info("no sprite atlas in ", art.string(), "; sprites are not drawn");
+    }
+}
+
+void App_Runtime::Open_Save(const std::string& data_Dir, std::ostream& err)
+{
+    m_Data_Dir = data_Dir;
+    engine::Open_Report report;
+    auto store = engine::Open_Sqlite_Preferences(fs::path(data_Dir) / "save.db", &report);
+    if (store) {
+        if (!report.message.empty()) {
+            m_Start_Notice = report.message;
+            err << "bedlock: " << report.message << "\n";
+            engine::Log::Warning("save: ", report.detail);
+        }
+        UtilGame::Use_Store(std::move(store));
+    } else {
+        m_Start_Notice = "Your save could not be opened (" + report.detail +
+                         "); this session's progress will not be kept. Your earlier progress is untouched.";
+        err << "bedlock: " << m_Start_Notice << "\n";
+        UtilGame::Use_Store(std::make_unique<engine::Memory_Preferences>());
+    }
+    Analytics_Service::Use_File_Sink(data_Dir);
+}
+
+void App_Runtime::Build_App_Wide_Objects(engine::Scene& scene)
+{
+    if (RootManager::instanceExists()) return;
+    engine::Scene_Manager& scenes = scene.Get_Manager();
+    engine::Scene_Object& root = scene.Create_Object("App");
+    root.Add_Component<RootManager>();
+    root.Add_Component<DataSaved>();
+    root.Add_Component<Language_Manager>();
+    root.Add_Component<HandleAnalytics>();
+    root.Add_Component<UI_Log>();
+    scenes.Keep_Across_Scenes(root);
+    // The remote step reads the settings file of the data folder once per run.
+    if (!m_Data_Dir.empty()) {
+        Remote_Config config{fs::path(m_Data_Dir)};
+        Remote_Settings settings;
+        settings.initRemoteConfig(config);
+    }
+}

@@ -1,0 +1,52 @@
+// App_Runtime: what one run of the game owns from start to exit — content, art, animation tables, saves.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "data/Game_Content.h"
+#include "engine/Skeleton_Asset.h"
+#include "engine/Sprite_Atlas.h"
+
+namespace engine {
+class Scene;
+}
+
+// Made before the engine and destroyed after it, so that every object that points into the content,
+// the atlas or the animation tables is gone first. Its destructor clears the process-wide pointers.
+class App_Runtime {
+public:
+    App_Runtime() = default;
+    ~App_Runtime();
+    App_Runtime(const App_Runtime&) = delete;
+    App_Runtime& operator=(const App_Runtime&) = delete;
+
+    // The tables, level sets, maps and animation clips. Broken content refuses the start: the report
+    // goes to `err` and the answer is false.
+    bool Load_Content(const std::string& content_Dir, std::ostream& err);
+    // The art is optional (headless runs never draw): without it nothing is drawn, the rules still run.
+    void Load_Art(const std::string& content_Dir);
+    // Opens the save in the data folder. A damaged save is moved aside and the player is told; a
+    // save that cannot be opened at all leaves the game running on a memory store, also told.
+    void Open_Save(const std::string& data_Dir, std::ostream& err);
+
+    const Game_Content& Get_Content() const { return *m_Content; }
+    const std::string& Get_Data_Dir() const { return m_Data_Dir; }
+    // What the player should read at start (a moved-aside save, progress not kept); empty when fine.
+    const std::string& Get_Start_Notice() const { return m_Start_Notice; }
+
+    // The app-wide objects of the first scene: save store, settings, language, analytics, log
+    // switch. Made once; a later start scene finds them and makes none.
+    void Build_App_Wide_Objects(engine::Scene& scene);
+
+    static App_Runtime* Get_Current() { return s_Current; }
+
+private:
+    std::unique_ptr<Game_Content> m_Content = std::make_unique<Game_Content>();
+    engine::Sprite_Atlas m_Atlas;
+    engine::Skeleton_Library m_Skeletons;
+    std::string m_Data_Dir;
+    std::string m_Start_Notice;
+    static inline App_Runtime* s_Current = nullptr;
+};

@@ -1,0 +1,122 @@
+// The bedlock command line end to end: exit codes and messages of each task, and bad input refused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/App_Options.h"
+#include "tests/support/Bedlock_Process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::Process_Result;
+using test_support::Temp_Folder;
+
+Process_Result Run_Bedlock(const std::string& arguments) { return test_support::Run_Process(BEDLOCK_EXE, arguments); }
+
+TEST(App_Options, options_are_parsed_and_mistakes_named)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string error_Part;   // empty: accepted
+    };
+    const Case cases[] = {
+        {{"--headless", "--seed", "7", "--seconds=2.5"}, ""},
+        {{"--check-content"}, ""},
+        {{"--check-content", "/tmp/x"}, ""},
+        {{"--check-content", "--seed", "3"}, ""},
+        {{"--frobnicate"}, "unknown option '--frobnicate'"},
+        {{"--seed"}, "--seed expects a value N"},
+        {{"--seed", "-4"}, "--seed expects a whole number"},
+        {{"--seconds", "nan"}, "--seconds expects a number of seconds"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--export-save", "a.json", "--import-save", "b.json"}, "separate tasks"},
+        {{"--data-dir", ""}, "--data-dir expects a folder"},
+    };
+    for (const Case& c : cases) {
+        App_Options_Result result = Parse_App_Options(c.args);
+        if (c.error_Part.empty()) {
+            EXPECT_EQ(result.m_Error, "") << c.args.front();
+        } else {
+            EXPECT_NE(result.m_Error.find(c.error_Part), std::string::npos) << result.m_Error;
+        }
+    }
+    App_Options_Result seeded = Parse_App_Options({"--check-content", "--seed", "3"});
+    EXPECT_TRUE(seeded.m_Options.m_Check_Content);
+    EXPECT_EQ(seeded.m_Options.m_Check_Content_Dir, "");
+    EXPECT_EQ(seeded.m_Options.m_Seed, 3u);
+}
+
+TEST(App_Command_Line, help_version_and_bad_options)
+{
+    Process_Result help = Run_Bedlock("--help");
+    EXPECT_EQ(help.exit_Code, 0);
+    EXPECT_NE(help.output.find("--check-content"), std::string::npos);
+    Process_Result version = Run_Bedlock("--version");
+    EXPECT_EQ(version.exit_Code, 0);
+    EXPECT_EQ(version.output.rfind("bedlock ", 0), 0u);
+    Process_Result bad = Run_Bedlock("--bogus");
+    EXPECT_EQ(bad.exit_Code, 2);
+    EXPECT_NE(bad.output.find("unknown option '--bogus'"), std::string::npos);
+}
+
+TEST(App_Command_Line, broken_content_refuses_to_start_with_its_report)
+{
+    Temp_Folder data;
+    Temp_Folder content;
+    fs::copy(BEDLOCK_TEST_CONTENT_DIR, content.Path(), fs::copy_options::recursive);
+    std::ofstream(fs::path(content.Path()) / "monsters.json") << "{ \"broken\": ";
+    Process_Result check = Run_Bedlock("--check-content " + content.Path());
+    EXPECT_EQ(check.exit_Code, 2);
+    EXPECT_NE(check.output.find("monsters.json"), std::string::npos) << check.output;
+    Process_Result start = Run_Bedlock("--headless --data-dir " + data.Path() + " --content-dir " + content.Path());
+    EXPECT_EQ(start.exit_Code, 2);
+    EXPECT_NE(start.output.find("is broken"), std::string::npos) << start.output;
+    EXPECT_EQ(Run_Bedlock("--check-content " + std::string(BEDLOCK_TEST_CONTENT_DIR)).exit_Code, 0);
+}
+
+TEST(App_Command_Line, save_backup_round_trip_and_a_bad_backup_changes_nothing)
+{
+    Temp_Folder data;
+    ASSERT_EQ(Run_Bedlock("--headless --seconds 0.2 --data-dir " + data.Path()).exit_Code, 0);
+    const std::string backup = data.Path() + "/backup.json";
+    Process_Result exported = Run_Bedlock("--export-save " + backup + " --data-dir " + data.Path());
+    ASSERT_EQ(exported.exit_Code, 0) << exported.output;
+    ASSERT_TRUE(fs::exists(backup));
+    EXPECT_EQ(Run_Bedlock("--import-save " + backup + " --data-dir " + data.Path()).exit_Code, 0);
+
+    const std::string bad = data.Path() + "/bad.json";
+    std::ofstream(bad) << "{\"values\": 12}";
+    Process_Result refused = Run_Bedlock("--import-save " + bad + " --data-dir " + data.Path());
+    EXPECT_EQ(refused.exit_Code, 2);
+    const std::string after = data.Path() + "/after.json";
+    ASSERT_EQ(Run_Bedlock("--export-save " + after + " --data-dir " + data.Path()).exit_Code, 0);
+    std::ifstream a(backup), b(after);
+    std::string first((std::istreambuf_iterator<char>(a)), {}), second((std::istreambuf_iterator<char>(b)), {});
+    EXPECT_EQ(first, second);
+}
+
+TEST(App_Command_Line, damaged_save_is_moved_aside_and_the_player_told)
+{
+    Temp_Folder data;
+    std::ofstream(data.Path() + "/save.db") << "this is not a database, it is a pile of socks";
+    Process_Result run = Run_Bedlock("--headless --seconds 0.1 --data-dir " + data.Path());
+    EXPECT_EQ(run.exit_Code, 0) << run.output;
+    bool moved = false;
+    for (const auto& entry : fs::directory_iterator(data.Path()))
+        if (entry.path().filename().string().find("damaged") != std::string::npos) moved = true;
+    EXPECT_TRUE(moved);
+}
+
+TEST(App_Command_Line, window_without_a_display_suggests_headless)
+{
+    Temp_Folder data;
+    Process_Result run =
+        test_support::Run_Process(BEDLOCK_EXE, "--data-dir " + data.Path(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+    EXPECT_EQ(run.exit_Code, 1);
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
+} // namespace
