@@ -1,0 +1,37 @@
+// The vertical layout's settings, content size and arrangement.
+#include "engine/UI_Vertical_Layout.h"
+
+#include "engine/UI_Rect.h"
+
+namespace engine {
+
+void UI_Vertical_Layout::Set_Spacing(float spacing)
+{
+    m_Spacing = spacing;
+    UI_Rect::Mark_Layout_Dirty();
+}
+
+void UI_Vertical_Layout::Set_Child_Force_Expand(bool width, bool height)
+{
+    m_Expand_Width = width;
+    m_Expand_Height = height;
+    UI_Rect::Mark_Layout_Dirty();
+}
+
+Vec2 UI_Vertical_Layout::Get_Content_Size(std::span<const Vec2> child_Sizes, Vec2 own_Size) const
+{
+    (void)own_Size;
+    return Line_Content_Size(true, m_Spacing, child_Sizes);
+}
+
+void UI_Vertical_Layout::Arrange(const Rect& area, std::span<const Vec2> child_Sizes, std::vector<Rect>& out) const
+{
+    Arrange_Line(true, m_Spacing, m_Expand_Height, m_Expand_Width, area, child_Sizes, out);
+}
+
+float UI_Vertical_Layout::Get_Child_Width_Hint(const Rect& area) const
+{
+    return m_Expand_Width ? Get_Inner(area).width : 0.0f;
+}
+
+} // namespace engine
