@@ -10,9 +10,10 @@
 #include "app/App_Paths.h"
 #include "app/App_Runtime.h"
 #include "app/Render_Test_Scene.h"
+#include "app/Showcase_Scene.h"
 #include "app/Start_Screen_Scene.h"
-#include "app/Window_Quit_Stopgap.h"
 #include "engine/Engine.h"
+#include "engine/Input_System.h"
 #include "engine/Log.h"
 #include "engine/Render_System.h"
 #include "engine/Sprite_Atlas.h"
@@ -32,7 +33,7 @@ std::uint64_t Seed_From_Clock()
 
 const std::vector<std::string>& Scene_Names()
 {
-    static const std::vector<std::string> names = {k_Start_Scene, "Home", "In_Game", std::string(k_Render_Test_Scene)};
+    static const std::vector<std::string> names = {k_Start_Scene, "Home", "In_Game", std::string(k_Render_Test_Scene), std::string(k_Showcase_Scene)};
     return names;
 }
 
@@ -45,6 +46,7 @@ void Register_Scenes(engine::Scene_Manager& scenes, App_Runtime& runtime)
     scenes.Register_Scene("Home", [](engine::Scene& scene) { scene.Create_Object("Canvas_Home"); });
     scenes.Register_Scene("In_Game", [](engine::Scene& scene) { scene.Create_Object("Game_Controller"); });
     scenes.Register_Scene(std::string(k_Render_Test_Scene), Build_Render_Test_Scene);
+    scenes.Register_Scene(std::string(k_Showcase_Scene), Build_Showcase_Scene);
 }
 
 // The scene to start in, or an error naming the known ones.
@@ -160,6 +162,7 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
 
     if (options.m_Headless) {
         engine::Engine engine(config);
+        engine.Add_System(std::make_unique<engine::Input_System>());
         Register_Scenes(engine.Get_Scenes(), runtime);
         engine.Get_Scenes().Load_Scene(start_Scene);
         engine.Run_Real_Seconds(options.m_Headless_Seconds);
@@ -181,12 +184,12 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     runtime.Load_Art(content_Dir.m_Path);
 
     engine::Engine engine(config);
+    // Input first: it reads the frame's events before anything else looks at them.
+    engine.Add_System(std::make_unique<engine::Input_System>());
     engine::Render_System& render = engine.Add_System(std::move(renderer));
     Register_Scenes(engine.Get_Scenes(), runtime);
     if (screenshot) return Run_Screenshot(options, engine, render, out, err);
 
-    // STOP-GAP: the window's own quit handling until the input system lands (see the class).
-    engine.Add_System(std::make_unique<Window_Quit_Stopgap>());
     engine.Get_Scenes().Load_Scene(start_Scene);
     Run_Windowed(engine, render);
     return 0;

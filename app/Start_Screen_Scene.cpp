@@ -5,6 +5,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Input_System.h"
 #include "engine/Scene.h"
 #include "engine/Shape_Renderer.h"
 #include "engine/World_Text.h"
@@ -12,6 +13,16 @@
 namespace {
 
 using namespace engine;
+
+// Escape on the start screen leaves the game (the window's close button does so anywhere).
+class Leave_On_Escape final : public Component {
+public:
+    void Update() override
+    {
+        auto* input = Engine::Get().Get_System<Input_System>();
+        if (input && input->Was_Key_Pressed(Key::Escape)) Engine::Get().Request_Quit();
+    }
+};
 
 // A slow pulse of the moon, so that a frozen window is easy to tell from a running one.
 class Moon_Pulse final : public Component {
@@ -51,7 +62,7 @@ World_Text& Add_Text(Scene& scene, const char* name, const char* text, Vec2 at, 
 
 void Build_Start_Screen(Scene& scene)
 {
-    scene.Create_Object("Start_Loading");
+    scene.Create_Object("Start_Loading").Add_Component<Leave_On_Escape>();
 
     Scene_Object& camera_Object = scene.Create_Object("Main Camera");
     camera_Object.Set_Tag("MainCamera");

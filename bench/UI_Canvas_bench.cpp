@@ -17,17 +17,6 @@
 #include "engine/UI_Text.h"
 #include "engine/UI_Vertical_Layout.h"
 
-namespace engine {
-
-// Weak, so the renderer's atlas reader replaces it once it is in the engine library; benchmarks run
-// without an atlas, so it is never called.
-[[gnu::weak]] const Sprite_Frame* Sprite_Atlas::Find(std::string_view name) const
-{
-    (void)name;
-    return nullptr;
-}
-
-} // namespace engine
 
 namespace {
 

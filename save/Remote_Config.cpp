@@ -25,9 +25,13 @@ bool Remote_Config::Fetch()
         return false;
     };
     std::error_code error;
-    if (!std::filesystem::is_regular_file(m_File_Path, error)) {
-        return fail(std::filesystem::exists(m_File_Path, error) ? "is not a file" : "is missing");
+    if (!std::filesystem::exists(m_File_Path, error)) {
+        // The usual case: nobody has written remote settings for this install.
+        m_Last_Fetch_Status = Fetch_Status::Failure;
+        engine::Log::Info("no remote settings in ", m_File_Path.string(), "; the built-in settings apply");
+        return false;
     }
+    if (!std::filesystem::is_regular_file(m_File_Path, error)) return fail("is not a file");
     const std::uintmax_t size = std::filesystem::file_size(m_File_Path, error);
     if (error) return fail("could not be measured: " + error.message());
     if (size > k_Max_File_Bytes) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <set>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -69,6 +70,25 @@ TEST_F(Screenshot_Test, the_render_test_scene_is_saved_at_the_window_size_with_i
     EXPECT_EQ(Pixel(picture, 1275, 715), 0x181A26u);
     EXPECT_EQ(Pixel(picture, 640 - 4 * 72 + 10, 360 - 72 + 10), 0xF0DC28u);
     SDL_FreeSurface(picture);
+}
+
+TEST_F(Screenshot_Test, the_showcase_draws_the_art_set_the_panel_and_animated_bodies)
+{
+    const std::string png = (m_Folder / "showcase.png").string();
+    Run_Result run = Run_Bedlock(Data_Arg() + " --screenshot '" + png + "' --scene Showcase --after 1.3");
+    ASSERT_EQ(run.exit_Code, 0) << run.output;
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(picture, nullptr);
+    // Count the colours: a scene of real art has many, a scene that failed to find its sprites has a
+    // background and little else.
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < picture->h; y += 4)
+        for (int x = 0; x < picture->w; x += 4) colours.insert(Pixel(picture, x, y));
+    SDL_FreeSurface(picture);
+    EXPECT_GT(colours.size(), 300u);
 }
 
 TEST_F(Screenshot_Test, the_start_screen_is_the_default_scene)
