@@ -163,6 +163,7 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     if (options.m_Headless) {
         engine::Engine engine(config);
         engine.Add_System(std::make_unique<engine::Input_System>());
+        runtime.Add_Audio(engine, false);
         Register_Scenes(engine.Get_Scenes(), runtime);
         engine.Get_Scenes().Load_Scene(start_Scene);
         engine.Run_Real_Seconds(options.m_Headless_Seconds);
@@ -187,6 +188,7 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     // Input first: it reads the frame's events before anything else looks at them.
     engine.Add_System(std::make_unique<engine::Input_System>());
     engine::Render_System& render = engine.Add_System(std::move(renderer));
+    runtime.Add_Audio(engine, !screenshot);
     Register_Scenes(engine.Get_Scenes(), runtime);
     if (screenshot) return Run_Screenshot(options, engine, render, out, err);
 

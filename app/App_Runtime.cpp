@@ -5,16 +5,19 @@
 #include <ostream>
 
 #include "data/Content_Loader.h"
+#include "engine/Audio_System.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Memory_Preferences.h"
 #include "engine/Sqlite_Preferences.h"
+#include "engine/Synth_Recipe_Loader.h"
 #include "save/DataSaved.h"
 #include "save/HandleAnalytics.h"
 #include "save/Language_Manager.h"
 #include "save/Remote_Config.h"
 #include "save/Remote_Settings.h"
 #include "save/RootManager.h"
+#include "save/SoundController.h"
 #include "save/UI_Log.h"
 #include "save/UtilGame.h"
 #include "services/Analytics_Service.h"
@@ -36,12 +39,16 @@ bool App_Runtime::Load_Content(const std::string& content_Dir, std::ostream& err
     std::vector<std::string> clip_Errors;
     const fs::path clips = fs::path(content_Dir) / "animation" / "skeletons.json";
     const bool clips_Ok = m_Skeletons.Load_File(clips.string(), clip_Errors);
-    if (!tables_Ok || !clips_Ok) {
+    engine::Synth_Recipe_Load_Result sounds =
+        engine::Synth_Recipe_Loader::Load_File(fs::path(content_Dir) / "audio" / "sounds.json");
+    if (!tables_Ok || !clips_Ok || !sounds.loaded || !sounds.errors.empty()) {
         err << "bedlock: the game's content in '" << content_Dir << "' is broken:\n";
         report.Print(err);
         for (const std::string& line : clip_Errors) err << line << "\n";
+        for (const std::string& line : sounds.errors) err << line << "\n";
         return false;
     }
+    m_Sound_Recipes = std::move(sounds.recipes);
     engine::Skeleton_Library::Set_Active(&m_Skeletons);
     return true;
 }
@@ -80,6 +87,12 @@ void App_Runtime::Open_Save(const std::string& data_Dir, std::ostream& err)
     Analytics_Service::Use_File_Sink(data_Dir);
 }
 
+void App_Runtime::Add_Audio(engine::Engine& engine, bool want_Device)
+{
+    auto& audio = engine.Add_System(std::make_unique<engine::Audio_System>(engine::Create_Audio_Service(want_Device)));
+    if (audio.Get_Service().Has_Device()) audio.Render_Clips(m_Sound_Recipes);
+}
+
 void App_Runtime::Build_App_Wide_Objects(engine::Scene& scene)
 {
     if (RootManager::instanceExists()) return;
@@ -90,6 +103,7 @@ void App_Runtime::Build_App_Wide_Objects(engine::Scene& scene)
     root.Add_Component<Language_Manager>();
     root.Add_Component<HandleAnalytics>();
     root.Add_Component<UI_Log>();
+    root.Add_Component<SoundController>();
     scenes.Keep_Across_Scenes(root);
     // The remote step reads the settings file of the data folder once per run.
     if (!m_Data_Dir.empty()) {

@@ -2,14 +2,17 @@
 #pragma once
 
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "data/Game_Content.h"
 #include "engine/Skeleton_Asset.h"
+#include "engine/Synth_Recipe_type.h"
 #include "engine/Sprite_Atlas.h"
 
 namespace engine {
+class Engine;
 class Scene;
 }
 
@@ -36,6 +39,10 @@ public:
     // What the player should read at start (a moved-aside save, progress not kept); empty when fine.
     const std::string& Get_Start_Notice() const { return m_Start_Notice; }
 
+    // The engine's audio: a real device in a window (silent without one), silence headless. Clips are
+    // synthesised only when something can be heard.
+    void Add_Audio(engine::Engine& engine, bool want_Device);
+
     // The app-wide objects of the first scene: save store, settings, language, analytics, log
     // switch. Made once; a later start scene finds them and makes none.
     void Build_App_Wide_Objects(engine::Scene& scene);
@@ -46,6 +53,7 @@ private:
     std::unique_ptr<Game_Content> m_Content = std::make_unique<Game_Content>();
     engine::Sprite_Atlas m_Atlas;
     engine::Skeleton_Library m_Skeletons;
+    std::map<std::string, engine::Synth_Recipe> m_Sound_Recipes;
     std::string m_Data_Dir;
     std::string m_Start_Notice;
     static inline App_Runtime* s_Current = nullptr;

@@ -7,12 +7,13 @@
 
 #include "app/App_Options.h"
 #include "tests/support/Bedlock_Process.h"
+#include "tests/support/Save_Fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using test_support::Process_Result;
-using test_support::Temp_Folder;
+using Temp_Folder = test_support::Temp_Dir;
 
 Process_Result Run_Bedlock(const std::string& arguments) { return test_support::Run_Process(BEDLOCK_EXE, arguments); }
 
@@ -66,12 +67,12 @@ TEST(App_Command_Line, broken_content_refuses_to_start_with_its_report)
 {
     Temp_Folder data;
     Temp_Folder content;
-    fs::copy(BEDLOCK_TEST_CONTENT_DIR, content.Path(), fs::copy_options::recursive);
-    std::ofstream(fs::path(content.Path()) / "monsters.json") << "{ \"broken\": ";
-    Process_Result check = Run_Bedlock("--check-content " + content.Path());
+    fs::copy(BEDLOCK_TEST_CONTENT_DIR, content.Path().string(), fs::copy_options::recursive);
+    std::ofstream(fs::path(content.Path().string()) / "monsters.json") << "{ \"broken\": ";
+    Process_Result check = Run_Bedlock("--check-content " + content.Path().string());
     EXPECT_EQ(check.exit_Code, 2);
     EXPECT_NE(check.output.find("monsters.json"), std::string::npos) << check.output;
-    Process_Result start = Run_Bedlock("--headless --data-dir " + data.Path() + " --content-dir " + content.Path());
+    Process_Result start = Run_Bedlock("--headless --data-dir " + data.Path().string() + " --content-dir " + content.Path().string());
     EXPECT_EQ(start.exit_Code, 2);
     EXPECT_NE(start.output.find("is broken"), std::string::npos) << start.output;
     EXPECT_EQ(Run_Bedlock("--check-content " + std::string(BEDLOCK_TEST_CONTENT_DIR)).exit_Code, 0);
@@ -80,19 +81,19 @@ TEST(App_Command_Line, broken_content_refuses_to_start_with_its_report)
 TEST(App_Command_Line, save_backup_round_trip_and_a_bad_backup_changes_nothing)
 {
     Temp_Folder data;
-    ASSERT_EQ(Run_Bedlock("--headless --seconds 0.2 --data-dir " + data.Path()).exit_Code, 0);
-    const std::string backup = data.Path() + "/backup.json";
-    Process_Result exported = Run_Bedlock("--export-save " + backup + " --data-dir " + data.Path());
+    ASSERT_EQ(Run_Bedlock("--headless --seconds 0.2 --data-dir " + data.Path().string()).exit_Code, 0);
+    const std::string backup = data.Path().string() + "/backup.json";
+    Process_Result exported = Run_Bedlock("--export-save " + backup + " --data-dir " + data.Path().string());
     ASSERT_EQ(exported.exit_Code, 0) << exported.output;
     ASSERT_TRUE(fs::exists(backup));
-    EXPECT_EQ(Run_Bedlock("--import-save " + backup + " --data-dir " + data.Path()).exit_Code, 0);
+    EXPECT_EQ(Run_Bedlock("--import-save " + backup + " --data-dir " + data.Path().string()).exit_Code, 0);
 
-    const std::string bad = data.Path() + "/bad.json";
+    const std::string bad = data.Path().string() + "/bad.json";
     std::ofstream(bad) << "{\"values\": 12}";
-    Process_Result refused = Run_Bedlock("--import-save " + bad + " --data-dir " + data.Path());
+    Process_Result refused = Run_Bedlock("--import-save " + bad + " --data-dir " + data.Path().string());
     EXPECT_EQ(refused.exit_Code, 2);
-    const std::string after = data.Path() + "/after.json";
-    ASSERT_EQ(Run_Bedlock("--export-save " + after + " --data-dir " + data.Path()).exit_Code, 0);
+    const std::string after = data.Path().string() + "/after.json";
+    ASSERT_EQ(Run_Bedlock("--export-save " + after + " --data-dir " + data.Path().string()).exit_Code, 0);
     std::ifstream a(backup), b(after);
     std::string first((std::istreambuf_iterator<char>(a)), {}), second((std::istreambuf_iterator<char>(b)), {});
     EXPECT_EQ(first, second);
@@ -101,11 +102,11 @@ TEST(App_Command_Line, save_backup_round_trip_and_a_bad_backup_changes_nothing)
 TEST(App_Command_Line, damaged_save_is_moved_aside_and_the_player_told)
 {
     Temp_Folder data;
-    std::ofstream(data.Path() + "/save.db") << "this is not a database, it is a pile of socks";
-    Process_Result run = Run_Bedlock("--headless --seconds 0.1 --data-dir " + data.Path());
+    std::ofstream(data.Path().string() + "/save.db") << "this is not a database, it is a pile of socks";
+    Process_Result run = Run_Bedlock("--headless --seconds 0.1 --data-dir " + data.Path().string());
     EXPECT_EQ(run.exit_Code, 0) << run.output;
     bool moved = false;
-    for (const auto& entry : fs::directory_iterator(data.Path()))
+    for (const auto& entry : fs::directory_iterator(data.Path().string()))
         if (entry.path().filename().string().find("damaged") != std::string::npos) moved = true;
     EXPECT_TRUE(moved);
 }
@@ -114,7 +115,7 @@ TEST(App_Command_Line, window_without_a_display_suggests_headless)
 {
     Temp_Folder data;
     Process_Result run =
-        test_support::Run_Process(BEDLOCK_EXE, "--data-dir " + data.Path(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+        test_support::Run_Process(BEDLOCK_EXE, "--data-dir " + data.Path().string(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
     EXPECT_EQ(run.exit_Code, 1);
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
 }

@@ -5,8 +5,6 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 
 namespace test_support {
 
@@ -21,18 +19,6 @@ Process_Result Run_Process(const std::string& executable, const std::string& arg
     const int status = pclose(pipe);
     result.exit_Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
-}
-
-Temp_Folder::Temp_Folder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "bedlock-test-XXXXXX").string();
-    if (char* made = mkdtemp(pattern.data())) m_Path = made;
-}
-
-Temp_Folder::~Temp_Folder()
-{
-    std::error_code ec;
-    if (!m_Path.empty()) std::filesystem::remove_all(m_Path, ec);
 }
 
 } // namespace test_support

@@ -15,17 +15,4 @@ struct Process_Result {
 Process_Result Run_Process(const std::string& executable, const std::string& arguments,
                            const std::string& environment = {});
 
-// A fresh folder under the system's temporary folder, removed when this goes.
-class Temp_Folder {
-public:
-    Temp_Folder();
-    ~Temp_Folder();
-    Temp_Folder(const Temp_Folder&) = delete;
-    Temp_Folder& operator=(const Temp_Folder&) = delete;
-    const std::string& Path() const { return m_Path; }
-
-private:
-    std::string m_Path;
-};
-
 } // namespace test_support
