@@ -1,6 +1,8 @@
 // The skeletal animation name of each body animation.
 #include "core/Animations.h"
 
+#include "engine/UI_Animator.h"
+
 std::string_view Animations::Get_Name_Animation(Type_Animation type_animation, Type_Player type_boss)
 {
     switch (type_animation) {
@@ -14,4 +16,9 @@ std::string_view Animations::Get_Name_Animation(Type_Animation type_animation, T
         return type_boss == Type_Player::Boss_Were_Wolf ? "attack-2" : "attack2";
     default: return "idle";
     }
+}
+
+void Animations::Play_Animation(engine::UI_Animator* animator, std::string_view anim)
+{
+    if (animator && animator->Is_Active_And_Enabled()) animator->Play(anim);
 }

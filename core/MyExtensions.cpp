@@ -1,6 +1,13 @@
 // The pure helpers of MyExtensions: stamps over Date_Time, time texts, the list codec and grid rounding.
 #include "core/MyExtensions.h"
 
+#include "engine/Input_System.h"
+#include "engine/Particle_Effect.h"
+#include "engine/Sprite_Renderer.h"
+#include "engine/UI_Rect.h"
+#include "engine/UI_Text.h"
+#include "engine/World_Text.h"
+
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -261,4 +268,77 @@ engine::Sequence MyExtensions::Play_Anim_Collect_Tween(const engine::Life_Owner&
         .Join(tweens.Scale(owner, *target, 0.0f, 0.25));
     if (action_Done) sequence.On_Complete(std::move(action_Done));
     return sequence;
+}
+
+void MyExtensions::Set_Text(engine::World_Text* text, std::string_view value)
+{
+    if (text && text->Is_Alive() && !value.empty()) text->Set_Text(value);
+}
+
+void MyExtensions::Set_Text(engine::UI_Text* text, std::string_view value)
+{
+    if (text && text->Is_Alive()) text->Set_Text(value);
+}
+
+void MyExtensions::Set_Text(engine::UI_Text* text, int value) { Set_Text(text, std::to_string(value)); }
+
+void MyExtensions::Set_Text_To_Time(engine::UI_Text* input, std::int64_t current_Time)
+{
+    if (input && input->Is_Alive()) input->Set_Text(Format_Time(current_Time));
+}
+
+void MyExtensions::Set_Text_To_Time_Hour(engine::UI_Text* input, std::int64_t current_Time)
+{
+    if (input && input->Is_Alive()) input->Set_Text(Format_Time_Hour(current_Time));
+}
+
+bool MyExtensions::Is_Pointer_Over_UI_Object()
+{
+    auto* input = engine::Engine::Get().Get_System<engine::Input_System>();
+    return input && input->Is_Pointer_Over_UI();
+}
+
+void MyExtensions::Update_Color_Materal(engine::Sprite_Renderer* renderer, engine::Color color)
+{
+    if (renderer && renderer->Is_Alive()) renderer->Set_Color(color);
+}
+
+void MyExtensions::Play_Effect(engine::Particle_Effect* effect)
+{
+    if (effect && effect->Is_Alive()) effect->Play();
+}
+
+void MyExtensions::PLay_Effect(engine::Particle_Effect* m_Effect_Upgrade, bool is_Active, bool is_Auto_Hide)
+{
+    if (!m_Effect_Upgrade || !m_Effect_Upgrade->Is_Alive()) return;
+    engine::Scene_Object& object = m_Effect_Upgrade->Get_Object();
+    object.Set_Active(is_Active);
+    if (!is_Active) return;
+    m_Effect_Upgrade->Play();
+    if (is_Auto_Hide) {
+        engine::Handle<engine::Scene_Object> shown = object;
+        engine::Engine::Get().Get_Tweens().Delayed_Call(*m_Effect_Upgrade, m_Effect_Upgrade->Get_Duration(), [shown] {
+            if (engine::Scene_Object* target = shown.Get()) target->Set_Active(false);
+        });
+    }
+}
+
+void MyExtensions::SetLeft(engine::UI_Rect* rt, float left)
+{
+    if (rt && rt->Is_Alive()) rt->Set_Left(left);
+}
+
+void MyExtensions::SetRight(engine::UI_Rect* rt, float right)
+{
+    if (rt && rt->Is_Alive()) rt->Set_Right(right);
+}
+
+void MyExtensions::SetTop(engine::UI_Rect* rt, float top)
+{
+    if (rt && rt->Is_Alive()) rt->Set_Top(top);
+}
+
+void MyExtensions::SetBottom(engine::UI_Rect* rt, float bottom)
+{
+    if (rt && rt->Is_Alive()) rt->Set_Bottom(bottom);
 }

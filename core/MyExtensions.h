@@ -13,8 +13,15 @@
 #include <string_view>
 #include <vector>
 
-// Static helpers shared by many screens and rules. The text-element, effect and material setters join
-// this class with the renderer and canvas.
+namespace engine {
+class Particle_Effect;
+class Sprite_Renderer;
+class UI_Rect;
+class UI_Text;
+class World_Text;
+} // namespace engine
+
+// Static helpers shared by many screens and rules.
 class MyExtensions {
 public:
     MyExtensions() = delete;
@@ -87,6 +94,30 @@ public:
     static engine::Sequence Play_Anim_Collect_Tween(const engine::Life_Owner& owner, engine::Scene_Object* target,
                                                     std::function<void()> action_Done,
                                                     engine::Vec3 default_Pos = {});
+    // World texts take only a non-empty value; interface texts take any, the empty one included.
+    static void Set_Text(engine::World_Text* text, std::string_view value);
+    static void Set_Text(engine::UI_Text* text, std::string_view value);
+    static void Set_Text(engine::UI_Text* text, int value);
+    // "MM:SS" and "HH:MM:SS" of a duration into a text; nothing when the text is missing.
+    static void Set_Text_To_Time(engine::UI_Text* input, std::int64_t current_Time);
+    static void Set_Text_To_Time_Hour(engine::UI_Text* input, std::int64_t current_Time);
+
+    // Whether the pointer is over an element of the interface.
+    static bool Is_Pointer_Over_UI_Object();
+    // Tints the picture (the game's materials are plain colours); nothing when it is missing.
+    static void Update_Color_Materal(engine::Sprite_Renderer* renderer, engine::Color color);
+
+    static void Play_Effect(engine::Particle_Effect* effect);
+    // Shows or hides the effect's object; shown, it plays, and with auto-hide it hides again after its
+    // duration of game time.
+    static void PLay_Effect(engine::Particle_Effect* m_Effect_Upgrade, bool is_Active, bool is_Auto_Hide);
+
+    // One edge of an interface rectangle: left and bottom as given, right and top negated.
+    static void SetLeft(engine::UI_Rect* rt, float left);
+    static void SetRight(engine::UI_Rect* rt, float right);
+    static void SetTop(engine::UI_Rect* rt, float top);
+    static void SetBottom(engine::UI_Rect* rt, float bottom);
+
     // Kills without completing.
     static void Do_Kill(engine::Tween& tween) { tween.Kill(false); }
     static void Do_Kill(engine::Sequence& sequence) { sequence.Kill(false); }

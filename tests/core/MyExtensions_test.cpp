@@ -390,3 +390,53 @@ TEST_F(MyExtensions_Engine_Test, destroy_all_children_and_null_safe_setters)
 }
 
 } // namespace
+
+#include "engine/Particle_Effect.h"
+#include "engine/UI_Canvas.h"
+#include "engine/UI_Rect.h"
+#include "engine/UI_Text.h"
+#include "engine/World_Text.h"
+
+namespace {
+
+TEST_F(MyExtensions_Engine_Test, text_setters_keep_their_rules_and_skip_missing_elements)
+{
+    auto& world = Make_Object("Label").Add_Component<engine::World_Text>();
+    MyExtensions::Set_Text(&world, "Cửa 80%");
+    MyExtensions::Set_Text(&world, "");   // a world text keeps its last non-empty value
+    EXPECT_EQ(world.Get_Text(), "Cửa 80%");
+
+    engine::Scene_Object& canvas = Make_Object("Canvas");
+    canvas.Add_Component<engine::UI_Canvas>();
+    auto& ui = engine::UI_Rect::Create(canvas, "Clock").Get_Object().Add_Component<engine::UI_Text>();
+    MyExtensions::Set_Text(&ui, "x");
+    MyExtensions::Set_Text(&ui, "");      // an interface text takes the empty value too
+    EXPECT_EQ(ui.Get_Text(), "");
+    MyExtensions::Set_Text(&ui, 42);
+    EXPECT_EQ(ui.Get_Text(), "42");
+    MyExtensions::Set_Text_To_Time(&ui, 3700);
+    EXPECT_EQ(ui.Get_Text(), "01:40");
+    MyExtensions::Set_Text_To_Time_Hour(&ui, 90061);
+    EXPECT_EQ(ui.Get_Text(), "01:01:01");
+    MyExtensions::Set_Text_To_Time(nullptr, 5);
+    MyExtensions::Set_Text(static_cast<engine::World_Text*>(nullptr), "x");
+}
+
+TEST_F(MyExtensions_Engine_Test, auto_hidden_effect_hides_after_its_duration_of_game_time)
+{
+    engine::Particle_Settings settings;
+    settings.m_Duration = 0.5f;
+    auto& effect = Make_Object("Upgrade").Add_Component<engine::Particle_Effect>(settings);
+    effect.Get_Object().Set_Active(false);
+    MyExtensions::PLay_Effect(&effect, true, true);
+    EXPECT_TRUE(effect.Get_Object().Is_Active_Self());
+    Get_Engine().Get_Time().Set_Time_Scale(0.0f);
+    Run_Seconds(2.0);
+    EXPECT_TRUE(effect.Get_Object().Is_Active_Self());
+    Get_Engine().Get_Time().Set_Time_Scale(1.0f);
+    Run_Seconds(0.5);
+    EXPECT_FALSE(effect.Get_Object().Is_Active_Self());
+    MyExtensions::PLay_Effect(nullptr, true, true);
+}
+
+} // namespace
