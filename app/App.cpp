@@ -41,7 +41,7 @@ void Register_Scenes(engine::Scene_Manager& scenes, App_Runtime& runtime)
 {
     scenes.Register_Scene(k_Start_Scene, [&runtime](engine::Scene& scene) {
         runtime.Build_App_Wide_Objects(scene);
-        Build_Start_Screen(scene);
+        Build_Start_Screen(scene, runtime.Get_Start_Notice());
     });
     scenes.Register_Scene("Home", [](engine::Scene& scene) { scene.Create_Object("Canvas_Home"); });
     scenes.Register_Scene("In_Game", [](engine::Scene& scene) { scene.Create_Object("Game_Controller"); });

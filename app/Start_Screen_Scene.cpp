@@ -8,6 +8,9 @@
 #include "engine/Input_System.h"
 #include "engine/Scene.h"
 #include "engine/Shape_Renderer.h"
+#include "engine/UI_Canvas.h"
+#include "engine/UI_Rect.h"
+#include "engine/UI_Text.h"
 #include "engine/World_Text.h"
 
 namespace {
@@ -58,9 +61,27 @@ World_Text& Add_Text(Scene& scene, const char* name, const char* text, Vec2 at, 
     return label;
 }
 
+// A wrapped line of text along the bottom of the screen, for what the player must be told at start.
+void Add_Notice(Scene& scene, const std::string& notice)
+{
+    Scene_Object& root = scene.Create_Object("Notice_Canvas");
+    root.Add_Component<UI_Canvas>().Set_Reference_Resolution({1280.0f, 720.0f});
+    UI_Rect& rect = UI_Rect::Create(root, "Notice");
+    rect.Set_Anchors({0.1f, 0.0f}, {0.9f, 0.0f});
+    rect.Set_Pivot({0.5f, 0.0f});
+    rect.Set_Anchored_Position({0.0f, 40.0f});
+    rect.Set_Size_Delta({0.0f, 120.0f});
+    auto& text = rect.Get_Object().Add_Component<UI_Text>();
+    text.Set_Wrapping(true);
+    text.Set_Alignment(UI_Align::Lower_Center);
+    text.Set_Font_Size(22.0f);
+    text.Set_Color(Color::From_Bytes(255, 160, 140));
+    text.Set_Text(notice);
+}
+
 } // namespace
 
-void Build_Start_Screen(Scene& scene)
+void Build_Start_Screen(Scene& scene, const std::string& notice)
 {
     scene.Create_Object("Start_Loading").Add_Component<Leave_On_Escape>();
 
@@ -85,4 +106,5 @@ void Build_Start_Screen(Scene& scene)
     Add_Text(scene, "Title", "Bedlock", {0.0f, 0.4f}, 1.1f, Font_Weight::Bold, Color::From_Bytes(255, 214, 120));
     Add_Text(scene, "Hint", "The night is coming. Press Esc to leave.", {0.0f, -0.9f}, 0.34f, Font_Weight::Regular,
              Color::From_Bytes(200, 205, 235));
+    if (!notice.empty()) Add_Notice(scene, notice);
 }
