@@ -1,0 +1,197 @@
+// Data_Player: one occupant slot's match state — coins, energy, build counts, built items and signals.
+#pragma once
+
+#include "core/Bool_Global_Variable.h"
+#include "core/Enums_type.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+// One built item of an occupant.
+struct Model_Turret_Player {
+    int id = 0;
+    Type_Turret type_Turret = Type_Turret::None;
+    int level = 0;
+};
+
+// Reset at every match start; nothing of it is saved. In-match coins and energy are separate from the
+// saved currencies and from the playing energy of the home screens.
+//
+// Every notification first checks that its signal exists and, except the attacked, death and
+// meteorite-allowed states, does nothing once the match is over, so screens freeze on the final state.
+// Pulses are written true; state signals with the given value.
+class Data_Player {
+public:
+    using Signal = std::shared_ptr<Bool_Global_Variable>;
+
+    explicit Data_Player(Type_Player type_Player);
+
+    Type_Player Get_Type_Player() const { return type_Player; }
+
+    // ---- Signals ----
+    const Signal& Get_Live_Data_Attacking() const { return m_Live_Data_Attacking; }
+    const Signal& Get_Live_Data_Die_Change() const { return m_Live_Data_Die; }
+    const Signal& Get_Live_Data_Enter_Room() const { return m_Live_Data_Enter_Room; }
+    const Signal& Get_Live_Data_Coin_Change() const { return live_Data_Coin_Change; }
+    const Signal& Get_Live_Data_Energy_Change() const { return live_Data_Energy_Change; }
+    const Signal& Get_Live_Data_Repair_Station_Change() const { return m_Live_Data_Repair_Station_Change; }
+    const Signal& Get_Live_Data_Immortal_Change() const { return m_Live_Data_Immortal_Change; }
+    const Signal& Get_Live_Data_Compass_Change() const { return m_Live_Data_Compass_Change; }
+    const Signal& Get_Live_Data_Bibble_Change() const { return m_Live_Data_Bibble_Change; }
+    const Signal& Get_Live_Data_ATM_Change() const { return m_Live_Data_ATM_Change; }
+    const Signal& Get_Live_Data_Electric_Change() const { return m_Live_Data_Electric_Change; }
+    const Signal& Get_Live_Data_Garlic_Change() const { return m_Live_Data_Garlic_Change; }
+    const Signal& Get_Live_Data_Active_Skill_1() const { return m_Live_Data_Active_Skill_1; }
+    const Signal& Get_Live_Data_Active_Skill_2() const { return m_Live_Data_Active_Skill_2; }
+    const Signal& Get_Live_Data_Air_Conditioner_Change() const { return m_Live_Data_Air_Conditioner_Change; }
+    const Signal& Get_Live_Data_Sum_Turret_Change() const { return m_Live_Data_Sum_Turret_Change; }
+    const Signal& Get_Live_Data_Item_Support_Door_Protect_Change() const { return m_Live_Data_Item_Support_Door_Protect_Change; }
+    const Signal& Get_Live_Data_Item_Support_Stun_Change() const { return m_Live_Data_Item_Support_Stun_Change; }
+    const Signal& Get_Live_Data_Item_Support_Speed_X2_Change() const { return m_Live_Data_Item_Support_Speed_X2_Change; }
+    const Signal& Get_Live_Data_Item_Support_Meteorite_Change() const { return m_Live_Data_Item_Support_Meteorite_Change; }
+    const Signal& Get_Live_Data_Item_Support_Money_X2_Change() const { return m_Live_Data_Item_Support_Money_X2_Change; }
+    const Signal& Get_Live_Data_Check_Can_Active_Meteorite() const { return m_Live_Data_Check_Can_Active_Meteorite; }
+    // Wiring, done once per match by the roster: the human's stun-item signal is the shared one that
+    // every monster listens to.
+    void Set_Live_Data_Item_Support_Stun_Change(Signal signal) { m_Live_Data_Item_Support_Stun_Change = std::move(signal); }
+
+    // ---- Coins and energy ----
+    int Get_Sum_Coin() const { return sum_Coin; }
+    int Get_Sum_Energy() const { return sum_Energy; }
+    void Increase_Coin(int coin, bool is_Notify);
+    // Never below 0. A balance that is already negative (only a negative increase gets there) is left
+    // as it is and nothing is notified: deliberate, the floor applies only from 0 up.
+    void Decrease_Coin(int coin);
+    void Increase_Energy(int energy);
+    void Decrease_Energy(int energy);
+    void Notify_Coin_Change();
+    void Notify_Energy_Change();
+
+    // ---- Build counts ----
+    void Increase_Sum_Turret_Builded();
+    void Decrease_Sum_Turret_Builded();
+    void Increase_Sum_Energy_Tower_Builded();
+    void Decrease_Sum_Energy_Tower_Builded();
+    void Increase_Sum_Repair_Station_Builded();
+    void Decrease_Sum_Repair_Station_Builded();
+    void Increase_Sum_Garlic_Builded();
+    void Decrease_Sum_Garlic_Builded();
+    void Increase_Sum_Compass_Builded();
+    void Decrease_Sum_Compass_Builded();
+    void Increase_Sum_Bibble_Builded();
+    void Decrease_Sum_Bibble_Builded();
+    void Increase_Sum_ATM_Builded();
+    void Decrease_Sum_ATM_Builded();
+    void Increase_Sum_Electric_Builded();
+    void Decrease_Sum_Electric_Builded();
+    void Increase_Sum_Air_Conditioner_Builded();
+    void Decrease_Sum_Air_Conditioner_Builded();
+    void Increase_Sum_Holy_Water_Builded();
+    void Decrease_Sum_Holy_Water_Builded();
+    void Increase_Sum_Mirror_Builded();
+    void Decrease_Sum_Mirror_Builded();
+    int Get_Sum_Turret_Builded() const { return sum_Turret_Builded; }
+    int Get_Sum_Energy_Tower_Builded() const { return sum_Energy_Tower_Builded; }
+    int Get_Sum_Repair_Station_Builded() const { return sum_Repair_Station_Builded; }
+    int Get_Sum_Garlic_Builded() const { return sum_Garlic_Builded; }
+    int Get_Sum_Compass_Builded() const { return sum_Compass_Builded; }
+    int Get_Sum_Bibble_Builded() const { return sum_Bibble_Builded; }
+    int Get_Sum_ATM_Builded() const { return sum_ATM_Builded; }
+    int Get_Sum_Electric_Builded() const { return sum_Electric_Builded; }
+    int Get_Sum_Air_Conditioner_Builded() const { return sum_Air_Conditioner_Builded; }
+    int Get_Sum_Holy_Water_Builded() const { return sum_Holy_Water_Builded; }
+    int Get_Sum_Mirror_Builded() const { return sum_Mirror_Builded; }
+
+    // ---- Built items ----
+    void Add_Turret(int id, const Model_Turret_Player& model);
+    void Remove_Turret(int id);
+    // -1 for an unknown item.
+    int Get_Level_Turret(int id) const;
+    // The highest level among items of the kind, 0 when there is none.
+    int Get_Level_Turret(Type_Turret type_Turret) const;
+    int Get_Total_Builded(Type_Turret type_Turret) const;
+    bool Check_Has_Turret(Type_Turret type_Turret) const;
+    const std::vector<Model_Turret_Player>& Get_All_Turret_Player_Test() const { return m_All_Turret_Player_Test; }
+
+    // ---- States ----
+    void Notify_Attacking(bool value);
+    void Notify_Die(bool value);
+    void Notify_Enter_Room(bool value);
+    void Notify_Active_Skill_1(bool value);
+    void Notify_Active_Skill_2(bool value);
+    void Notify_Item_Support_Door_Protect(bool value);
+    void Notify_Item_Support_Stun(bool value);
+    void Notify_Item_Support_Speed_X2(bool value);
+    void Notify_Item_Support_Meteorite(bool value);
+    void Notify_Item_Support_Money_X2(bool value);
+    void Notify_Check_Can_Active_Meteorite(bool value);
+    void Notify_Sum_Turret_Change(bool value);
+
+    bool Get_Immortal() const { return immortal; }
+    void Set_Immortal(bool value);
+    // Cap on built turrets: 3 when `m_Max` is 0 or less, plus the best turret perk the save owns.
+    void Set_Max_Turret_Can_Build(int m_Max);
+    int Get_Max_Turret_Can_Build() const { return m_Max_Turret_Can_Build; }
+    // Called when the occupant takes its room; `type_Player` is the human's slot.
+    void Set_Type_Character(Type_Character type_Character, Type_Player type_Player, bool is_Use_Skin_2);
+    Type_Character Get_Type_Character() const { return m_Type_Character; }
+    bool Get_Is_AI() const { return m_Is_AI; }
+    bool Get_Is_Using_Skin_2() const { return m_Is_Using_Skin_2; }
+    int Get_Phase_Curr() const { return m_Phase_Curr; }
+
+    // Clears the match state; character, skin, AI flag and turret cap stay until the next match sets them.
+    void Reset_Data();
+
+private:
+    static void Pulse(const Signal& signal);
+    static void Write(const Signal& signal, bool value);
+    static bool Is_Muted();
+    void Refresh_Turret_Test();
+
+    Type_Player type_Player;
+    Signal m_Live_Data_Attacking;
+    Signal m_Live_Data_Die;
+    Signal m_Live_Data_Enter_Room;
+    Signal live_Data_Coin_Change;
+    Signal live_Data_Energy_Change;
+    Signal m_Live_Data_Repair_Station_Change;
+    Signal m_Live_Data_Immortal_Change;
+    Signal m_Live_Data_Compass_Change;
+    Signal m_Live_Data_Bibble_Change;
+    Signal m_Live_Data_ATM_Change;
+    Signal m_Live_Data_Electric_Change;
+    Signal m_Live_Data_Garlic_Change;
+    Signal m_Live_Data_Active_Skill_1;
+    Signal m_Live_Data_Active_Skill_2;
+    Signal m_Live_Data_Air_Conditioner_Change;
+    Signal m_Live_Data_Sum_Turret_Change;
+    Signal m_Live_Data_Item_Support_Door_Protect_Change;
+    Signal m_Live_Data_Item_Support_Stun_Change;
+    Signal m_Live_Data_Item_Support_Speed_X2_Change;
+    Signal m_Live_Data_Item_Support_Meteorite_Change;
+    Signal m_Live_Data_Item_Support_Money_X2_Change;
+    Signal m_Live_Data_Check_Can_Active_Meteorite;
+    int sum_Coin = 0;
+    int sum_Energy = 0;
+    int sum_Turret_Builded = 0;
+    int sum_Energy_Tower_Builded = 0;
+    int sum_Repair_Station_Builded = 0;
+    int sum_Garlic_Builded = 0;
+    int sum_Compass_Builded = 0;
+    int sum_Bibble_Builded = 0;
+    int sum_ATM_Builded = 0;
+    int sum_Electric_Builded = 0;
+    int sum_Air_Conditioner_Builded = 0;
+    int sum_Holy_Water_Builded = 0;
+    int sum_Mirror_Builded = 0;
+    bool immortal = false;
+    std::map<int, Model_Turret_Player> m_All_Turret_Player;
+    std::vector<Model_Turret_Player> m_All_Turret_Player_Test;
+    bool m_Is_AI = false;
+    bool m_Is_Using_Skin_2 = false;
+    Type_Character m_Type_Character = Type_Character::Student;
+    int m_Max_Turret_Can_Build = 3;
+    // The computer planner keeps its phase here; its other fields join with the planner.
+    int m_Phase_Curr = 0;
+};

@@ -1,0 +1,165 @@
+// Game_Controller: runs one match from scene load to the result — start routine, clock and endings.
+#pragma once
+
+#include "core/Base_UI.h"
+#include "core/Bool_Global_Variable.h"
+#include "core/Enums_type.h"
+#include "core/Singleton.h"
+#include "engine/Audio_Source.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "match/Data_Character_Join_Game.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Character_Controller;
+class Match_Boss;
+class Room_Controller;
+class UI_Loading;
+class UI_Win_Lose;
+
+// The road of one match: the scene start charges the play cost; the start routine loads the set-up
+// record, places the map (whose rooms report when built), creates the bodies 0.1 s after the last
+// room reported, plays the opening and the pre-match countdown while the computer occupants run to
+// rooms; then the clock starts (auto-sleep: 1.15 s after the human lies down) and ticks once per game
+// second until an ending. Every ending goes through Show_UI_Win_Lose, which shows one result only.
+class Game_Controller final : public Singleton<Game_Controller> {
+public:
+    // ---- Scene settings ----
+    Type_Mode_Play m_Type_Mode_Play = Type_Mode_Play::Player;
+    int m_Time_Spawn_Boss_Start_Game = 30;
+    // Minutes-left marks of the timed-attack variant, per level class.
+    std::vector<int> m_Data_AB_Easy_Count_Down;
+    std::vector<int> m_Data_AB_Normal_Count_Down;
+    std::vector<int> m_Data_AB_Hard_Count_Down;
+    std::shared_ptr<const Data_Character_Join_Game> data_Character_Join_Game;
+    engine::Handle<UI_Loading> m_UI_Loading;
+    engine::Handle<UI_Win_Lose> m_UI_Win_Lose;
+    engine::Handle<engine::Scene_Object> m_Obj_Joystick;
+    engine::Handle<engine::Audio_Source> m_Music_In_Game;
+    // The opening animation's clock panel and its two places; without them only its timing runs.
+    engine::Handle<engine::Scene_Object> m_Rect_Layout_Time;
+    engine::Handle<engine::Scene_Object> m_Point_Center;
+    engine::Handle<engine::Scene_Object> m_Point_Layout_Time;
+
+    // ---- Queries ----
+    // True only while a controller exists and its match is over.
+    static bool Get_Is_End_Level();
+    void Set_Is_End_Level() { m_Is_End_Level = true; }
+    Type_Player Get_Player_Curr() const { return m_Player_Curent; }
+    Type_Level Get_Level() const { return m_Type_Level; }
+    Type_Mode_Play Get_Type_Mode_Play() const { return m_Type_Mode_Play; }
+    bool Get_Is_Challenge_Mode() const { return m_Is_Challenge_Mode; }
+    int Get_Minutes() const { return time_Increase / 60; }
+    int Get_Time_Increase() const { return time_Increase; }
+    int Get_Max_Time_Play() const { return max_Time_Play; }
+    int Get_Total_Time() const;
+    bool Get_Is_Time_Out() const { return m_Is_Time_Out; }
+    bool Get_Is_Show_UI_Win_Lose() const { return m_Is_Show_UI_Win_Lose; }
+    Character_Controller* Get_Curr_Character_Controller() const;
+    const std::vector<Model_Player_Join_Game>& Get_All_Character_Player_Join_Game() const { return m_All_Character_Of_Players; }
+    const std::shared_ptr<Bool_Global_Variable>& Get_Live_Data_Loop_Time() const { return m_Live_Data_Loop_Time; }
+    int Get_Time_Spawn_Boss_Start_Game() const { return m_Time_Spawn_Boss_Start_Game; }
+    int Get_Sum_Player_In_Map() const { return m_Sum_Player_In_Map; }
+    bool Check_Spawn_Character_Done() const { return m_Is_Spawn_Character_Done; }
+    // Every body created, alive or not (the live ones are walked through their handles).
+    std::vector<Character_Controller*> Get_All_Player() const;
+    bool Get_Is_Clock_Started() const { return m_Is_Clock_Started; }
+    const std::string& Get_Txt_Label_Night() const { return m_Txt_Label_Night; }
+    const std::string& Get_Txt_Time_CountDown() const { return m_Txt_Time_CountDown; }
+
+    // ---- Calls from the map, the bodies, the beds and the screens ----
+    // Each room of the placed map reports once when it is built. Reports may come before the room
+    // count is known (rooms build while the map is placed); every room is counted either way.
+    void Notify_Create_Room_Done();
+    void Decrease_Player_In_Map();
+    void Change_Tag_Character_Player(std::string_view new_Tag, Room_Controller* room_Controller);
+    void Set_Complete_Mission_Tutorial(Type_Mission_Tut type_Mission, Type_Player type_Player);
+    // Starts the clock, once per match.
+    void Init_Config_Time();
+    void Init_Config_Time_After(double seconds);
+    // The one path to a result: marks the end, freezes game time, asks for an interstitial and opens
+    // the result screen. A second request is ignored.
+    void Show_UI_Win_Lose(Status_Win_Lose status_Win_Lose);
+    static bool Is_Win(Status_Win_Lose status_Win_Lose);
+    void Play_Music_In_Game();
+    void Stop_Music_In_Game();
+    bool Get_Is_Timing_AB_Vampire_Attack() const;
+    void Set_Active_Joystick(bool is_Active);
+
+    // ---- The monster schedule's side of the controller ----
+    // The entries released at clock start (spawn time 0 or less), in reverse record order.
+    const std::vector<Model_Boss>& Get_All_Boss_In_Map() const { return m_All_Boss_In_Map; }
+    const std::vector<Model_Info_Level_Boss>& Get_All_Boss_By_Type() const { return m_All_Boss_By_Type; }
+    int Get_Sum_Boss_In_Map() const { return m_Sum_Boss_In_Map; }
+    int Get_Max_Level_Boss() const { return m_Max_Level_Boss; }
+    const std::shared_ptr<Bool_Global_Variable>& Get_Live_Data_Start_Burn_Door() const { return m_Live_Data_Start_Burn_Door; }
+    void Create_Boss();
+    void Check_Spawn_Boss();
+    void Spawn_Boss_Now();
+    void Set_Max_Level_Boss(int level);
+    // A monster was killed; the last one ends the match 3 s later.
+    void Decrease_Boss_In_Map();
+
+    void Start() override;
+
+protected:
+    void Awake_Singleton() override;
+
+private:
+    engine::Routine On_Restart();
+    void Init_Data();
+    void Set_Status_Loading(Status_Loading_In_Game status);
+    void Place_Map();
+    void Check_All_Room_Done();
+    void Start_Spawn_Character();
+    void Play_Anim_Time_Start_Game(Action done);
+    void On_Anim_Time_Start_Game_Done();
+    void Move_AI_To_Room();
+    void On_Count_Down_Start_Game_Done();
+    void Check_Auto_Sleep();
+    void Loop_Time_CountDown();
+    void Check_Test_AB_Time_Vampire_Attack();
+    void Start_Player_Win_Time_Out();
+    void Delay_Show_UI_Win_Lose(Status_Win_Lose status_Win_Lose, double seconds);
+    void Show_Time(int seconds);
+    std::vector<int>* Get_Time_AB_Count_Down();
+
+    bool m_Is_End_Level = false;
+    bool m_Is_Show_UI_Win_Lose = false;
+    bool m_Is_Time_Out = false;
+    Type_Player m_Player_Curent = Type_Player::Player_1;
+    Type_Level m_Type_Level = Type_Level::Easy;
+    int m_Total_Room = 0;
+    int m_Count_Room_Reported = 0;
+    bool m_Is_Sum_Room_Known = false;
+    int m_Sum_Room = 0;
+    bool is_Spawned_Character = false;
+    bool m_Is_Spawn_Character_Done = false;
+    std::vector<Model_Player_Join_Game> m_All_Character_Of_Players;
+    engine::Handle<Character_Controller> m_Character_Current;
+    std::vector<engine::Handle<Character_Controller>> all_Player;
+    bool m_Is_Challenge_Mode = false;
+    int max_Time_Play = 0;
+    int time_Increase = 0;
+    int m_Sum_Player_In_Map = 0;
+    bool m_Is_Clock_Started = false;
+    std::shared_ptr<Bool_Global_Variable> m_Live_Data_Loop_Time;
+    std::shared_ptr<Bool_Global_Variable> m_Live_Data_Start_Burn_Door =
+        std::make_shared<Bool_Global_Variable>("Live_Data_Start_Burn_Door");
+    std::vector<int> m_Time_AB_Easy_Count_Down;
+    std::vector<int> m_Time_AB_Normal_Count_Down;
+    std::vector<int> m_Time_AB_Hard_Count_Down;
+    bool m_Is_Timing_AB_Vampire_Attack = false;
+    int m_Tmp_minute = -1;
+    std::string m_Txt_Label_Night;
+    std::string m_Txt_Time_CountDown;
+    std::vector<Model_Boss> m_All_Data_Boss;
+    std::vector<Model_Boss> m_All_Boss_In_Map;
+    std::vector<Model_Info_Level_Boss> m_All_Boss_By_Type;
+    int m_Max_Level_Boss = 0;
+    int m_Sum_Boss_In_Map = 0;
+};

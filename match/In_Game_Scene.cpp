@@ -1,0 +1,98 @@
+// In_Game_Scene: the match scene's objects in the order their components need each other.
+#include "match/In_Game_Scene.h"
+
+#include "characters/Character_Controller.h"
+#include "core/Recycle_Bin.h"
+#include "core/Tags.h"
+#include "data/Game_Content.h"
+#include "engine/Camera.h"
+#include "engine/Scene.h"
+#include "engine/Scene_Manager.h"
+#include "engine/Template_Registry.h"
+#include "match/Coin_InGame_Controller.h"
+#include "match/Data_In_Game.h"
+#include "match/Energy_In_Game_Controller.h"
+#include "match/Game_Controller.h"
+#include "match/Map_Placer.h"
+#include "match/Player_Manager.h"
+#include "monsters/Boss_Manager.h"
+#include "save/DataSaved.h"
+#include "ui/match/UI_Loading.h"
+#include "ui/match/UI_Notice_Count_Down_Start_Game.h"
+#include "ui/match/UI_Notice_InGame.h"
+#include "ui/match/UI_Win_Lose.h"
+
+void In_Game_Scene::Register(engine::Scene_Manager& scenes, engine::Template_Registry& templates,
+                             const Game_Content& content, std::shared_ptr<const Data_Character_Join_Game> record,
+                             In_Game_Scene_Settings settings)
+{
+    Register_Templates(templates, content);
+    scenes.Register_Scene(k_Scene_Name, [&content, record, settings](engine::Scene& scene) {
+        Build(scene, content, record, settings);
+    });
+}
+
+void In_Game_Scene::Register_Templates(engine::Template_Registry& templates, const Game_Content& content)
+{
+    Map_Placer::Register_Tile_Templates(templates, content);
+    const Data_Prefap_In_Game& prefabs = content.m_Data_Prefap_In_Game;
+    for (const auto* list : {&prefabs.m_All_Prefap_Characters, &prefabs.m_All_Prefap_Characters_V2}) {
+        for (const std::string& name : *list) {
+            if (name.empty() || templates.Has(name)) continue;
+            templates.Register(name, [](engine::Scene_Object& body) { body.Add_Component<Character_Controller>(); });
+        }
+    }
+}
+
+void In_Game_Scene::Build(engine::Scene& scene, const Game_Content& content,
+                          std::shared_ptr<const Data_Character_Join_Game> record, const In_Game_Scene_Settings& settings)
+{
+    // The holder first: the others take their shared signals from it when they wake.
+    scene.Create_Object("Data_In_Game").Add_Component<Data_In_Game>(content);
+    scene.Create_Object("Recycle_Bin").Add_Component<Recycle_Bin>();
+    scene.Create_Object("Boss_Manager").Add_Component<Boss_Manager>();
+
+    engine::Scene_Object& camera_Object = scene.Create_Object("Main Camera");
+    camera_Object.Set_Tag(Tags::MainCamera);
+    camera_Object.Set_Position(engine::Vec3{0.0f, 0.0f, -10.0f});
+    camera_Object.Add_Component<engine::Camera>();
+
+    engine::Scene_Object& canvas = scene.Create_Object("Canvas_In_Game");
+    engine::Scene_Object& loading_Object = scene.Create_Object("UI_Loading", &canvas);
+    loading_Object.Set_Active(false);
+    UI_Loading& loading = loading_Object.Add_Component<UI_Loading>();
+    engine::Scene_Object& result_Object = scene.Create_Object("UI_Win_Lose", &canvas);
+    result_Object.Set_Active(false);
+    UI_Win_Lose& result = result_Object.Add_Component<UI_Win_Lose>();
+    UI_Notice_InGame& notices = scene.Create_Object("UI_Notice_InGame", &canvas).Add_Component<UI_Notice_InGame>();
+    engine::Scene_Object& countdown_Object = scene.Create_Object("UI_Notice_Count_Down_Start_Game", &canvas);
+    countdown_Object.Set_Active(false);
+    notices.m_UI_Notice_Count_Down_Start_Game = &countdown_Object.Add_Component<UI_Notice_Count_Down_Start_Game>();
+    engine::Scene_Object& joystick = scene.Create_Object("Joystick", &canvas);
+    joystick.Set_Active(false);
+
+    Player_Manager& players = scene.Create_Object("Player_Manager").Add_Component<Player_Manager>();
+    Coin_InGame_Controller& coin = scene.Create_Object("Coin_InGame", &canvas).Add_Component<Coin_InGame_Controller>();
+    coin.m_Live_Data_Coin_In_Game = players.m_Live_Data_Coin_UI;
+    Energy_In_Game_Controller& energy =
+        scene.Create_Object("Energy_In_Game", &canvas).Add_Component<Energy_In_Game_Controller>();
+    energy.m_Live_Data_Energy_In_Game = players.m_Live_Data_Energy_UI;
+    players.m_Coin_InGame_Controller = &coin;
+    players.m_Energy_In_Game_Controller = &energy;
+
+    // Last, so every singleton it reaches at its start exists.
+    scene.Instantiate(
+        [&](engine::Scene_Object& object) {
+            Game_Controller& controller = object.Add_Component<Game_Controller>();
+            controller.m_Type_Mode_Play = DataSaved::Get_Type_Mode_Play();
+            controller.m_Time_Spawn_Boss_Start_Game = settings.m_Time_Spawn_Boss_Start_Game;
+            controller.m_Data_AB_Easy_Count_Down = settings.m_Data_AB_Easy_Count_Down;
+            controller.m_Data_AB_Normal_Count_Down = settings.m_Data_AB_Normal_Count_Down;
+            controller.m_Data_AB_Hard_Count_Down = settings.m_Data_AB_Hard_Count_Down;
+            controller.data_Character_Join_Game = record;
+            controller.m_UI_Loading = &loading;
+            controller.m_UI_Win_Lose = &result;
+            controller.m_Obj_Joystick = &joystick;
+        },
+        nullptr, "Game_Controller");
+}

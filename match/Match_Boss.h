@@ -1,0 +1,56 @@
+// Match_Boss: a monster as the match core sees it — its room-choice state and the orders it takes.
+#pragma once
+
+#include "core/Enums_type.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math_Types.h"
+
+#include <vector>
+
+class Room_Controller;
+
+// The room registry, the rooms and the roster reach a monster only through this base, so they can be
+// built and tested before the monster brain exists. The brain (Base_Boss) derives from it and answers
+// the orders below with its walking and fighting; the defaults only record the target room.
+class Match_Boss : public engine::Component {
+public:
+    Type_Player m_Type_Boss = Type_Player::None;
+    Type_Level m_Type_Level = Type_Level::Easy;
+
+    // ---- The private queue of occupied rooms still to visit in the current pass ----
+    // Drops rooms that are gone or have lost their owner, scanning from the last.
+    void Check_Data_Room_Will_Attacking();
+    int Get_Count_List_Room_Will_Attacking() const { return static_cast<int>(m_List_Room_Will_Attacking.size()); }
+    // Clears the queue, copies the given rooms and shuffles them with the game's generator.
+    void Add_Data_List_Room_Will_Attacking(const std::vector<engine::Handle<Room_Controller>>& list);
+    // The first queued room the human's walking body stands inside, or none.
+    Room_Controller* Get_Room_Has_Player_In_List_Room_Will_Attacking() const;
+    Room_Controller* Get_Room_In_List_Room_Will_Attacking(int index) const;
+    void Remove_Room_In_List_Room_Will_Attacking(int index);
+
+    void Increase_Count_Room_Has_Player() { ++m_Count_Room_Has_Player; }
+    void Reset_Count_Room_Has_Player() { m_Count_Room_Has_Player = 0; }
+    int Get_Count_Room_Has_Player() const { return m_Count_Room_Has_Player; }
+
+    Room_Controller* Get_Room_Attacking() const { return m_Room_Attacking.Get(); }
+    void Set_Room_Attacking(Room_Controller* room);
+
+    // ---- Orders ----
+    // Go to this room's door and attack it (from the head of a waiting line, or away from a crowd).
+    virtual void Force_Move_And_Attack_Door(Room_Controller& room);
+    // Step up to a waiting-line slot, facing `look_At`.
+    virtual void Moving_To_Line_Up(engine::Vec3 position, engine::Vec3 look_At);
+    // Choose the human's room next (the timed attack).
+    virtual void Force_Attack_PLayer() {}
+    // Stop walking and stand (the closing camera move of a time-out win).
+    virtual void Force_Stop_Move() {}
+    // Die at once without reward.
+    virtual void Force_Boss_Die() {}
+    virtual Type_Direction Get_Curr_Direction() const { return Type_Direction::Right; }
+
+protected:
+    int m_Count_Room_Has_Player = 0;
+    engine::Handle<Room_Controller> m_Room_Attacking;
+    std::vector<engine::Handle<Room_Controller>> m_List_Room_Will_Attacking;
+};

@@ -1,0 +1,31 @@
+// UI_Loading: the match loading panel that reports the stages of setting the match up.
+#pragma once
+
+#include "core/Base_UI.h"
+#include "core/Enums_type.h"
+
+#include <string>
+#include <vector>
+
+// In-match screens (ui/match/). The panel keeps its fill and label as values until the canvas draws
+// them; the stages it was shown, in order, are kept for the loading log and for tests.
+class UI_Loading final : public Base_UI {
+public:
+    void Set_Status_Loading(Status_Loading_In_Game status);
+
+    Status_Loading_In_Game Get_Curr_Status() const { return m_Curr_Status; }
+    float Get_Progress() const { return m_Progress; }
+    const std::string& Get_Label_Loading() const { return m_Label_Loading; }
+    const std::vector<Status_Loading_In_Game>& Get_History() const { return m_History; }
+    bool Get_Is_Opening_UI() const { return m_Is_Opening_UI; }
+
+    void OnReadyOpenUI() override;
+    void Perpare_Before_Close_UI() override;
+
+private:
+    Status_Loading_In_Game m_Curr_Status = Status_Loading_In_Game::Loading;
+    float m_Progress = 0.0f;
+    std::string m_Label_Loading = "Loading...";
+    std::vector<Status_Loading_In_Game> m_History;
+    bool m_Is_Opening_UI = false;
+};
