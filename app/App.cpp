@@ -41,7 +41,8 @@ const std::vector<std::string>& Scene_Names()
 void Register_Scenes(engine::Scene_Manager& scenes, App_Runtime& runtime)
 {
     scenes.Register_Scene(k_Start_Scene, [&runtime](engine::Scene& scene) {
-        Build_Start_Screen(scene, runtime.Get_Start_Notice());
+        Build_Start_Screen(scene, runtime.Get_Start_Notice(),
+                           [&runtime] { runtime.Start_Match_For_Current_Level(engine::Engine::Get()); });
     });
     scenes.Register_Scene("Home", [](engine::Scene& scene) { scene.Create_Object("Canvas_Home"); });
     In_Game_Scene::Register(scenes, engine::Engine::Get().Get_Templates(), runtime.Get_Content(), runtime.Get_Setup_Record());
