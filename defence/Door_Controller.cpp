@@ -31,7 +31,6 @@ namespace {
 constexpr const char* k_Call_Start_CD_Immortal = "Start_CD_Immortal";
 constexpr const char* k_Call_End_CD_Immortal = "End_CD_Immortal";
 constexpr const char* k_Call_Skill_1_Tick = "Repair_Skill_1";
-constexpr const char* k_Call_Skill_1_End = "End_Skill_1";
 constexpr const char* k_Call_Skill_1_Unlock = "Unlock_Skill_1";
 constexpr const char* k_Burn_Loop_Prefix = "Loop_Burn_Door_";
 
@@ -201,8 +200,12 @@ void Door_Controller::Add_Listener()
                                                   [this] { On_Air_Conditioner_Change(); });
         m_Live_Data_Garlic_Change.Listen(*this, data_Player->Get_Live_Data_Garlic_Change(), [this] { On_Garlic_Change(); });
     }
-    if (Game_Controller* controller = Game_Controller::Instance())
+    // The match tick: the holder's signal is the one the match controller pulses.
+    if (Data_In_Game* data_In_Game = Data_In_Game::Instance()) {
+        m_Live_Data_Loop_Time.Listen(*this, data_In_Game->Get_Live_Data_Loop_Time(), [this] { On_Loop_Time(); });
+    } else if (Game_Controller* controller = Game_Controller::Instance()) {
         m_Live_Data_Loop_Time.Listen(*this, controller->Get_Live_Data_Loop_Time(), [this] { On_Loop_Time(); });
+    }
     MyExtensions::PLay_Effect(m_Effect_Upgrade.Get(), false, false);
     if (is_Human && Utils::Is_Tutorial_Level())
         if (Data_In_Game* data_In_Game = Data_In_Game::Instance())
@@ -480,17 +483,21 @@ void Door_Controller::On_Active_Skill_1()
         anim->Set_Active(true);
         anim->Set_Local_Scale(1.2f);
     }
+    // One heal for every whole second of the skill, the last one at its very end: ended by a separate
+    // call due at the same moment, the last heal would be lost to the order of the two.
+    m_Count_Skill_1_Heal = 0;
     Invoke_Repeating(k_Call_Skill_1_Tick, 1.0, 1.0, [this] { Repair_Skill_Tick(); });
-    Invoke(k_Call_Skill_1_End, m_Time_Exist_Skill_1, [this] {
-        Cancel_Invoke(k_Call_Skill_1_Tick);
-        MyExtensions::Set_Active(m_Anim_Repair.Get(), false);
-    });
     Invoke(k_Call_Skill_1_Unlock, m_CD_SKill_1, [this] { m_Is_Lock_Skill_1 = false; });
 }
 
 void Door_Controller::Repair_Skill_Tick()
 {
-    if (m_Is_Die || m_Is_Waiting_Save) return;
+    const int heals = static_cast<int>(m_Time_Exist_Skill_1 + 1e-4f);
+    if (++m_Count_Skill_1_Heal >= heals) {
+        Cancel_Invoke(k_Call_Skill_1_Tick);
+        MyExtensions::Set_Active(m_Anim_Repair.Get(), false);
+    }
+    if (m_Is_Die || m_Is_Waiting_Save || m_Count_Skill_1_Heal > heals) return;
     Show_Bar(true);
     if (Heal(0.1f)) {
         MyExtensions::Set_Active(m_Anim_Repair.Get(), false);
@@ -527,7 +534,7 @@ void Door_Controller::On_Died()
     if (m_Is_Die || m_Is_Waiting_Save) return;
     Defence_Screens* screens = Defence_Screens::Instance();
     if (Utils::Get_Type_Mode_Play() == Type_Mode_Play::Boss || !Utils::Is_Human(type_Player) ||
-        m_Count_Save_Door_By_Ads <= 0 || !screens) {
+        m_Count_Save_Door_By_Ads <= 0 || !screens || !screens->Is_Active_And_Enabled()) {
         Kill_Door_Success();
         return;
     }
@@ -537,6 +544,7 @@ void Door_Controller::On_Died()
     Ads_Controller::Show_Intertital(true, false, [door] {
         Door_Controller* self = door.Get();
         Defence_Screens* panel = Defence_Screens::Instance();
+        if (panel && !panel->Is_Active_And_Enabled()) panel = nullptr;
         auto done = [door](bool is_Fixed) {
             Door_Controller* later = door.Get();
             if (!later || !later->m_Is_Waiting_Save) return;

@@ -149,6 +149,7 @@ private:
     float m_Time_Immortal = 3.0f;
     bool m_Is_Timing_Immortal = false;
     bool m_Is_Lock_Skill_1 = false;
+    int m_Count_Skill_1_Heal = 0;
     float m_CD_SKill_1 = 30.0f;
     bool m_HP_Lower_50_Percent = false;
     bool m_HP_Lower_30_Percent = false;

@@ -169,8 +169,9 @@ TEST_P(Buy_Test, the_build_panel_pays_the_price_within_the_limit)
     EXPECT_EQ(human.Get_Sum_Coin(), c.coins_After);
     EXPECT_EQ(DataSaved::Get_Count_Other_Player_Die(), c.deaths_After);
     EXPECT_EQ(room.Get_Count_Ground_Can_Build(), c.expected ? 3 : 4);
-    if (c.kind == Type_Turret::Turret || c.kind == Type_Turret::Repair_Station)
+    if (c.kind == Type_Turret::Turret || c.kind == Type_Turret::Repair_Station) {
         EXPECT_EQ(Utils::Get_Count_For_Limit(human, c.kind), c.already_Built + (c.expected ? 1 : 0));
+    }
 }
 
 using S = Type_Skill_Tree;

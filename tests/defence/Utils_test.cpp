@@ -134,7 +134,9 @@ TEST_F(Rules_Fixture, records_past_the_table_keep_the_last_name_and_price_and_ha
         EXPECT_EQ(info.model_Skills.coin, c.coin) << c.level;
         EXPECT_EQ(info.price_Upgrades.price_Coin, c.price) << c.level;
         EXPECT_EQ(info.model_Names.name_EN, c.name) << c.level;
-        if (c.level > 3) EXPECT_FALSE(info.has_Requirement) << c.level;
+        if (c.level > 3) {
+            EXPECT_FALSE(info.has_Requirement) << c.level;
+        }
     }
 }
 
