@@ -24,6 +24,7 @@ void Base_Turret::Set_Type_Player(Type_Player owner)
     m_Type_Character = Utils::Get_Type_Character(owner);
     Update_Model_Price();
     Add_Listener();
+    Is_Owner();
 }
 
 Data_Player* Base_Turret::Get_Data_Player() const { return Utils::Get_Data_Player(type_Player); }
@@ -161,6 +162,12 @@ void Base_Turret::Remove_Item_By_Boss()
     if (const Game_Content* content = Utils::Get_Content())
         Utils::Play_Pref_Effect(content->m_Data_Effect.m_Pref_Effect_Destroy_Turret, &Get_Object());
     Remove_Item_Success();
+}
+
+bool Base_Turret::Check_Can_Click() const
+{
+    if (type_Turret == Type_Turret::Holy_Water && m_Type_Character == Type_Character::Priest) return m_Is_Can_Click;
+    return true;
 }
 
 void Base_Turret::On_Ready_Click_Turret()

@@ -81,7 +81,8 @@ public:
     virtual void Take_Damage(float damage, Match_Boss* boss);
     virtual void On_Died();
     virtual void Before_Destroy_Game_Object() {}
-    virtual bool Check_Can_Click() const { return true; }
+    // True, except that a Priest's holy water answers its own clickable flag (its free one is not).
+    virtual bool Check_Can_Click() const;
     // The upgrade panel, or the maximum-level notice at the last level.
     virtual void On_Turret_Click();
     virtual void Update_Model_Price();

@@ -13,6 +13,7 @@
 #include "engine/Skeleton_Renderer.h"
 #include "engine/Sprite_Renderer.h"
 #include "engine/Template_Registry.h"
+#include "engine/Trigger_Shape.h"
 #include "engine/World_Text.h"
 
 #include <cctype>
@@ -51,6 +52,9 @@ std::string Lower(std::string_view text)
     return out;
 }
 
+// Taps and the bodies' inside-room probe find an item by the one-cell collider it stands on.
+void Add_Collider(Scene_Object& object) { object.Add_Component<engine::Trigger_Shape>().Set_Box({1.0f, 1.0f}); }
+
 void Add(engine::Template_Registry& templates, const std::string& name, engine::Object_Template build)
 {
     if (name.empty() || templates.Has(name)) return;
@@ -72,6 +76,7 @@ void Build_Ground(Scene_Object& object, const std::string& sprite)
 {
     Add_Picture(object, sprite, Sorting_Layer::Floor, 0);
     auto& tile = object.Add_Component<Ground_Controller>();
+    Add_Collider(object);
     tile.m_Obj_Upgrade = &Child_Picture(object, "Upgrade", "marker/build_plus", Sorting_Layer::World_UI, 0, {}, false).Get_Object();
     tile.m_Pos_Tut = &Child(object, "Pos_Tut", {0.0f, 0.4f});
     tile.m_Pos_BG_Upgrade = &Child(object, "Pos_BG_Upgrade");
@@ -88,6 +93,7 @@ void Build_Bed_Die(Scene_Object& object, const Pictures& pictures)
 void Build_Bed(Scene_Object& object, const Pictures& pictures)
 {
     auto& bed = object.Add_Component<Bed_Controller>();
+    Add_Collider(object);
     bed.m_Sprite_Bed = &Child_Picture(object, "Bed_Picture", pictures.bed, Sorting_Layer::Items, 0);
     Scene_Object& sleeper = Child(object, "Sleeper", {0.0f, 0.05f}, false);
     bed.m_Anim_Character = &sleeper.Add_Component<engine::Skeleton_Animation>();
@@ -110,6 +116,7 @@ void Build_Bed(Scene_Object& object, const Pictures& pictures)
 void Build_Door(Scene_Object& object, const Pictures& pictures)
 {
     auto& door = object.Add_Component<Door_Controller>();
+    Add_Collider(object);
     // The art is drawn for every facing, so the model is left unturned (no m_Model_Door).
     Scene_Object& shake = Child(object, "Shake");
     door.m_Model_Shake = &shake;
@@ -152,6 +159,7 @@ void Build_Item(Scene_Object& object, Type_Turret kind, const Pictures& pictures
         Add_Picture(object, "turret/" + Lower(Enum_Name(kind)), Sorting_Layer::Items, 0);
     }
     item->type_Turret = kind;
+    Add_Collider(object);
     item->m_Obj_Owner = &Child_Picture(object, "Owner", "marker/owner", Sorting_Layer::World_UI, 0, {0.0f, -0.4f}, false).Get_Object();
     item->m_Obj_Upgrade =
         &Child_Picture(object, "Upgrade", "marker/upgrade_arrow", Sorting_Layer::World_UI, 1, {0.35f, 0.35f}, false).Get_Object();

@@ -126,6 +126,10 @@ engine::Vec3 Door_Controller::Get_Pos_Lock_Move() const
     return {m_Pos_Closed.x + shift, m_Pos_Closed.y, m_Pos_Closed.z};
 }
 
+void Door_Controller::Set_Boss_Follow(Match_Boss* boss) { m_Boss_Follow_Character = boss; }
+
+Match_Boss* Door_Controller::Get_Boss_Follow() const { return m_Boss_Follow_Character.Get(); }
+
 void Door_Controller::Set_Active_Collider_Lock_Player_Move(bool is_Active)
 {
     MyExtensions::Set_Active(m_Collider_Lock_Player_Move.Get(), is_Active);

@@ -65,6 +65,10 @@ public:
     // Attack spot from the side a probe found the room on (the reflected direction of the probe).
     void Set_Pos_Boss_Attack(Type_Direction direction);
     void Set_Active_Collider_Lock_Player_Move(bool is_Active);
+    // The monster that followed the occupant to this room. Once the door has closed, or its attack spot
+    // is known, that monster is to turn to the bed or the door: orders of the monsters' movement.
+    void Set_Boss_Follow(Match_Boss* boss);
+    Match_Boss* Get_Boss_Follow() const;
     bool Get_Is_Door_Closed() const { return m_Is_Closed; }
 
     // ---- Health ----
@@ -160,6 +164,7 @@ private:
     bool m_Is_Die = false;
     bool m_Is_Waiting_Save = false;
     int m_Count_Burn_Loop = 0;
+    engine::Handle<Match_Boss> m_Boss_Follow_Character;
     engine::Tween m_Tween_Close;
     engine::Tween m_Tween_Shake;
     Signal_Subscription m_Live_Data_Start_Burn_Door;

@@ -474,6 +474,11 @@ TEST_F(Door_Match_Test, a_priest_gets_a_holy_water_that_cannot_be_tapped_when_it
             holy_Water = item;
     ASSERT_NE(holy_Water, nullptr);
     EXPECT_FALSE(holy_Water->Get_Is_Can_Click());
+    auto& screens = Get_Scene().Create_Object("Screens").Add_Component<defence_test::Recording_Screens>();
+    holy_Water->On_Ready_Click_Turret();
+    EXPECT_EQ(screens.Get_Count_Open_UI_Upgrade(), 0);
+    room->Get_Door_Of_Room()->On_Ready_Click_Turret();
+    EXPECT_EQ(screens.Get_Count_Open_UI_Upgrade(), 1);
 }
 
 TEST_F(Door_Match_Test, builds_and_upgrades_do_nothing_once_the_match_has_ended)

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/Character_Controller.h"
 #include "core/Tags.h"
+#include "data/Content_Loader.h"
 #include "defence/Bed_Controller.h"
 #include "defence/Door_Controller.h"
 #include "defence/Ground_Controller.h"
@@ -12,10 +14,13 @@
 #include "engine/Trigger_Shape.h"
 #include "engine/Trigger_System.h"
 #include "match/Data_Player.h"
+#include "match/Game_Controller.h"
 #include "match/Level_Controller.h"
 #include "match/Match_Boss.h"
+#include "match/Player_Manager.h"
 #include "save/DataSaved.h"
 #include "tests/defence/Defence_Fixture.h"
+#include "tests/support/Content_Fixtures.h"
 
 namespace {
 
@@ -400,6 +405,51 @@ TEST_F(Room_Test, the_bed_position_of_a_room_whose_bed_is_gone_is_the_sentinel_a
     room.Get_Bed_Controller()->Get_Object().Destroy();
     EXPECT_EQ(room.Get_Position_Bed([&] { ++called; }), (engine::Vec3{-999.0f, -999.0f, -999.0f}));
     EXPECT_EQ(called, 1);
+}
+
+// ---- A whole match with the shipped content ----
+
+class Shipped_Match_Test : public test_support::Match_Fixture {
+protected:
+    Shipped_Match_Test()
+    {
+        Content_Report report;
+        Game_Content shipped;
+        m_Loaded = Content_Loader::Load(Content_Fixtures::Shipped_Dir(), shipped, report);
+        m_Content = std::move(shipped);
+        DataSaved::Set_Is_Complete_Tutorial(true);
+    }
+    ~Shipped_Match_Test() override { m_Engine.reset(); }
+    bool m_Loaded = false;
+};
+
+// What is tested: four occupants on the first story map with the shipped tables. Expected: every
+// occupant takes its own room, its door closes, and its bed pays it every second.
+TEST_F(Shipped_Match_Test, four_occupants_take_rooms_on_the_first_shipped_map_and_are_paid_every_second)
+{
+    ASSERT_TRUE(m_Loaded);
+    Set_Record(4, 120);
+    Start_Match();
+    ASSERT_TRUE(Run_Until([&] { return Game_Controller::Instance() && Controller().Get_Is_Clock_Started(); }, 15.0));
+    Room_Controller* mine = Registry()->Get_Room_Empty({0.0f, 0.0f}, false, Type_Player::Player_1);
+    ASSERT_NE(mine, nullptr);
+    Controller().Get_Curr_Character_Controller()->End_Move_To_Bed(*mine->Get_Bed_Controller());
+    ASSERT_TRUE(Run_Until([&] { return Registry()->Get_Count_All_Room_Has_Player() == 4; }, 30.0));
+    Run_Seconds(1.1);
+    std::vector<int> coins;
+    for (int slot = 0; slot < 4; ++slot) coins.push_back(Players().Get_Data_Player(static_cast<Type_Player>(slot))->Get_Sum_Coin());
+    Run_Seconds(3.0);
+    for (const auto& handle : Registry()->Get_All_Room_Has_Player()) {
+        Room_Controller* room = handle.Get();
+        ASSERT_NE(room, nullptr);
+        EXPECT_TRUE(room->Get_Door_Of_Room()->Get_Is_Door_Closed());
+        EXPECT_GT(room->Get_Door_Of_Room()->Get_Max_HP(), 0.0f);
+        const int slot = static_cast<int>(room->Get_Player_Owner());
+        const int per_Second = room->Get_Bed_Controller()->Get_Coin_Per_Payment();
+        EXPECT_GT(per_Second, 0);
+        EXPECT_GE(Players().Get_Data_Player(room->Get_Player_Owner())->Get_Sum_Coin() - coins[static_cast<std::size_t>(slot)],
+                  3 * per_Second);
+    }
 }
 
 } // namespace
