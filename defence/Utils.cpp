@@ -381,7 +381,8 @@ std::vector<std::string> Utils::Get_Des_Stat_Update(const Model_Skill* skill, co
         if (skill->speed > 0.0f) lines.push_back(Stat_Line(vi ? "Tốc độ đánh:   " : "Speed:   ", Float_Text(skill->speed), {}));
     }
     if (requirement && requirement->type_Turret != Type_Turret::None && requirement->level >= 1) {
-        const Model_Info_Turret needed = Get_Data_Info_Turret(requirement->type_Turret, requirement->level - 1);
+        const int level = std::min(requirement->level - 1, Get_Max_Level(requirement->type_Turret));
+        const Model_Info_Turret needed = Get_Data_Info_Turret(requirement->type_Turret, level);
         lines.push_back(std::string(vi ? "Điều kiện: " : "Condition: ") + Get_Content_By_Language(needed.model_Names));
     }
     return lines;
