@@ -70,6 +70,8 @@ struct Pictures {
     std::string turret_Base = "turret/turret/base";
     std::string turret_Head = "turret/turret/level_1";
     std::string energy_Tower = "turret/energy_tower/level_1";
+    // The plain floor drawn under a building (the tile it replaced carried the room's floor).
+    std::string floor = "tile/ground_empty";
 };
 
 void Build_Ground(Scene_Object& object, const std::string& sprite)
@@ -133,7 +135,8 @@ void Build_Door(Scene_Object& object, const Pictures& pictures)
     door.m_Health_Bar = &bar;
     door.m_Health_Fill = &fill;
     door.m_Anim_Repair = &Child_Picture(object, "Repair", "effect/repair", Sorting_Layer::Effects, 0, {}, false).Get_Object();
-    door.m_Anim_Garlic = &Child_Picture(object, "Garlic", "turret/garlic", Sorting_Layer::Walls, 6, {0.3f, 0.0f}, false).Get_Object();
+    door.m_Anim_Garlic = &Child_Picture(object, "Garlic", "turret/garlic", Sorting_Layer::Walls, 6, {0.3f, 0.1f}, false).Get_Object();
+    door.m_Anim_Garlic->Set_Local_Scale(0.45f);
     door.m_Obj_Upgrade =
         &Child_Picture(object, "Upgrade", "marker/upgrade_arrow", Sorting_Layer::World_UI, 1, {0.35f, 0.35f}, false).Get_Object();
     door.m_Pos_Effect_Cross = &Child(object, "Pos_Effect_Cross");
@@ -145,6 +148,7 @@ void Build_Door(Scene_Object& object, const Pictures& pictures)
 
 void Build_Item(Scene_Object& object, Type_Turret kind, const Pictures& pictures)
 {
+    Child_Picture(object, "Floor", pictures.floor, Sorting_Layer::Floor, 0);
     Base_Turret* item = nullptr;
     if (kind == Type_Turret::Turret) {
         item = &object.Add_Component<Base_Turret_Can_Upgrade>();
@@ -186,6 +190,7 @@ void Defence_Templates::Register(engine::Template_Registry& templates, const Gam
         pictures.turret_Head = head;
     if (const std::string& tower = content.Get_Sprite_Energy_Tower_By_Level(0); !tower.empty()) pictures.energy_Tower = tower;
     if (const std::string& ground = content.Get_Sprite_Turret(Type_Turret::Ground, 0); !ground.empty()) pictures.ground = ground;
+    if (const std::string* floor = content.Get_Pref_Tile(Type_Tile::Ground_Empty); floor && !floor->empty()) pictures.floor = *floor;
 
     const Data_Prefap_In_Game& prefabs = content.m_Data_Prefap_In_Game;
     for (std::size_t i = 0; i < prefabs.m_All_Pref_Turrets.size(); ++i) {
