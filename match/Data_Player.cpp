@@ -194,6 +194,17 @@ void Data_Player::Set_Immortal(bool value)
     Pulse(m_Live_Data_Immortal_Change);
 }
 
+void Data_Player::Set_Target_Build_Or_Update(Type_Turret type_Turret, Status_Action_Turrert status, Model_Price price)
+{
+    m_Target_Build_Or_Update = type_Turret;
+    m_Status_Action = status;
+    m_Price_Buy_Or_Upgrade = price;
+}
+
+// The planner's decisions (weighted targets, their prices, the phases) join with the characters' work.
+void Data_Player::Start_Get_New_Target() {}
+void Data_Player::Check_To_Next_Phase() {}
+
 void Data_Player::Set_Max_Turret_Can_Build(int m_Max)
 {
     int cap = m_Max <= 0 ? 3 : m_Max;
@@ -231,6 +242,9 @@ void Data_Player::Reset_Data()
     sum_Holy_Water_Builded = 0;
     sum_Mirror_Builded = 0;
     immortal = false;
+    m_Target_Build_Or_Update = Type_Turret::None;
+    m_Status_Action = Status_Action_Turrert::Buy;
+    m_Price_Buy_Or_Upgrade = Model_Price{};
     m_All_Turret_Player.clear();
     Refresh_Turret_Test();
     Notify_Die(false);

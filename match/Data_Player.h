@@ -3,6 +3,7 @@
 
 #include "core/Bool_Global_Variable.h"
 #include "core/Enums_type.h"
+#include "data/Table_Records_type.h"
 
 #include <map>
 #include <memory>
@@ -128,6 +129,18 @@ public:
     void Notify_Check_Can_Active_Meteorite(bool value);
     void Notify_Sum_Turret_Change(bool value);
 
+    // ---- The computer plan: what the room's build step carries out next ----
+    // The room reads the target, buys or upgrades it when the occupant can pay, and clears it after a
+    // success. Choosing targets and phases is the planner's (characters/); until it joins, a target is
+    // only set from outside and asking for a new one leaves none.
+    Type_Turret Get_Target_Build_Or_Update() const { return m_Target_Build_Or_Update; }
+    Status_Action_Turrert Get_Status_Action_Turrert() const { return m_Status_Action; }
+    const Model_Price& Get_Price_Buy_Or_Upgrade() const { return m_Price_Buy_Or_Upgrade; }
+    void Set_Target_Build_Or_Update(Type_Turret type_Turret, Status_Action_Turrert status, Model_Price price);
+    void Reset_Target_Build() { m_Target_Build_Or_Update = Type_Turret::None; }
+    void Start_Get_New_Target();
+    void Check_To_Next_Phase();
+
     bool Get_Immortal() const { return immortal; }
     void Set_Immortal(bool value);
     // Cap on built turrets: 3 when `m_Max` is 0 or less, plus the best turret perk the save owns.
@@ -194,4 +207,7 @@ private:
     int m_Max_Turret_Can_Build = 3;
     // The computer planner keeps its phase here; its other fields join with the planner.
     int m_Phase_Curr = 0;
+    Type_Turret m_Target_Build_Or_Update = Type_Turret::None;
+    Status_Action_Turrert m_Status_Action = Status_Action_Turrert::Buy;
+    Model_Price m_Price_Buy_Or_Upgrade;
 };

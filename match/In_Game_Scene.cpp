@@ -5,6 +5,7 @@
 #include "core/Recycle_Bin.h"
 #include "core/Tags.h"
 #include "data/Game_Content.h"
+#include "defence/Defence_Templates.h"
 #include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/Scene_Manager.h"
@@ -34,6 +35,8 @@ void In_Game_Scene::Register(engine::Scene_Manager& scenes, engine::Template_Reg
 
 void In_Game_Scene::Register_Templates(engine::Template_Registry& templates, const Game_Content& content)
 {
+    // The drawn tiles and items first; placeholders only fill the names still missing.
+    Defence_Templates::Register(templates, content);
     Map_Placer::Register_Tile_Templates(templates, content);
     const Data_Prefap_In_Game& prefabs = content.m_Data_Prefap_In_Game;
     for (const auto* list : {&prefabs.m_All_Prefap_Characters, &prefabs.m_All_Prefap_Characters_V2}) {

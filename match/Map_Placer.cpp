@@ -6,6 +6,7 @@
 #include "data/Map_Grid.h"
 #include "defence/Bed_Controller.h"
 #include "defence/Door_Controller.h"
+#include "defence/Ground_Controller.h"
 #include "defence/Room_Controller.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -35,13 +36,15 @@ engine::Scene_Object* Map_Placer::Create_Tile(engine::Scene& scene, const Prefap
 
 void Map_Placer::Create_Data_Room(engine::Scene& scene, const Data_Room_Layout& room_Layout, Room_Controller& room)
 {
-    int ground = 0;
     if (Data_In_Game::Instance()) {
         for (const Prefap_Holder& holder : room_Layout.list_Prefap_Holder) {
             engine::Scene_Object* tile = Create_Tile(scene, holder, room.Get_Object());
             if (!tile) continue;
             if (holder.type_Tile == Type_Tile::Ground) {
-                ++ground;
+                // Joins the room's free list at once, so the room has its build tiles from placement on.
+                Ground_Controller* ground = tile->Get_Component<Ground_Controller>();
+                if (!ground) ground = &tile->Add_Component<Ground_Controller>();
+                ground->Set_Room_Controller(&room);
             } else if (holder.type_Tile == Type_Tile::Bed) {
                 Bed_Controller* bed = tile->Get_Component<Bed_Controller>();
                 if (!bed) bed = &tile->Add_Component<Bed_Controller>();
@@ -55,7 +58,6 @@ void Map_Placer::Create_Data_Room(engine::Scene& scene, const Data_Room_Layout& 
             }
         }
     }
-    room.Set_Count_Ground(ground, 0);
     // Whether or not tiles were built: the controller waits for every room.
     if (Game_Controller* controller = Game_Controller::Instance()) controller->Notify_Create_Room_Done();
 }
@@ -80,6 +82,10 @@ Level_Controller* Map_Placer::Place_Map(engine::Scene& scene, const Data_Map_Lay
         room.Set_Bounds(Plus(To_Vec2(room_Layout.m_Pos_Bound_Bottom_Left), origin),
                         Plus(To_Vec2(room_Layout.m_Pos_Bound_Top_Right), origin));
         for (engine::Vec2 slot : room_Layout.m_Data_Pos_Line_Up) room.Add_Pos_Line_Up(engine::Vec3{Plus(slot, origin)});
+        std::vector<engine::Vec3> turret_Cells;
+        for (engine::Vec2_Int cell : room_Layout.m_All_Location_Of_Turret_AI)
+            turret_Cells.emplace_back(Plus(To_Vec2(cell), origin));
+        room.Set_All_Location_Of_Turret_AI(std::move(turret_Cells));
         registry.Add_Data_To_Room_Empty(room);
         placed.push_back(&room);
     }

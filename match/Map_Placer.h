@@ -16,7 +16,8 @@ class Room_Controller;
 
 // Tiles are made from the templates their content names ("tile/ground", "bed/level_1"), so how a
 // tile looks is whatever template is registered under its name; the placer itself only adds what the
-// rules need — the bed and door components and the tags — when the template did not bring them.
+// rules need — the build tile, bed and door components and the tags — when the template did not
+// bring them.
 class Map_Placer {
 public:
     Map_Placer() = delete;

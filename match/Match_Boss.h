@@ -49,6 +49,15 @@ public:
     virtual void Force_Boss_Die() {}
     virtual Type_Direction Get_Curr_Direction() const { return Type_Direction::Right; }
 
+    // ---- What the defences do to it (its health and its next moves are the monster's own) ----
+    // Loses this fraction of its maximum health: a door's garlic reflects part of each blow, the
+    // meteorite strikes the monsters at a door.
+    virtual void Take_Damage_Percent(float fraction) { (void)fraction; }
+    // Starts burning from the Witch's poison thrown from a door.
+    virtual void Burn_Health_By_Skill_2_Witch() {}
+    // The door it was hitting, or waiting at, broke: it goes for the sleeper.
+    virtual void Destroy_Door_Complete() {}
+
 protected:
     int m_Count_Room_Has_Player = 0;
     engine::Handle<Room_Controller> m_Room_Attacking;

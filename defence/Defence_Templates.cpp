@@ -1,0 +1,230 @@
+// Defence_Templates: tiles, beds, doors, the dead-bed tile and the buildings, drawn with the art set.
+#include "defence/Defence_Templates.h"
+
+#include "core/Enum_Names.h"
+#include "data/Game_Content.h"
+#include "defence/Base_Turret_Can_Upgrade.h"
+#include "defence/Bed_Controller.h"
+#include "defence/Door_Controller.h"
+#include "defence/Ground_Controller.h"
+#include "engine/Scene.h"
+#include "engine/Shape_Renderer.h"
+#include "engine/Skeleton_Animation.h"
+#include "engine/Skeleton_Renderer.h"
+#include "engine/Sprite_Renderer.h"
+#include "engine/Template_Registry.h"
+#include "engine/Trigger_Shape.h"
+#include "engine/World_Text.h"
+
+#include <cctype>
+
+namespace {
+
+using engine::Scene_Object;
+using engine::Sorting_Layer;
+
+engine::Sprite_Renderer& Add_Picture(Scene_Object& object, const std::string& sprite, Sorting_Layer layer, int order)
+{
+    auto& picture = object.Add_Component<engine::Sprite_Renderer>(sprite);
+    picture.Set_Sorting_Layer(layer);
+    picture.Set_Order_In_Layer(order);
+    return picture;
+}
+
+Scene_Object& Child(Scene_Object& parent, const char* name, engine::Vec2 at = {}, bool is_Active = true)
+{
+    Scene_Object& child = parent.Get_Scene().Create_Object(name, &parent);
+    child.Set_Local_Position(engine::Vec3{at});
+    child.Set_Active(is_Active);
+    return child;
+}
+
+engine::Sprite_Renderer& Child_Picture(Scene_Object& parent, const char* name, const std::string& sprite,
+                                       Sorting_Layer layer, int order, engine::Vec2 at = {}, bool is_Active = true)
+{
+    return Add_Picture(Child(parent, name, at, is_Active), sprite, layer, order);
+}
+
+std::string Lower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// Taps and the bodies' inside-room probe find an item by the one-cell collider it stands on.
+void Add_Collider(Scene_Object& object) { object.Add_Component<engine::Trigger_Shape>().Set_Box({1.0f, 1.0f}); }
+
+void Add(engine::Template_Registry& templates, const std::string& name, engine::Object_Template build)
+{
+    if (name.empty() || templates.Has(name)) return;
+    templates.Register(name, std::move(build));
+}
+
+// Picture names a template needs, copied out of the content when the templates are registered.
+struct Pictures {
+    std::string ground = "tile/ground";
+    std::string bed = "bed/level_1";
+    std::string blanket = "bed_blanket/level_1";
+    std::string door = "door/level_1";
+    std::string turret_Base = "turret/turret/base";
+    std::string turret_Head = "turret/turret/level_1";
+    std::string energy_Tower = "turret/energy_tower/level_1";
+    // The plain floor drawn under a building (the tile it replaced carried the room's floor).
+    std::string floor = "tile/ground_empty";
+};
+
+void Build_Ground(Scene_Object& object, const std::string& sprite)
+{
+    Add_Picture(object, sprite, Sorting_Layer::Floor, 0);
+    auto& tile = object.Add_Component<Ground_Controller>();
+    Add_Collider(object);
+    tile.m_Obj_Upgrade = &Child_Picture(object, "Upgrade", "marker/build_plus", Sorting_Layer::World_UI, 0, {}, false).Get_Object();
+    tile.m_Pos_Tut = &Child(object, "Pos_Tut", {0.0f, 0.4f});
+    tile.m_Pos_BG_Upgrade = &Child(object, "Pos_BG_Upgrade");
+}
+
+void Build_Bed_Die(Scene_Object& object, const Pictures& pictures)
+{
+    Build_Ground(object, pictures.ground);
+    auto* tile = object.Get_Component<Ground_Controller>();
+    tile->m_Sprite_Bed = &Child_Picture(object, "Bed", pictures.bed, Sorting_Layer::Items, 0);
+    Child_Picture(object, "Broken", "bed/broken", Sorting_Layer::Items, 1);
+}
+
+void Build_Bed(Scene_Object& object, const Pictures& pictures)
+{
+    auto& bed = object.Add_Component<Bed_Controller>();
+    Add_Collider(object);
+    bed.m_Sprite_Bed = &Child_Picture(object, "Bed_Picture", pictures.bed, Sorting_Layer::Items, 0);
+    Scene_Object& sleeper = Child(object, "Sleeper", {0.0f, 0.05f}, false);
+    bed.m_Anim_Character = &sleeper.Add_Component<engine::Skeleton_Animation>();
+    sleeper.Add_Component<engine::Skeleton_Renderer>().Set_Sorting(Sorting_Layer::Items, 1);
+    bed.m_Sprite_Blanket = &Child_Picture(object, "Blanket", pictures.blanket, Sorting_Layer::Items, 2, {0.0f, -0.15f});
+    Scene_Object& label = Child(object, "Label", {0.0f, 0.5f}, false);
+    auto& text = label.Add_Component<engine::World_Text>("+0");
+    text.Set_Font_Size(0.3f);
+    text.Set_Color(engine::Color::From_Bytes(255, 214, 120));
+    text.Set_Sorting_Layer(Sorting_Layer::World_UI);
+    bed.m_Anim_Collect_Coin = &label;
+    bed.m_Txt_Coin = &text;
+    bed.m_Anchor = &Child_Picture(object, "Anchor", "marker/you", Sorting_Layer::World_UI, 0, {0.0f, 0.9f}, false).Get_Object();
+    bed.m_Obj_Upgrade =
+        &Child_Picture(object, "Upgrade", "marker/upgrade_arrow", Sorting_Layer::World_UI, 1, {0.35f, 0.35f}, false).Get_Object();
+    bed.m_Pos_Effect_Coin = &Child(object, "Pos_Effect_Coin");
+    bed.m_Pos_Tut = &Child(object, "Pos_Tut", {0.0f, 0.4f});
+}
+
+void Build_Door(Scene_Object& object, const Pictures& pictures)
+{
+    auto& door = object.Add_Component<Door_Controller>();
+    Add_Collider(object);
+    // The art is drawn for every facing, so the model is left unturned (no m_Model_Door).
+    Scene_Object& shake = Child(object, "Shake");
+    door.m_Model_Shake = &shake;
+    door.m_Sprite_Door = &Add_Picture(shake, pictures.door, Sorting_Layer::Walls, 5);
+    Scene_Object& bar = Child(object, "Health_Bar", {0.0f, 0.65f}, false);
+    Add_Picture(bar, "bar/health_bg", Sorting_Layer::World_UI, 0).Set_Size({0.9f, 0.12f});
+    Scene_Object& fill_Object = Child(bar, "Fill", {-0.45f, 0.0f});
+    auto& fill = fill_Object.Add_Component<engine::Shape_Renderer>(engine::Shape_Kind::Rect);
+    fill.Set_Size({0.9f, 0.08f});
+    fill.Set_Pivot({0.0f, 0.5f});
+    fill.Set_Color(engine::Color::From_Bytes(230, 70, 70));
+    fill.Set_Sorting_Layer(Sorting_Layer::World_UI);
+    fill.Set_Order_In_Layer(1);
+    door.m_Health_Bar = &bar;
+    door.m_Health_Fill = &fill;
+    door.m_Anim_Repair = &Child_Picture(object, "Repair", "effect/repair", Sorting_Layer::Effects, 0, {}, false).Get_Object();
+    door.m_Anim_Garlic = &Child_Picture(object, "Garlic", "turret/garlic", Sorting_Layer::Walls, 6, {0.3f, 0.1f}, false).Get_Object();
+    door.m_Anim_Garlic->Set_Local_Scale(0.45f);
+    door.m_Obj_Upgrade =
+        &Child_Picture(object, "Upgrade", "marker/upgrade_arrow", Sorting_Layer::World_UI, 1, {0.35f, 0.35f}, false).Get_Object();
+    door.m_Pos_Effect_Cross = &Child(object, "Pos_Effect_Cross");
+    door.m_Pos_Effect_Shield = &Child(object, "Pos_Effect_Shield");
+    door.m_Pos_Effect_Air_Condition = &Child(object, "Pos_Effect_Air_Condition");
+    door.m_Pos_Tut = &Child(object, "Pos_Tut", {0.0f, 0.4f});
+    door.m_Pos_Burn_Door = &Child(object, "Pos_Burn_Door");
+}
+
+void Build_Item(Scene_Object& object, Type_Turret kind, const Pictures& pictures)
+{
+    Child_Picture(object, "Floor", pictures.floor, Sorting_Layer::Floor, 0);
+    Base_Turret* item = nullptr;
+    if (kind == Type_Turret::Turret) {
+        item = &object.Add_Component<Base_Turret_Can_Upgrade>();
+        Add_Picture(object, pictures.turret_Base, Sorting_Layer::Items, 0);
+        Child_Picture(object, "Head", pictures.turret_Head, Sorting_Layer::Items, 1);
+    } else if (kind == Type_Turret::Energy_Tower) {
+        item = &object.Add_Component<Base_Turret_Can_Upgrade>();
+        Add_Picture(object, pictures.energy_Tower, Sorting_Layer::Items, 0);
+    } else {
+        item = &object.Add_Component<Base_Turret>();
+        // Every other building has one picture, named after its kind (docs/art.md).
+        Add_Picture(object, "turret/" + Lower(Enum_Name(kind)), Sorting_Layer::Items, 0);
+    }
+    item->type_Turret = kind;
+    Add_Collider(object);
+    item->m_Obj_Owner = &Child_Picture(object, "Owner", "marker/owner", Sorting_Layer::World_UI, 0, {0.0f, -0.4f}, false).Get_Object();
+    item->m_Obj_Upgrade =
+        &Child_Picture(object, "Upgrade", "marker/upgrade_arrow", Sorting_Layer::World_UI, 1, {0.35f, 0.35f}, false).Get_Object();
+}
+
+bool Is_Wall(Type_Tile tile)
+{
+    const int value = static_cast<int>(tile);
+    return (value >= static_cast<int>(Type_Tile::Wall_Left) && value <= static_cast<int>(Type_Tile::Wall_Bottom_Right_Out)) ||
+           value >= static_cast<int>(Type_Tile::Wall_Left_A);
+}
+
+} // namespace
+
+void Defence_Templates::Register(engine::Template_Registry& templates, const Game_Content& content)
+{
+    Pictures pictures;
+    const Model_Sprite_Bed& bed = content.Get_Sprite_Bed_By_Level(0);
+    if (!bed.sprite_Bed.empty()) pictures.bed = bed.sprite_Bed;
+    if (!bed.sprite_Blanket.empty()) pictures.blanket = bed.sprite_Blanket;
+    if (const std::string& door = content.Get_Sprite_Door_By_Level(0); !door.empty()) pictures.door = door;
+    if (const std::string& base = content.Get_Sprite_Chan_De_Turret(0); !base.empty()) pictures.turret_Base = base;
+    if (const std::string& head = content.Get_Sprite_Turret_By_Level(Type_Character::Student, 0); !head.empty())
+        pictures.turret_Head = head;
+    if (const std::string& tower = content.Get_Sprite_Energy_Tower_By_Level(0); !tower.empty()) pictures.energy_Tower = tower;
+    if (const std::string& ground = content.Get_Sprite_Turret(Type_Turret::Ground, 0); !ground.empty()) pictures.ground = ground;
+    if (const std::string* floor = content.Get_Pref_Tile(Type_Tile::Ground_Empty); floor && !floor->empty()) pictures.floor = *floor;
+
+    const Data_Prefap_In_Game& prefabs = content.m_Data_Prefap_In_Game;
+    for (std::size_t i = 0; i < prefabs.m_All_Pref_Turrets.size(); ++i) {
+        const auto kind = static_cast<Type_Turret>(i);
+        const std::string& name = prefabs.m_All_Pref_Turrets[i];
+        if (kind == Type_Turret::Bed) {
+            Add(templates, name, [pictures](Scene_Object& object) { Build_Bed(object, pictures); });
+        } else if (kind == Type_Turret::Door) {
+            Add(templates, name, [pictures](Scene_Object& object) { Build_Door(object, pictures); });
+        } else if (kind == Type_Turret::Ground) {
+            Add(templates, name, [pictures](Scene_Object& object) { Build_Ground(object, pictures.ground); });
+        } else if (kind == Type_Turret::Wall) {
+            Add(templates, name, [](Scene_Object& object) { Add_Picture(object, "tile/wall_top", Sorting_Layer::Walls, 0); });
+        } else if (static_cast<int>(kind) >= static_cast<int>(Type_Turret::Turret) &&
+                   static_cast<int>(kind) <= static_cast<int>(Type_Turret::Mine_Platinum)) {
+            Add(templates, name, [kind, pictures](Scene_Object& object) { Build_Item(object, kind, pictures); });
+        }
+    }
+    Add(templates, prefabs.m_Pref_Bed_Die, [pictures](Scene_Object& object) { Build_Bed_Die(object, pictures); });
+
+    for (std::size_t i = 0; i < prefabs.m_All_Pref_Tiles.size(); ++i) {
+        const auto tile = static_cast<Type_Tile>(i);
+        const std::string& name = prefabs.m_All_Pref_Tiles[i];
+        if (tile == Type_Tile::Ground) {
+            // Tiles are named by their art key.
+            Add(templates, name, [name](Scene_Object& object) { Build_Ground(object, name); });
+        } else if (tile == Type_Tile::Bed) {
+            Add(templates, name, [pictures](Scene_Object& object) { Build_Bed(object, pictures); });
+        } else if (tile == Type_Tile::Door) {
+            Add(templates, name, [pictures](Scene_Object& object) { Build_Door(object, pictures); });
+        } else {
+            const Sorting_Layer layer = Is_Wall(tile) ? Sorting_Layer::Walls : Sorting_Layer::Floor;
+            const int order = tile == Type_Tile::Point_Restore_Health ? 1 : 0;
+            Add(templates, name, [name, layer, order](Scene_Object& object) { Add_Picture(object, name, layer, order); });
+        }
+    }
+}

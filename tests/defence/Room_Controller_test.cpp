@@ -1,0 +1,455 @@
+// The room: taking and releasing it, reserved turret tiles, gift builds, the computer build step,
+// attackers and the meteorite signal, stun queries, random turrets and the waiting line.
+#include "defence/Room_Controller.h"
+
+#include <gtest/gtest.h>
+
+#include "characters/Character_Controller.h"
+#include "core/Tags.h"
+#include "data/Content_Loader.h"
+#include "defence/Bed_Controller.h"
+#include "defence/Door_Controller.h"
+#include "defence/Ground_Controller.h"
+#include "engine/Engine.h"
+#include "engine/Trigger_Shape.h"
+#include "engine/Trigger_System.h"
+#include "match/Data_Player.h"
+#include "match/Game_Controller.h"
+#include "match/Level_Controller.h"
+#include "match/Match_Boss.h"
+#include "match/Player_Manager.h"
+#include "save/DataSaved.h"
+#include "tests/defence/Defence_Fixture.h"
+#include "tests/support/Content_Fixtures.h"
+
+namespace {
+
+using defence_test::Rules_Fixture;
+
+class Room_Test : public Rules_Fixture {
+protected:
+    // `tiles` free tiles at x = 1 .. tiles, with the computer occupant's turret cells at these x.
+    Room_Controller& Room_With_Cells(int tiles, const std::vector<float>& cells)
+    {
+        Room_Controller& room = Make_Room(tiles);
+        std::vector<engine::Vec3> locations;
+        for (float x : cells) locations.emplace_back(x, 0.0f, 0.0f);
+        room.Set_All_Location_Of_Turret_AI(locations);
+        return room;
+    }
+    static std::vector<float> Xs(const std::vector<Ground_Controller*>& tiles)
+    {
+        std::vector<float> xs;
+        for (Ground_Controller* tile : tiles) xs.push_back(tile->Get_Object().Get_Position().x);
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    }
+    // The sleeper earns every second; these tests count only what the build step spends.
+    static void Quiet_Bed(Room_Controller& room) { room.Get_Bed_Controller()->Set_Enabled(false); }
+    int Count_Items(Room_Controller& room, Type_Turret kind)
+    {
+        int count = 0;
+        for (engine::Scene_Object* child : room.Get_Object().Get_Children())
+            if (Base_Turret* item = child->Get_Component<Base_Turret>(); item && item->Is_Alive() && item->Get_Type_Turret() == kind)
+                ++count;
+        return count;
+    }
+};
+
+// ---- Ownership ----
+
+TEST_F(Room_Test, taking_a_room_hands_the_owner_to_every_item_and_releasing_it_takes_it_back)
+{
+    Room_Controller& room = Make_Room(3);
+    Run_Frames(1);
+    bool entered = false;
+    Player(Type_Player::Player_2).Get_Live_Data_Enter_Room()->OnValueChanged.Add_Listener([&] { entered = true; });
+    room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_2);
+    EXPECT_TRUE(entered);
+    EXPECT_EQ(room.Get_Player_Owner(), Type_Player::Player_2);
+    EXPECT_EQ(room.Get_Bed_Controller()->Get_Type_Player(), Type_Player::Player_2);
+    EXPECT_EQ(room.Get_Door_Of_Room()->Get_Type_Player(), Type_Player::Player_2);
+    for (Ground_Controller* tile : room.Get_All_Ground_Can_Build()) EXPECT_EQ(tile->Get_Type_Player(), Type_Player::Player_2);
+    EXPECT_EQ(m_Registry->Get_Count_All_Room_Has_Player(), 1);
+    EXPECT_TRUE(Player(Type_Player::Player_2).Check_Has_Turret(Type_Turret::Bed));
+
+    room.Set_Player_Owner(Type_Player::None);
+    for (Ground_Controller* tile : room.Get_All_Ground_Can_Build()) EXPECT_EQ(tile->Get_Type_Player(), Type_Player::None);
+    EXPECT_EQ(room.Get_Door_Of_Room()->Get_Type_Player(), Type_Player::None);
+}
+
+// ---- Reserved turret tiles ----
+
+TEST_F(Room_Test, one_second_after_start_the_turret_cells_are_reserved_in_order_until_one_is_no_free_tile)
+{
+    struct Case { int tiles; std::vector<float> cells; std::vector<float> reserved; };
+    for (const Case& c : {Case{4, {1, 3}, {1, 3}}, Case{4, {1, 9, 2}, {1}}, Case{4, {}, {}},
+                          Case{8, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6}}}) {
+        Room_Controller& room = Room_With_Cells(c.tiles, c.cells);
+        Run_Frames(1);
+        EXPECT_EQ(room.Get_Count_Ground_Using_Build_Turret(), 0);
+        Run_Seconds(1.05);
+        EXPECT_EQ(Xs(room.Get_All_Ground_Using_Build_Turret()), c.reserved);
+        EXPECT_EQ(room.Get_Count_Ground_Can_Build() + room.Get_Count_Ground_Using_Build_Turret(), c.tiles);
+        room.Get_Object().Destroy();
+        Run_Frames(1);
+    }
+}
+
+// ---- Gift builds ----
+
+TEST_F(Room_Test, a_gift_takes_its_preferred_list_and_falls_back_to_the_other)
+{
+    struct Case { const char* name; int tiles; std::vector<float> cells; Type_Turret kind; float expected_X; };
+    for (const Case& c : {Case{"turret_on_a_reserved_tile", 3, {3}, Type_Turret::Turret, 3},
+                          Case{"turret_on_a_free_tile_without_reserved_ones", 2, {}, Type_Turret::Turret, 1},
+                          Case{"garlic_on_a_free_tile", 3, {3}, Type_Turret::Garlic, 1},
+                          Case{"garlic_on_a_reserved_tile_without_free_ones", 2, {1, 2}, Type_Turret::Garlic, 1}}) {
+        Room_Controller& room = Room_With_Cells(c.tiles, c.cells);
+        Run_Frames(1);
+        Run_Seconds(1.05);
+        room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_1);
+        Base_Turret* item = Gift(room, c.kind);
+        ASSERT_NE(item, nullptr) << c.name;
+        // With two or more tiles the pick never takes the last one (deliberate), so a shuffled reserved
+        // list of two gives whichever came first; the cases keep the choice unambiguous or check the list.
+        if (c.cells.size() == 2) {
+            EXPECT_EQ(room.Get_Count_Ground_Using_Build_Turret(), 1) << c.name;
+        } else {
+            EXPECT_EQ(item->Get_Object().Get_Position().x, c.expected_X) << c.name;
+        }
+        room.Set_Player_Owner(Type_Player::None);
+        room.Get_Object().Destroy();
+        Run_Frames(1);
+    }
+}
+
+TEST_F(Room_Test, with_two_free_tiles_a_random_pick_always_takes_the_first_and_with_one_that_one)
+{
+    for (int trial = 0; trial < 6; ++trial) {
+        Room_Controller& room = Make_Room(2, {10.0f * static_cast<float>(trial), 0.0f});
+        Run_Frames(1);
+        room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_1);
+        const float first = room.Get_All_Ground_Can_Build()[0]->Get_Object().Get_Position().x;
+        const float second = room.Get_All_Ground_Can_Build()[1]->Get_Object().Get_Position().x;
+        EXPECT_EQ(Gift(room, Type_Turret::Garlic)->Get_Object().Get_Position().x, first);
+        EXPECT_EQ(Gift(room, Type_Turret::Garlic)->Get_Object().Get_Position().x, second);
+        room.Set_Player_Owner(Type_Player::None);
+    }
+}
+
+TEST_F(Room_Test, a_gift_with_no_tile_left_or_no_owner_builds_and_counts_nothing)
+{
+    Room_Controller& room = Make_Room(1);
+    Run_Frames(1);
+    EXPECT_EQ(Gift(room, Type_Turret::Garlic), nullptr);   // no owner yet
+    room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_1);
+    ASSERT_NE(Gift(room, Type_Turret::Garlic), nullptr);
+    EXPECT_EQ(Gift(room, Type_Turret::Garlic), nullptr);
+    EXPECT_EQ(Player(Type_Player::Player_1).Get_Sum_Garlic_Builded(), 1);
+    EXPECT_FALSE(room.Check_Is_Empty_Slot_To_Build());
+}
+
+// ---- The computer build step ----
+
+// What is tested: a computer occupant with 400 coins whose plan asks to buy a turret, then a garlic,
+// then to upgrade the bed. Expected: each purchase happens within about a second, on a reserved tile
+// for the turret and a free one for the garlic; the price is paid and the target cleared each time.
+TEST_F(Room_Test, the_computer_build_step_spends_its_coins_on_its_plan)
+{
+    Room_Controller& room = Room_With_Cells(4, {4});
+    Run_Frames(1);
+    room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_2);
+    Quiet_Bed(room);
+    Data_Player& owner = Player(Type_Player::Player_2);
+    owner.Increase_Coin(400, false);
+    owner.Set_Target_Build_Or_Update(Type_Turret::Turret, Status_Action_Turrert::Buy, {80, 0});
+    Run_Seconds(2.1);
+    ASSERT_EQ(room.Get_Sum_Turret_In_Room(), 1);
+    EXPECT_EQ(room.Get_All_Turret_In_Room()[0]->Get_Object().Get_Position().x, 4.0f);
+    EXPECT_EQ(owner.Get_Sum_Coin(), 320);
+    EXPECT_EQ(owner.Get_Target_Build_Or_Update(), Type_Turret::None);
+
+    owner.Set_Target_Build_Or_Update(Type_Turret::Garlic, Status_Action_Turrert::Buy, {200, 0});
+    Run_Seconds(1.1);
+    EXPECT_EQ(Count_Items(room, Type_Turret::Garlic), 1);
+    EXPECT_EQ(owner.Get_Sum_Coin(), 120);
+
+    owner.Set_Target_Build_Or_Update(Type_Turret::Bed, Status_Action_Turrert::Upgrade, {50, 0});
+    Run_Seconds(1.1);
+    EXPECT_EQ(room.Get_Bed_Controller()->Get_Level_Curr(), 1);
+    EXPECT_EQ(owner.Get_Sum_Coin(), 70);
+    EXPECT_EQ(owner.Get_Target_Build_Or_Update(), Type_Turret::None);
+}
+
+TEST_F(Room_Test, a_computer_occupant_without_reserved_tiles_upgrades_its_turret_instead_of_adding_one)
+{
+    Room_Controller& room = Room_With_Cells(4, {});
+    Run_Frames(1);
+    room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_2);
+    Quiet_Bed(room);
+    Base_Turret* turret = Gift(room, Type_Turret::Turret);
+    ASSERT_NE(turret, nullptr);   // gifts still place turrets on free tiles
+    Data_Player& owner = Player(Type_Player::Player_2);
+    owner.Increase_Coin(1000, false);
+    owner.Set_Target_Build_Or_Update(Type_Turret::Turret, Status_Action_Turrert::Buy, {80, 0});
+    Run_Seconds(2.1);
+    EXPECT_EQ(room.Get_Sum_Turret_In_Room(), 1);
+    EXPECT_EQ(turret->Get_Level_Curr(), 1);
+    EXPECT_EQ(owner.Get_Sum_Coin(), 930);
+}
+
+TEST_F(Room_Test, the_plans_turret_ceiling_turns_a_turret_purchase_into_an_upgrade)
+{
+    Room_Controller& room = Room_With_Cells(5, {1, 2, 3, 4});
+    Run_Frames(1);
+    Run_Seconds(1.05);
+    room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_2);
+    Quiet_Bed(room);
+    Data_Player& owner = Player(Type_Player::Player_2);
+    owner.Set_Max_Turret_Can_Build(1);
+    owner.Increase_Coin(1000, false);
+    owner.Increase_Energy(100);
+    // The first step runs a second after the room was taken; later ones every second after it.
+    owner.Set_Target_Build_Or_Update(Type_Turret::Turret, Status_Action_Turrert::Buy, {80, 0});
+    Run_Seconds(1.1);
+    ASSERT_EQ(room.Get_Sum_Turret_In_Room(), 1);
+    for (int i = 0; i < 2; ++i) {
+        owner.Set_Target_Build_Or_Update(Type_Turret::Turret, Status_Action_Turrert::Buy, {80, 0});
+        Run_Seconds(1.0);
+    }
+    EXPECT_EQ(room.Get_Sum_Turret_In_Room(), 1);
+    EXPECT_EQ(room.Get_All_Turret_In_Room()[0]->Get_Level_Curr(), 2);
+    EXPECT_EQ(owner.Get_Sum_Coin(), 1000 - 80 - 70 - 95);
+    EXPECT_EQ(owner.Get_Sum_Energy(), 100 - 10);
+}
+
+TEST_F(Room_Test, computer_upgrades_stop_at_the_tables_last_level)
+{
+    Room_Controller& room = Make_Room(2);
+    Run_Frames(1);
+    room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_2);
+    Quiet_Bed(room);
+    Data_Player& owner = Player(Type_Player::Player_2);
+    owner.Increase_Coin(10000, false);
+    for (int i = 0; i < 8; ++i) {
+        owner.Set_Target_Build_Or_Update(Type_Turret::Door, Status_Action_Turrert::Upgrade, {});
+        Run_Seconds(1.0);
+    }
+    EXPECT_EQ(room.Get_Door_Of_Room()->Get_Level_Curr(), 3);
+    EXPECT_EQ(owner.Get_Sum_Coin(), 10000 - 40 - 55 - 75);
+    EXPECT_GT(room.Get_Door_Of_Room()->Get_Max_HP(), 0.0f);
+}
+
+TEST_F(Room_Test, a_released_room_runs_no_build_step)
+{
+    Room_Controller& room = Room_With_Cells(4, {1});
+    Run_Frames(1);
+    room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_2);
+    Quiet_Bed(room);
+    room.Set_Player_Owner(Type_Player::None);
+    Data_Player& owner = Player(Type_Player::Player_2);
+    owner.Increase_Coin(1000, false);
+    owner.Set_Target_Build_Or_Update(Type_Turret::Garlic, Status_Action_Turrert::Buy, {200, 0});
+    Run_Seconds(3.0);
+    EXPECT_EQ(owner.Get_Sum_Coin(), 1000);
+    EXPECT_EQ(Count_Items(room, Type_Turret::Garlic), 0);
+}
+
+// ---- Perk gifts of computer occupants ----
+
+TEST_F(Room_Test, random_turret_perks_give_a_computer_occupant_one_or_two_gifts_a_second_after_it_takes_the_room)
+{
+    struct Case { std::vector<Type_Skill_Tree> perks; int gifts; };
+    for (const Case& c : {Case{{}, 0}, Case{{Type_Skill_Tree::Skill_9_Get_1_Random_Turret}, 1},
+                          Case{{Type_Skill_Tree::Skill_9_Get_1_Random_Turret, Type_Skill_Tree::Skill_24_Get_2_Random_Turret}, 2}}) {
+        for (Type_Skill_Tree perk : c.perks) Unlock(perk);
+        Room_Controller& room = Make_Room(4);
+        Run_Frames(1);
+        room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_3);
+        Run_Seconds(0.9);
+        EXPECT_EQ(room.Get_Count_Ground_Can_Build(), 4);
+        Run_Seconds(0.2);
+        EXPECT_EQ(room.Get_Count_Ground_Can_Build(), 4 - c.gifts);
+        room.Set_Player_Owner(Type_Player::None);
+        room.Get_Object().Destroy();
+        Run_Frames(1);
+    }
+}
+
+TEST_F(Room_Test, a_reward_kind_in_the_gift_table_is_never_taken_for_a_building)
+{
+    Unlock(Type_Skill_Tree::Skill_24_Get_2_Random_Turret);
+    m_Content.m_Data_Random_Turret_AI.m_All_Item = {{Type_Turret::Coin, 0, 100, Type_Turret::None}};
+    Room_Controller& room = Make_Room(4);
+    Run_Frames(1);
+    room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_3);
+    Run_Seconds(1.2);
+    EXPECT_EQ(room.Get_Count_Ground_Can_Build(), 4);
+    EXPECT_EQ(Count_Items(room, Type_Turret::Mine_Platinum), 0);
+}
+
+// ---- Turrets for monster skills ----
+
+TEST_F(Room_Test, a_random_turret_list_handed_out_is_the_callers_own_copy)
+{
+    Room_Controller& room = Make_Room(4);
+    Run_Frames(1);
+    room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_1);
+    for (int i = 0; i < 3; ++i) ASSERT_NE(Gift(room, Type_Turret::Turret), nullptr);
+    const Room_Controller::Turret_List first = room.Get_Random_Turret(2);
+    const std::vector<Base_Turret*> kept = {first[0].Get(), first[1].Get()};
+    const Room_Controller::Turret_List second = room.Get_Random_Turret(3);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].Get(), kept[0]);
+    EXPECT_EQ(first[1].Get(), kept[1]);
+    EXPECT_EQ(second.size(), 3u);
+    EXPECT_EQ(room.Get_Random_Turret(9).size(), 3u);
+
+    room.Remove_Random_Turret_In_Room(2);
+    EXPECT_EQ(room.Get_Sum_Turret_In_Room(), 1);
+    EXPECT_EQ(Player(Type_Player::Player_1).Get_Sum_Turret_Builded(), 1);
+    EXPECT_EQ(room.Get_Count_Ground_Can_Build(), 3);
+    room.Remove_Random_Turret_In_Room(5);
+    EXPECT_FALSE(room.Check_Can_Remove_Random_Turret_In_Room());
+    EXPECT_TRUE(room.Get_Random_Turret(2).empty());
+}
+
+// ---- Monsters at the door ----
+
+TEST_F(Room_Test, the_attack_count_never_goes_below_zero_and_the_meteorite_signal_follows_it)
+{
+    Room_Controller& room = Make_Room(2);
+    Run_Frames(1);
+    room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_2);
+    Data_Player& owner = Player(Type_Player::Player_2);
+    Match_Boss& a = Make_Object("Boss_A").Add_Component<Match_Boss>();
+    Match_Boss& b = Make_Object("Boss_B").Add_Component<Match_Boss>();
+    room.Set_Status_Attacking(a);
+    room.Set_Status_Attacking(b);
+    EXPECT_EQ(room.Get_Total_Boss_Attack(), 2);
+    EXPECT_EQ(room.Get_Count_Boss_Attacking(), 2);
+    EXPECT_TRUE(owner.Get_Live_Data_Attacking()->Value());
+    EXPECT_TRUE(owner.Get_Live_Data_Check_Can_Active_Meteorite()->Value());
+    room.Stop_Status_Attacking(a);
+    room.Stop_Status_Attacking(b);
+    room.Stop_Status_Attacking(b);
+    EXPECT_EQ(room.Get_Total_Boss_Attack(), 0);
+    EXPECT_FALSE(owner.Get_Live_Data_Attacking()->Value());
+    EXPECT_TRUE(owner.Get_Live_Data_Check_Can_Active_Meteorite()->Value());
+    Run_Seconds(0.9);
+    EXPECT_TRUE(owner.Get_Live_Data_Check_Can_Active_Meteorite()->Value());
+    Run_Seconds(0.2);
+    EXPECT_FALSE(owner.Get_Live_Data_Check_Can_Active_Meteorite()->Value());
+}
+
+TEST_F(Room_Test, plain_items_never_stun_and_a_room_without_bed_has_no_trap)
+{
+    Room_Controller& room = Make_Room(3);
+    Run_Frames(1);
+    EXPECT_EQ(room.Check_Is_Stun_By_Trap(), -1.0f);   // no owner
+    room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_2);
+    ASSERT_NE(Gift(room, Type_Turret::Trap), nullptr);
+    ASSERT_NE(Gift(room, Type_Turret::Mirror), nullptr);
+    // The trap's and the mirror's chances are their own; an item that has none is never ready.
+    EXPECT_EQ(room.Check_Is_Stun_By_Trap(), -1.0f);
+    EXPECT_EQ(room.Check_Stun_By_Mirror(), -1.0f);
+    EXPECT_FALSE(room.Check_Has_Turret_Is_Attacking());
+}
+
+TEST_F(Room_Test, a_waiting_line_slot_steps_one_tile_on_and_a_blocked_one_gives_the_door_spot_unstored)
+{
+    auto& triggers = Get_Engine().Add_System(std::make_unique<engine::Trigger_System>());
+    (void)triggers;
+    Room_Controller& room = Make_Room(2);
+    Run_Frames(1);
+    room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_2);
+    Match_Boss& first = Make_Object("First").Add_Component<Match_Boss>();
+    first.Get_Object().Set_Position(engine::Vec3{0.0f, -3.0f, 0.0f});
+    room.Set_Status_Attacking(first);
+    Match_Boss& waiting = Make_Object("Waiting").Add_Component<Match_Boss>();
+    room.Add_Boss_Line_Up(waiting);
+    // The door spot is (0, -1.8); the first attacker stands below it, so the slot lies one tile beyond.
+    const engine::Vec3 slot = room.Get_Position_Line_Up();
+    EXPECT_EQ(slot, (engine::Vec3{0.0f, -4.0f, 0.0f}));
+    EXPECT_EQ(room.Get_Data_Pos_Line_Up().size(), 1u);
+    EXPECT_EQ(room.Get_Position_Line_Up(), slot);   // one monster, one slot: reused
+
+    engine::Scene_Object& wall = Make_Object("Wall");
+    wall.Set_Tag(Tags::Collider_Line_Up);
+    wall.Add_Component<engine::Trigger_Shape>().Set_Box({40.0f, 40.0f});
+    Run_Frames(1);
+    room.Add_Boss_Line_Up(Make_Object("Second").Add_Component<Match_Boss>());
+    EXPECT_EQ(room.Get_Position_Line_Up(), room.Get_Position_Door());
+    EXPECT_EQ(room.Get_Data_Pos_Line_Up().size(), 1u);
+}
+
+TEST_F(Room_Test, a_monster_faces_the_door_from_either_side)
+{
+    Room_Controller& room = Make_Room(2);
+    Run_Frames(1);
+    Match_Boss& boss = Make_Object("Boss").Add_Component<Match_Boss>();
+    const engine::Vec3 door = room.Get_Position_Door();
+    boss.Get_Object().Set_Position(engine::Vec3{door.x + 3.0f, door.y, 0.0f});
+    EXPECT_EQ(room.Get_Pos_Look_At(boss), door.x + 2.0f);
+    boss.Get_Object().Set_Position(engine::Vec3{door.x - 3.0f, door.y, 0.0f});
+    EXPECT_EQ(room.Get_Pos_Look_At(boss), door.x - 2.0f);
+}
+
+TEST_F(Room_Test, the_bed_position_of_a_room_whose_bed_is_gone_is_the_sentinel_and_the_callback_runs)
+{
+    Room_Controller& room = Make_Room(2);
+    Run_Frames(1);
+    int called = 0;
+    EXPECT_EQ(room.Get_Position_Bed([&] { ++called; }).y, 1.0f);
+    room.Get_Bed_Controller()->Get_Object().Destroy();
+    EXPECT_EQ(room.Get_Position_Bed([&] { ++called; }), (engine::Vec3{-999.0f, -999.0f, -999.0f}));
+    EXPECT_EQ(called, 1);
+}
+
+// ---- A whole match with the shipped content ----
+
+class Shipped_Match_Test : public test_support::Match_Fixture {
+protected:
+    Shipped_Match_Test()
+    {
+        Content_Report report;
+        Game_Content shipped;
+        m_Loaded = Content_Loader::Load(Content_Fixtures::Shipped_Dir(), shipped, report);
+        m_Content = std::move(shipped);
+        DataSaved::Set_Is_Complete_Tutorial(true);
+    }
+    ~Shipped_Match_Test() override { m_Engine.reset(); }
+    bool m_Loaded = false;
+};
+
+// What is tested: four occupants on the first story map with the shipped tables. Expected: every
+// occupant takes its own room, its door closes, and its bed pays it every second.
+TEST_F(Shipped_Match_Test, four_occupants_take_rooms_on_the_first_shipped_map_and_are_paid_every_second)
+{
+    ASSERT_TRUE(m_Loaded);
+    Set_Record(4, 120);
+    Start_Match();
+    ASSERT_TRUE(Run_Until([&] { return Game_Controller::Instance() && Controller().Get_Is_Clock_Started(); }, 15.0));
+    Room_Controller* mine = Registry()->Get_Room_Empty({0.0f, 0.0f}, false, Type_Player::Player_1);
+    ASSERT_NE(mine, nullptr);
+    Controller().Get_Curr_Character_Controller()->End_Move_To_Bed(*mine->Get_Bed_Controller());
+    ASSERT_TRUE(Run_Until([&] { return Registry()->Get_Count_All_Room_Has_Player() == 4; }, 30.0));
+    Run_Seconds(1.1);
+    std::vector<int> coins;
+    for (int slot = 0; slot < 4; ++slot) coins.push_back(Players().Get_Data_Player(static_cast<Type_Player>(slot))->Get_Sum_Coin());
+    Run_Seconds(3.0);
+    for (const auto& handle : Registry()->Get_All_Room_Has_Player()) {
+        Room_Controller* room = handle.Get();
+        ASSERT_NE(room, nullptr);
+        EXPECT_TRUE(room->Get_Door_Of_Room()->Get_Is_Door_Closed());
+        EXPECT_GT(room->Get_Door_Of_Room()->Get_Max_HP(), 0.0f);
+        const int slot = static_cast<int>(room->Get_Player_Owner());
+        const int per_Second = room->Get_Bed_Controller()->Get_Coin_Per_Payment();
+        EXPECT_GT(per_Second, 0);
+        EXPECT_GE(Players().Get_Data_Player(room->Get_Player_Owner())->Get_Sum_Coin() - coins[static_cast<std::size_t>(slot)],
+                  3 * per_Second);
+    }
+}
+
+} // namespace
