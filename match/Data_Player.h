@@ -131,8 +131,8 @@ public:
 
     // ---- The computer plan: what the room's build step carries out next ----
     // The room reads the target, buys or upgrades it when the occupant can pay, and clears it after a
-    // success. Choosing targets and phases is the planner's (characters/); until it joins, a target is
-    // only set from outside and asking for a new one leaves none.
+    // success. The plan is a short list of phases per character (content); each phase weights the kinds
+    // to buy or upgrade and names the counts or levels that end it.
     Type_Turret Get_Target_Build_Or_Update() const { return m_Target_Build_Or_Update; }
     Status_Action_Turrert Get_Status_Action_Turrert() const { return m_Status_Action; }
     const Model_Price& Get_Price_Buy_Or_Upgrade() const { return m_Price_Buy_Or_Upgrade; }
@@ -140,6 +140,18 @@ public:
     void Reset_Target_Build() { m_Target_Build_Or_Update = Type_Turret::None; }
     void Start_Get_New_Target();
     void Check_To_Next_Phase();
+    void Update_Data_Phase();
+    // Draws from 1 to 99 with the game's generator; the form with a value is the same step for tests.
+    void Update_Target_Build_Or_Upgrade();
+    void Update_Target_Build_Or_Upgrade(float drawn);
+    void Update_Price_Target_Build_Or_Upgrade();
+    int Get_Min_Number_Builded(const Model_Condition_Phase& condition) const;
+    Type_Turret Check_Turret_In_Condition(Type_Turret type_Turret) const;
+    int Check_Turret_In_Condition_2(Type_Turret type_Turret) const;
+    const std::vector<Model_Condition_Phase>& Get_All_Condition() const { return m_All_Condition; }
+    const std::vector<Model_Ratio_Turret>& Get_All_Ratio_Turret() const { return m_All_Ratio_Turret; }
+    // Loads a phase's working copies directly (tests build plans of their own).
+    void Set_Phase_Data(int phase, std::vector<Model_Condition_Phase> conditions, std::vector<Model_Ratio_Turret> ratios);
 
     bool Get_Immortal() const { return immortal; }
     void Set_Immortal(bool value);
@@ -205,8 +217,11 @@ private:
     bool m_Is_Using_Skin_2 = false;
     Type_Character m_Type_Character = Type_Character::Student;
     int m_Max_Turret_Can_Build = 3;
-    // The computer planner keeps its phase here; its other fields join with the planner.
+    // The computer planner's state; the working copies change with every choice, the tables never do.
     int m_Phase_Curr = 0;
+    float m_Random_Target = 0.0f;
+    std::vector<Model_Condition_Phase> m_All_Condition;
+    std::vector<Model_Ratio_Turret> m_All_Ratio_Turret;
     Type_Turret m_Target_Build_Or_Update = Type_Turret::None;
     Status_Action_Turrert m_Status_Action = Status_Action_Turrert::Buy;
     Model_Price m_Price_Buy_Or_Upgrade;
