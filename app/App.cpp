@@ -9,6 +9,7 @@
 #include "Build_Info.h"
 #include "app/App_Paths.h"
 #include "app/App_Runtime.h"
+#include "app/Headless_Runner.h"
 #include "app/Render_Test_Scene.h"
 #include "app/Showcase_Scene.h"
 #include "match/In_Game_Scene.h"
@@ -38,26 +39,7 @@ const std::vector<std::string>& Scene_Names()
     return names;
 }
 
-void Register_Scenes(engine::Scene_Manager& scenes, App_Runtime& runtime)
-{
-    scenes.Register_Scene(k_Start_Scene, [&runtime](engine::Scene& scene) {
-        Build_Start_Screen(scene, runtime.Get_Start_Notice(),
-                           [&runtime] { runtime.Start_Match_For_Current_Level(engine::Engine::Get()); });
-    });
-    scenes.Register_Scene("Home", [](engine::Scene& scene) { scene.Create_Object("Canvas_Home"); });
-    In_Game_Scene::Register(scenes, engine::Engine::Get().Get_Templates(), runtime.Get_Content(), runtime.Get_Setup_Record());
-    scenes.Register_Scene(std::string(k_Render_Test_Scene), Build_Render_Test_Scene);
-    scenes.Register_Scene(std::string(k_Showcase_Scene), Build_Showcase_Scene);
-}
 
-// The app-wide objects first (they live in the persistent scene), then the first scene; a match is
-// set up from the saved current level before it loads.
-void Begin(engine::Engine& engine, App_Runtime& runtime, const std::string& scene)
-{
-    runtime.Build_App_Wide_Objects(engine.Get_Scenes().Get_Persistent_Scene());
-    if (scene == In_Game_Scene::k_Scene_Name) runtime.Start_Match_For_Current_Level(engine);
-    else engine.Get_Scenes().Load_Scene(scene);
-}
 
 // The scene to start in, or an error naming the known ones.
 std::string Check_Scene_Name(const std::string& name)
@@ -95,7 +77,7 @@ int Run_Screenshot(const App_Options& options, engine::Engine& engine, App_Runti
     const std::string scene = options.m_Scene.empty() ? k_Start_Scene : options.m_Scene;
     // Pictures nobody sees are skipped; the simulation runs exactly as it would in the window.
     renderer.Set_Drawing_Enabled(false);
-    Begin(engine, runtime, scene);
+    runtime.Begin(engine, scene);
     engine.Step_Frame();   // the load happens at the end of this frame
     engine.Run_Real_Seconds(options.m_Screenshot_After);
     renderer.Draw_Picture();
@@ -163,19 +145,22 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     // Made before the engine so that it outlives every object that points into it.
     App_Runtime runtime;
     if (!runtime.Load_Content(content_Dir.m_Path, err)) return 2;
+    const std::uint64_t seed = options.m_Seed ? *options.m_Seed : Seed_From_Clock();
+    // Headless matches play on fresh saves of their own; only a scene run uses the player's save.
+    if (options.m_Headless && options.m_Scene.empty()) return Run_Headless_Matches(options, runtime, seed, out, err);
     runtime.Open_Save(data_Dir.m_Path, err);
     const std::string start_Scene = options.m_Scene.empty() ? k_Start_Scene : options.m_Scene;
 
     engine::Engine_Config config;
-    config.m_Seed = options.m_Seed ? *options.m_Seed : Seed_From_Clock();
+    config.m_Seed = seed;
     config.m_Headless = options.m_Headless;
 
     if (options.m_Headless) {
         engine::Engine engine(config);
         engine.Add_System(std::make_unique<engine::Input_System>());
         runtime.Add_Audio(engine, false);
-        Register_Scenes(engine.Get_Scenes(), runtime);
-        Begin(engine, runtime, start_Scene);
+        runtime.Register_Scenes(engine.Get_Scenes());
+        runtime.Begin(engine, start_Scene);
         engine.Run_Real_Seconds(options.m_Headless_Seconds);
         out << "bedlock: headless run of " << engine.Get_Time().Get_Frame_Count() << " frames ("
             << engine.Get_Time().Get_Unscaled_Time() << " s), seed " << config.m_Seed << "\n";
@@ -199,10 +184,10 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     engine.Add_System(std::make_unique<engine::Input_System>());
     engine::Render_System& render = engine.Add_System(std::move(renderer));
     runtime.Add_Audio(engine, !screenshot);
-    Register_Scenes(engine.Get_Scenes(), runtime);
+    runtime.Register_Scenes(engine.Get_Scenes());
     if (screenshot) return Run_Screenshot(options, engine, runtime, render, out, err);
 
-    Begin(engine, runtime, start_Scene);
+    runtime.Begin(engine, start_Scene);
     Run_Windowed(engine, render);
     return 0;
 }

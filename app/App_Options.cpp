@@ -50,8 +50,26 @@ std::string Parse_After(App_Options& options, const std::string& text)
 }
 
 // Options that only make sense together are checked once the whole line is read.
+std::string Parse_Count(const std::string& text, const char* option, int lo, int hi, int& out)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty() || value < lo || value > hi)
+        return std::string(option) + " expects a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+               ", got '" + text + "'";
+    out = value;
+    return {};
+}
+
 std::string Check_Combinations(const App_Options& options)
 {
+    if (!options.m_Replay_Input_Path.empty() && !options.m_Headless)
+        return "--replay-input plays a recorded match headless; add --headless";
+    if (!options.m_Record_Input_Path.empty() && options.m_Headless)
+        return "--record-input records a match played in a window; drop --headless";
+    if (!options.m_Replay_Input_Path.empty() && options.m_Matches != 1)
+        return "--replay-input replays one match; drop --matches";
     if (!options.m_Screenshot_Path.empty() && options.m_Headless)
         return "--screenshot draws a picture, which a --headless run cannot; drop one of them";
     if (options.m_Has_Screenshot_After && options.m_Screenshot_Path.empty())
@@ -69,9 +87,9 @@ const std::vector<Option_Row>& Rows()
          [](App_Options& o, const std::string&) { o.m_Show_Help = true; return std::string(); }},
         {"--version", nullptr, "print the version and exit",
          [](App_Options& o, const std::string&) { o.m_Show_Version = true; return std::string(); }},
-        {"--headless", nullptr, "run without a window, as fast as the machine allows",
+        {"--headless", nullptr, "play matches without a window, as fast as the machine allows",
          [](App_Options& o, const std::string&) { o.m_Headless = true; return std::string(); }},
-        {"--seconds", "S", "with --headless: simulated seconds to run (default 1)", Parse_Seconds},
+        {"--seconds", "S", "with --headless --scene NAME: simulated seconds to run that scene (default 1)", Parse_Seconds},
         {"--seed", "N", "seed of the game's random generator (default: from the clock)", Parse_Seed},
         {"--data-dir", "DIR", "folder for saves and settings (default $XDG_DATA_HOME/bedlock)",
          [](App_Options& o, const std::string& v) {
@@ -98,6 +116,30 @@ const std::vector<Option_Row>& Rows()
              return std::string();
          }},
         {"--after", "S", "with --screenshot: simulated seconds before the picture (default 1)", Parse_After},
+        {"--level", "N", "with --headless (or --record-input): the level to play, from 1 (default 1)",
+         [](App_Options& o, const std::string& v) { return Parse_Count(v, "--level", 1, 1000, o.m_Level); }},
+        {"--mode", "MODE", "with --headless (or --record-input): story (default) or challenge",
+         [](App_Options& o, const std::string& v) {
+             if (v != "story" && v != "challenge") return std::string("--mode expects story or challenge, got '") + v + "'";
+             o.m_Is_Challenge = v == "challenge";
+             return std::string();
+         }},
+        {"--matches", "K", "with --headless: play K matches, seeds S, S+1, ... (default 1)",
+         [](App_Options& o, const std::string& v) { return Parse_Count(v, "--matches", 1, 100000, o.m_Matches); }},
+        {"--json", nullptr, "with --headless: print one JSON line per match",
+         [](App_Options& o, const std::string&) { o.m_Json = true; return std::string(); }},
+        {"--record-input", "FILE", "play one match in a window on a fresh save and write its input into FILE",
+         [](App_Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--record-input expects a file name, got an empty text");
+             o.m_Record_Input_Path = v;
+             return std::string();
+         }},
+        {"--replay-input", "FILE", "with --headless: replay a match recorded with --record-input (same --seed)",
+         [](App_Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--replay-input expects a file name, got an empty text");
+             o.m_Replay_Input_Path = v;
+             return std::string();
+         }},
         {"--check-content", "[DIR]", "check a content folder (default: the game's own), print the report and exit",
          [](App_Options& o, const std::string& v) {
              o.m_Check_Content = true;

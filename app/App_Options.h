@@ -22,6 +22,13 @@ struct App_Options {
     std::string m_Check_Content_Dir;   // empty: the game's own content folder
     std::string m_Export_Save_Path;    // write every stored value of the save as JSON and exit
     std::string m_Import_Save_Path;    // restore a save written by --export-save and exit
+    // Headless matches (and recorded windowed ones).
+    int m_Level = 0;                   // 1-based; 0: the first level
+    bool m_Is_Challenge = false;
+    int m_Matches = 1;
+    bool m_Json = false;
+    std::string m_Record_Input_Path;   // a windowed match on a fresh save, its input written here at exit
+    std::string m_Replay_Input_Path;   // a headless match fed this recorded input
 };
 
 struct App_Options_Result {

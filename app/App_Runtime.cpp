@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/Render_Test_Scene.h"
+#include "app/Showcase_Scene.h"
+#include "app/Start_Screen_Scene.h"
 #include "data/Content_Loader.h"
 #include "engine/Audio_System.h"
 #include "engine/Engine.h"
@@ -93,6 +96,24 @@ void App_Runtime::Add_Audio(engine::Engine& engine, bool want_Device)
 {
     auto& audio = engine.Add_System(std::make_unique<engine::Audio_System>(engine::Create_Audio_Service(want_Device)));
     if (audio.Get_Service().Has_Device()) audio.Render_Clips(m_Sound_Recipes);
+}
+
+void App_Runtime::Register_Scenes(engine::Scene_Manager& scenes)
+{
+    scenes.Register_Scene("Start", [this](engine::Scene& scene) {
+        Build_Start_Screen(scene, m_Start_Notice, [this] { Start_Match_For_Current_Level(engine::Engine::Get()); });
+    });
+    scenes.Register_Scene("Home", [](engine::Scene& scene) { scene.Create_Object("Canvas_Home"); });
+    In_Game_Scene::Register(scenes, engine::Engine::Get().Get_Templates(), *m_Content, m_Setup_Record);
+    scenes.Register_Scene(std::string(k_Render_Test_Scene), Build_Render_Test_Scene);
+    scenes.Register_Scene(std::string(k_Showcase_Scene), Build_Showcase_Scene);
+}
+
+void App_Runtime::Begin(engine::Engine& engine, const std::string& scene)
+{
+    Build_App_Wide_Objects(engine.Get_Scenes().Get_Persistent_Scene());
+    if (scene == In_Game_Scene::k_Scene_Name) Start_Match_For_Current_Level(engine);
+    else engine.Get_Scenes().Load_Scene(scene);
 }
 
 void App_Runtime::Start_Match_For_Current_Level(engine::Engine& engine)

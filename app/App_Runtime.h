@@ -15,6 +15,7 @@
 namespace engine {
 class Engine;
 class Scene;
+class Scene_Manager;
 }
 
 // Made before the engine and destroyed after it, so that every object that points into the content,
@@ -47,6 +48,12 @@ public:
     // The engine's audio: a real device in a window (silent without one), silence headless. Clips are
     // synthesised only when something can be heard.
     void Add_Audio(engine::Engine& engine, bool want_Device);
+
+    // Every scene of the game, with the runtime's content behind them.
+    void Register_Scenes(engine::Scene_Manager& scenes);
+    // The app-wide objects first (they live in the persistent scene), then the first scene; a match is
+    // set up from the saved current level before it loads.
+    void Begin(engine::Engine& engine, const std::string& scene);
 
     // The app-wide objects of the first scene: save store, settings, language, analytics, log
     // switch. Made once; a later start scene finds them and makes none.

@@ -226,9 +226,13 @@ void Room_Controller::Set_Player_Owner(Type_Player owner)
         return;
     }
     const bool is_Computer = data_Player && data_Player->Get_Is_AI();
-    m_Has_Player = is_Computer;
+    // The build step repeats while the room builds by the plan: a computer's, or the autopilot's
+    // (which gets no computer perks, so it only starts the step).
+    m_Has_Player = data_Player && data_Player->Get_Builds_By_Plan();
     if (is_Computer) {
         Invoke(k_Call_Follow_Up, 1.0, [this, owner] { Follow_Up_Owner(owner); });
+    } else if (m_Has_Player) {
+        Invoke(k_Call_Build_Step, 1.0, [this] { Update_Check_Can_Build_Target(); });
     } else if (Utils::Is_Human(owner) && DataSaved::Get_Current_Loading_Level() == 0) {
         Listen_Tutorial();
     }
@@ -350,7 +354,7 @@ void Room_Controller::Update_Check_Can_Build_Target()
     if (Game_Controller::Get_Is_End_Level()) return;
     Data_Player* data_Player = Get_Data_Player();
     m_Is_AI = data_Player && data_Player->Get_Is_AI();
-    if (!m_Is_AI || m_Player_Owner == Type_Player::None) return;
+    if (!(data_Player && data_Player->Get_Builds_By_Plan()) || m_Player_Owner == Type_Player::None) return;
     Start_Routine(Check_In_Background());
     if (m_Has_Player) Invoke(k_Call_Build_Step, 1.0, [this] { Update_Check_Can_Build_Target(); });
 }
@@ -368,7 +372,7 @@ void Room_Controller::Check_Can_Build_Target()
 {
     if (Game_Controller::Get_Is_End_Level() || m_Player_Owner == Type_Player::None) return;
     Data_Player* data_Player = Get_Data_Player();
-    if (!data_Player || !data_Player->Get_Is_AI()) return;
+    if (!data_Player || !data_Player->Get_Builds_By_Plan()) return;
     const Status_Action_Turrert status = data_Player->Get_Status_Action_Turrert();
     const Type_Turret target = data_Player->Get_Target_Build_Or_Update();
     if (target == Type_Turret::None) {

@@ -66,6 +66,7 @@ void Data_Player::Write(const Signal& signal, bool value)
 void Data_Player::Increase_Coin(int coin, bool is_Notify)
 {
     sum_Coin += coin;
+    if (coin > 0) sum_Coin_Earned += coin;
     if (is_Notify) Notify_Coin_Change();
 }
 
@@ -413,6 +414,7 @@ void Data_Player::Set_Type_Character(Type_Character type_Character, Type_Player 
 void Data_Player::Reset_Data()
 {
     sum_Coin = 0;
+    sum_Coin_Earned = 0;
     sum_Energy = 0;
     sum_Turret_Builded = 0;
     sum_Energy_Tower_Builded = 0;

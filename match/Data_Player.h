@@ -162,6 +162,12 @@ public:
     void Set_Type_Character(Type_Character type_Character, Type_Player type_Player, bool is_Use_Skin_2);
     Type_Character Get_Type_Character() const { return m_Type_Character; }
     bool Get_Is_AI() const { return m_Is_AI; }
+    // The headless autopilot: the human's room builds by the planner as a computer room does, while
+    // every other rule still treats the occupant as the human.
+    void Set_Autopilot(bool is_Autopilot) { m_Is_Autopilot = is_Autopilot; }
+    bool Get_Builds_By_Plan() const { return m_Is_AI || m_Is_Autopilot; }
+    // Coins paid to the occupant during the match (not counting what it spent).
+    int Get_Sum_Coin_Earned() const { return sum_Coin_Earned; }
     bool Get_Is_Using_Skin_2() const { return m_Is_Using_Skin_2; }
     int Get_Phase_Curr() const { return m_Phase_Curr; }
 
@@ -214,6 +220,8 @@ private:
     std::map<int, Model_Turret_Player> m_All_Turret_Player;
     std::vector<Model_Turret_Player> m_All_Turret_Player_Test;
     bool m_Is_AI = false;
+    bool m_Is_Autopilot = false;
+    int sum_Coin_Earned = 0;
     bool m_Is_Using_Skin_2 = false;
     Type_Character m_Type_Character = Type_Character::Student;
     int m_Max_Turret_Can_Build = 3;

@@ -38,6 +38,8 @@ public:
     void Check_Alert_Boss();
     int Get_Max_Level_Boss() const { return m_Max_Level_Boss; }
     Type_Player Get_Boss_Curr() const { return m_Boss_Curent; }
+    // Every monster of the match, the dead ones included until they are released.
+    const std::vector<engine::Handle<Match_Boss>>& Get_All_Boss() const { return m_All_Obj_Boss; }
     // The warnings raised so far this match, in order (the banner joins with the in-match screens).
     const std::vector<Type_Alert_Boss>& Get_Alerts_Played() const { return m_Alerts_Played; }
 

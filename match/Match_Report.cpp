@@ -1,0 +1,141 @@
+// Reading a match's outcome from the scene and hashing its final state.
+#include "match/Match_Report.h"
+
+#include <cmath>
+
+#include "core/Enum_Names.h"
+#include "defence/Bed_Controller.h"
+#include "defence/Room_Controller.h"
+#include "engine/Engine.h"
+#include "match/Data_Player.h"
+#include "match/Game_Controller.h"
+#include "match/Match_Boss.h"
+#include "match/Player_Manager.h"
+#include "monsters/Boss_Manager.h"
+#include "ui/match/UI_Win_Lose.h"
+
+namespace {
+
+// FNV-1a: stable across runs and builds, which is all a checksum of the final state needs.
+struct Hasher {
+    std::uint64_t m_Value = 1469598103934665603ULL;
+    void Add(const void* data, std::size_t size)
+    {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            m_Value ^= bytes[i];
+            m_Value *= 1099511628211ULL;
+        }
+    }
+    void Add(const std::string& text) { Add(text.data(), text.size()); }
+    // Positions are hashed to a millionth of a unit, so the hash names a place, not a bit pattern.
+    void Add(float value)
+    {
+        const long long fixed = std::isfinite(value) ? std::llround(static_cast<double>(value) * 1e6) : 0;
+        Add(&fixed, sizeof fixed);
+    }
+    template <class T>
+    void Add_Value(T value) { Add(&value, sizeof value); }
+};
+
+void Hash_Object(Hasher& hasher, const engine::Scene_Object& object)
+{
+    if (!object.Is_Alive()) return;
+    hasher.Add(object.Get_Name());
+    const engine::Vec3 position = object.Get_Position();
+    hasher.Add(position.x);
+    hasher.Add(position.y);
+    hasher.Add_Value(object.Is_Active_In_Hierarchy());
+    hasher.Add(object.Get_Tag());
+}
+
+} // namespace
+
+Match_Report Match_Report::Collect()
+{
+    Match_Report report;
+    engine::Engine& engine = engine::Engine::Get();
+    report.m_Simulated_Seconds = engine.Get_Time().Get_Time();
+    Game_Controller* controller = Game_Controller::Instance();
+    if (controller) report.m_Clock_Seconds = controller->Get_Time_Increase();
+    // The result screen is found among inactive objects too: it may have closed again.
+    for (const auto& object : engine.Get_Scenes().Get_Active_Scene().Get_Objects())
+        if (const UI_Win_Lose* result = object->Is_Alive() ? object->Get_Component<UI_Win_Lose>() : nullptr;
+            result && result->Get_Count_Open() > 0) {
+            report.m_Has_Result = true;
+            report.m_Status = result->Get_Status();
+            break;
+        }
+
+    std::vector<const Room_Controller*> rooms;
+    for (const auto& object : engine.Get_Scenes().Get_Active_Scene().Get_Objects())
+        if (object->Is_Alive())
+            if (const Room_Controller* room = object->Get_Component<Room_Controller>()) rooms.push_back(room);
+
+    if (Player_Manager* roster = Player_Manager::Instance()) {
+        const Type_Player human = controller ? controller->Get_Player_Curr() : Type_Player::Player_1;
+        const std::size_t entries = controller ? controller->Get_All_Character_Player_Join_Game().size() : 0;
+        for (std::size_t i = 0; i < entries && i < static_cast<std::size_t>(Player_Manager::k_Slots); ++i) {
+            const auto slot = static_cast<Type_Player>(i);
+            const Data_Player* player = roster->Get_Data_Player(slot);
+            if (!player) continue;
+            Occupant occupant;
+            occupant.m_Slot = slot;
+            occupant.m_Character = player->Get_Type_Character();
+            occupant.m_Is_Human = slot == human;
+            occupant.m_Coins = player->Get_Sum_Coin();
+            occupant.m_Coins_Earned = player->Get_Sum_Coin_Earned();
+            occupant.m_Energy = player->Get_Sum_Energy();
+            occupant.m_Phase = player->Get_Phase_Curr();
+            occupant.m_Items_Built = 0;
+            for (Type_Turret kind : Enum_Values<Type_Turret>())
+                if (kind != Type_Turret::Bed && kind != Type_Turret::Door && kind != Type_Turret::Ground)
+                    occupant.m_Items_Built += player->Get_Total_Builded(kind);
+            for (const Room_Controller* room : rooms)
+                if (room->Get_Player_Owner() == slot) {
+                    occupant.m_Room = room->Get_Object().Get_Name();
+                    const Bed_Controller* bed = room->Get_Bed_Controller();
+                    occupant.m_Is_Dead = !bed;
+                }
+            report.m_Occupants.push_back(occupant);
+        }
+    }
+    // A monster's level and fate join the report with the monsters' own classes.
+    if (Boss_Manager* roster = Boss_Manager::Instance())
+        for (const auto& handle : roster->Get_All_Boss())
+            if (const Match_Boss* boss = handle.Get())
+                report.m_Monsters.push_back({boss->m_Type_Boss, 0, true});
+
+    Hasher hasher;
+    hasher.Add(report.To_Json().dump());
+    for (const auto& object : engine.Get_Scenes().Get_Active_Scene().Get_Objects()) Hash_Object(hasher, *object);
+    hasher.Add_Value(engine.Get_Random().Get_State());
+    report.m_Checksum = hasher.m_Value;
+    return report;
+}
+
+nlohmann::json Match_Report::To_Json() const
+{
+    nlohmann::json json;
+    json["result"] = m_Has_Result ? std::string(Enum_Name(m_Status)) : std::string("none");
+    json["simulated_seconds"] = m_Simulated_Seconds;
+    json["clock_seconds"] = m_Clock_Seconds;
+    nlohmann::json occupants = nlohmann::json::array();
+    for (const Occupant& occupant : m_Occupants)
+        occupants.push_back({{"slot", Enum_Name(occupant.m_Slot)},
+                             {"character", Enum_Name(occupant.m_Character)},
+                             {"human", occupant.m_Is_Human},
+                             {"room", occupant.m_Room},
+                             {"coins", occupant.m_Coins},
+                             {"coins_earned", occupant.m_Coins_Earned},
+                             {"energy", occupant.m_Energy},
+                             {"items_built", occupant.m_Items_Built},
+                             {"phase", occupant.m_Phase},
+                             {"dead", occupant.m_Is_Dead}});
+    json["occupants"] = occupants;
+    nlohmann::json monsters = nlohmann::json::array();
+    for (const Monster& monster : m_Monsters)
+        monsters.push_back({{"kind", Enum_Name(monster.m_Kind)}, {"level", monster.m_Level}, {"alive", monster.m_Is_Alive}});
+    json["monsters"] = monsters;
+    return json;
+}

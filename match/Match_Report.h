@@ -1,0 +1,44 @@
+// Match_Report: what one finished (or stopped) match looked like, for the headless runner and its checksum.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Enums_type.h"
+
+// Collected from the live match scene. The checksum covers the report and every live object's name,
+// place and state plus the random generator's state, so two runs agree on it only when they played
+// the same match; the wall-clock time is reported beside it but never enters it.
+struct Match_Report {
+    struct Occupant {
+        Type_Player m_Slot = Type_Player::None;
+        Type_Character m_Character = Type_Character::None;
+        bool m_Is_Human = false;
+        std::string m_Room;       // empty while it has none
+        int m_Coins = 0;
+        int m_Coins_Earned = 0;
+        int m_Energy = 0;
+        int m_Items_Built = 0;    // items the occupant built, bed and door not counted
+        int m_Phase = 0;
+        bool m_Is_Dead = false;
+    };
+    struct Monster {
+        Type_Player m_Kind = Type_Player::None;
+        int m_Level = 0;
+        bool m_Is_Alive = false;
+    };
+
+    bool m_Has_Result = false;
+    Status_Win_Lose m_Status = Status_Win_Lose::Player_Mode_Lose;
+    double m_Simulated_Seconds = 0.0;
+    int m_Clock_Seconds = 0;
+    std::vector<Occupant> m_Occupants;
+    std::vector<Monster> m_Monsters;
+    std::uint64_t m_Checksum = 0;
+
+    static Match_Report Collect();
+    nlohmann::json To_Json() const;
+};
