@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <thread>
 
@@ -12,7 +13,9 @@
 #include "app/Headless_Runner.h"
 #include "app/Render_Test_Scene.h"
 #include "app/Showcase_Scene.h"
+#include "match/Game_Controller.h"
 #include "match/In_Game_Scene.h"
+#include "match/Match_Report.h"
 #include "app/Start_Screen_Scene.h"
 #include "engine/Engine.h"
 #include "engine/Input_System.h"
@@ -52,7 +55,8 @@ std::string Check_Scene_Name(const std::string& name)
 }
 
 // Runs frames at the pace of real time; several frames per picture when drawing falls behind.
-void Run_Windowed(engine::Engine& engine, engine::Render_System& renderer)
+// `should_Stop`, asked after every frame, ends the run early.
+void Run_Windowed(engine::Engine& engine, engine::Render_System& renderer, const std::function<bool()>& should_Stop = {})
 {
     using clock = std::chrono::steady_clock;
     constexpr auto frame = std::chrono::microseconds(engine::Game_Time::k_Frame_Us);
@@ -65,6 +69,7 @@ void Run_Windowed(engine::Engine& engine, engine::Render_System& renderer)
             engine.Step_Frame();
             next += frame;
             ++caught_Up;
+            if (should_Stop && should_Stop()) engine.Request_Quit();
         }
         if (caught_Up == 5) next = clock::now();   // too far behind: drop the debt rather than spiral
         std::this_thread::sleep_until(next);
@@ -148,8 +153,11 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     const std::uint64_t seed = options.m_Seed ? *options.m_Seed : Seed_From_Clock();
     // Headless matches play on fresh saves of their own; only a scene run uses the player's save.
     if (options.m_Headless && options.m_Scene.empty()) return Run_Headless_Matches(options, runtime, seed, out, err);
-    runtime.Open_Save(data_Dir.m_Path, err);
-    const std::string start_Scene = options.m_Scene.empty() ? k_Start_Scene : options.m_Scene;
+    const bool recording = !options.m_Record_Input_Path.empty();
+    // A recorded match plays on a fresh save, so that anyone can replay it headless with its seed.
+    if (recording) Prepare_Fresh_Match_Save(options.m_Level > 0 ? options.m_Level - 1 : 0, options.m_Is_Challenge);
+    else runtime.Open_Save(data_Dir.m_Path, err);
+    const std::string start_Scene = recording ? In_Game_Scene::k_Scene_Name : (options.m_Scene.empty() ? k_Start_Scene : options.m_Scene);
 
     engine::Engine_Config config;
     config.m_Seed = seed;
@@ -187,7 +195,31 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     runtime.Register_Scenes(engine.Get_Scenes());
     if (screenshot) return Run_Screenshot(options, engine, runtime, render, out, err);
 
+    auto* input = engine.Get_System<engine::Input_System>();
+    if (recording) input->Start_Recording();
     runtime.Begin(engine, start_Scene);
-    Run_Windowed(engine, render);
+    if (!recording) {
+        Run_Windowed(engine, render);
+        return 0;
+    }
+    // A recorded match ends by itself a few seconds after its result, so its log covers all of it; its
+    // report line is what the headless replay of the log must print again.
+    Match_Run run;
+    run.m_Level_Index = options.m_Level > 0 ? options.m_Level - 1 : 0;
+    run.m_Is_Challenge = options.m_Is_Challenge;
+    run.m_Seed = seed;
+    Match_Run_Result result;
+    int frames_After_Result = 0;
+    Run_Windowed(engine, render, [&] {
+        Game_Controller* controller = Game_Controller::Instance();
+        if (!controller || !controller->Get_Is_Show_UI_Win_Lose() || ++frames_After_Result <= 10) return false;
+        result.m_Report = Match_Report::Collect();
+        return true;
+    });
+    if (!input->Get_Recording().Save_File(options.m_Record_Input_Path, error)) {
+        err << "bedlock: cannot write the recorded input: " << error << "\n";
+        return 1;
+    }
+    out << Match_Line_Json(run, result).dump() << "\n";
     return 0;
 }

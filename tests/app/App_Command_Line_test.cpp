@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/App_Options.h"
@@ -81,7 +84,7 @@ TEST(App_Command_Line, broken_content_refuses_to_start_with_its_report)
 TEST(App_Command_Line, save_backup_round_trip_and_a_bad_backup_changes_nothing)
 {
     Temp_Folder data;
-    ASSERT_EQ(Run_Bedlock("--headless --seconds 0.2 --data-dir " + data.Path().string()).exit_Code, 0);
+    ASSERT_EQ(Run_Bedlock("--headless --scene Start --seconds 0.2 --data-dir " + data.Path().string()).exit_Code, 0);
     const std::string backup = data.Path().string() + "/backup.json";
     Process_Result exported = Run_Bedlock("--export-save " + backup + " --data-dir " + data.Path().string());
     ASSERT_EQ(exported.exit_Code, 0) << exported.output;
@@ -103,7 +106,7 @@ TEST(App_Command_Line, damaged_save_is_moved_aside_and_the_player_told)
 {
     Temp_Folder data;
     std::ofstream(data.Path().string() + "/save.db") << "this is not a database, it is a pile of socks";
-    Process_Result run = Run_Bedlock("--headless --seconds 0.1 --data-dir " + data.Path().string());
+    Process_Result run = Run_Bedlock("--headless --scene Start --seconds 0.1 --data-dir " + data.Path().string());
     EXPECT_EQ(run.exit_Code, 0) << run.output;
     bool moved = false;
     for (const auto& entry : fs::directory_iterator(data.Path().string()))
@@ -118,6 +121,52 @@ TEST(App_Command_Line, window_without_a_display_suggests_headless)
         test_support::Run_Process(BEDLOCK_EXE, "--data-dir " + data.Path().string(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
     EXPECT_EQ(run.exit_Code, 1);
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
+} // namespace
+
+namespace {
+
+// What is tested: whole headless matches through the real executable. Two runs with the same seed
+// print the same lines (the wall-clock time aside), every match reaches a result, and the player's
+// own save is left alone.
+TEST(App_Command_Line, headless_matches_repeat_exactly_and_leave_the_save_alone)
+{
+    Temp_Folder data;
+    auto run = [&] { return Run_Bedlock("--headless --json --seed 21 --matches 2 --data-dir " + data.Path().string()); };
+    Process_Result first = run();
+    Process_Result second = run();
+    ASSERT_EQ(first.exit_Code, 0) << first.output;
+    ASSERT_EQ(second.exit_Code, 0) << second.output;
+    auto lines_Of = [](const std::string& output) {
+        std::vector<nlohmann::json> lines;
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line.front() == '{') lines.push_back(nlohmann::json::parse(line));
+        for (auto& line : lines) line.erase("wall_ms");
+        return lines;
+    };
+    const auto a = lines_Of(first.output);
+    const auto b = lines_Of(second.output);
+    ASSERT_EQ(a.size(), 2u) << first.output;
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a[0]["checksum"], a[1]["checksum"]);   // different seeds, different matches
+    for (const auto& line : a) {
+        EXPECT_EQ(line["result"], "Player_Mode_Win_Out_Of_Time");
+        EXPECT_EQ(line["occupants"].size(), 6u);
+        for (const auto& occupant : line["occupants"]) EXPECT_FALSE(occupant["room"].get<std::string>().empty());
+    }
+    EXPECT_FALSE(fs::exists(fs::path(data.Path()) / "save.db"));
+}
+
+TEST(App_Command_Line, headless_options_are_checked)
+{
+    EXPECT_EQ(Run_Bedlock("--headless --mode hard").exit_Code, 2);
+    EXPECT_EQ(Run_Bedlock("--headless --level 0").exit_Code, 2);
+    EXPECT_EQ(Run_Bedlock("--replay-input x.log").exit_Code, 2);
+    Process_Result missing = Run_Bedlock("--headless --replay-input /nonexistent/input.log");
+    EXPECT_EQ(missing.exit_Code, 1);
+    EXPECT_NE(missing.output.find("cannot replay"), std::string::npos) << missing.output;
 }
 
 } // namespace
