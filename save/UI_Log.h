@@ -6,9 +6,10 @@
 #include <string_view>
 
 #include "core/Singleton.h"
+#include "engine/UI_Text.h"
 
-// The switch drives the engine log's overlay; drawing the panel comes with the interface canvas.
-// In a build without developer switches (see RootManager) the overlay stays off and the texts
+// The switch drives the engine log's overlay, and the panel shows its three texts and the newest log
+// lines in a corner of the screen. In a build without developer switches (see RootManager) the overlay stays off and the texts
 // stay empty whatever the scene asks for.
 class UI_Log final : public Singleton<UI_Log> {
 public:
@@ -29,6 +30,8 @@ public:
     // The accumulated main text keeps only its newest part, so a chatty run cannot grow it forever.
     static constexpr std::size_t k_Max_Main_Bytes = 8192;
 
+    void Update() override;
+
 protected:
     void Awake_Singleton() override;
     void On_Destroy_Singleton() override;
@@ -36,7 +39,12 @@ protected:
 private:
     static UI_Log* Shown(bool show);
 
+    void Make_Panel();
+
     bool m_Is_Overlay_On = false;
+    bool m_Is_Dirty = true;
+    std::size_t m_Shown_Log_Lines = 0;
+    engine::Handle<engine::UI_Text> m_Panel_Text;
     std::string m_Text_Main;
     std::string m_Text_Second;
     std::string m_Text_Analytics;
