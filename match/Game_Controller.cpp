@@ -2,12 +2,14 @@
 #include "match/Game_Controller.h"
 
 #include "characters/Character_Controller.h"
+#include "characters/Character_Screens.h"
 #include "core/MyExtensions.h"
 #include "core/Tags.h"
 #include "defence/Bed_Controller.h"
 #include "defence/Room_Controller.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "match/Camera_Movement.h"
 #include "match/Data_In_Game.h"
 #include "match/Level_Controller.h"
 #include "match/Map_Placer.h"
@@ -207,6 +209,8 @@ void Game_Controller::Place_Map()
         engine::Log::Error("Game_Controller: there is no map layout for map ", static_cast<int>(type_Map) + 1,
                            "; the match goes on without rooms");
     }
+    if (Camera_Movement* camera = Camera_Movement::Instance(); camera && registry)
+        camera->Set_Map_Bounds(registry->Get_Ground_Min(), registry->Get_Ground_Max());
     m_Total_Room = registry ? registry->Get_Sum_Room() : 0;
     m_Is_Sum_Room_Known = true;
     Check_All_Room_Done();
@@ -272,7 +276,13 @@ void Game_Controller::Start_Spawn_Character()
     Invoke(k_Call_Spawn_Done, 0.5, [this] { m_Is_Spawn_Character_Done = true; });
 }
 
-void Game_Controller::Set_Active_Joystick(bool is_Active) { MyExtensions::Set_Active(m_Obj_Joystick.Get(), is_Active); }
+// While the joystick walks the human the camera hangs under its body and does not pan; switched on
+// again with the human in bed, the camera holds the view on that bed (Camera_Movement).
+void Game_Controller::Set_Active_Joystick(bool is_Active)
+{
+    MyExtensions::Set_Active(m_Obj_Joystick.Get(), is_Active);
+    if (Camera_Movement* camera = Camera_Movement::Instance()) camera->Set_Enabled(!is_Active);
+}
 
 void Game_Controller::Change_Tag_Character_Player(std::string_view new_Tag, Room_Controller* room_Controller)
 {
@@ -377,6 +387,9 @@ void Game_Controller::Check_Auto_Sleep()
         }
     }
     Set_Active_Joystick(false);
+    // The prompt goes when the human lies down; a human sent nowhere would be left with it for good.
+    if (is_Human_Sent)
+        if (Character_Screens* screens = Character_Screens::Instance()) screens->Set_Active_Follow_Me(true);
     // The clock waits for the human to lie down. If the human already lies in a bed (it lay down by
     // hand during the countdown), plays no occupant, or has no free room to go to, nothing would ever
     // start it.
@@ -501,10 +514,17 @@ void Game_Controller::Start_Player_Win_Time_Out()
         return;
     }
     last->Force_Stop_Move();
-    // The closing camera move on the monster joins with the camera; until then the camera counts as
-    // arrived at once.
-    last->Force_Boss_Die();
-    Delay_Show_UI_Win_Lose(Status_Win_Lose::Player_Mode_Win_Out_Of_Time, 3.0);
+    engine::Handle<Match_Boss> target = last;
+    auto arrived = [this, target] {
+        if (Match_Boss* boss = target.Get()) boss->Force_Boss_Die();
+        Delay_Show_UI_Win_Lose(Status_Win_Lose::Player_Mode_Win_Out_Of_Time, 3.0);
+    };
+    if (Camera_Movement* camera = Camera_Movement::Instance()) {
+        camera->Move_Cam_To_Target(last->Get_Curr_Direction(), last->m_Type_Boss, last->Get_Object().Get_Position(),
+                                   arrived);
+    } else {
+        arrived();
+    }
 }
 
 void Game_Controller::Show_UI_Win_Lose(Status_Win_Lose status_Win_Lose)

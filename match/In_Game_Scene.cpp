@@ -1,7 +1,7 @@
 // In_Game_Scene: the match scene's objects in the order their components need each other.
 #include "match/In_Game_Scene.h"
 
-#include "characters/Character_Controller.h"
+#include "characters/Character_Templates.h"
 #include "core/Recycle_Bin.h"
 #include "core/Tags.h"
 #include "data/Game_Content.h"
@@ -10,12 +10,16 @@
 #include "engine/Scene.h"
 #include "engine/Scene_Manager.h"
 #include "engine/Template_Registry.h"
+#include "engine/UI_Rect.h"
+#include "engine/Virtual_Joystick.h"
+#include "match/Camera_Movement.h"
 #include "match/Coin_InGame_Controller.h"
 #include "match/Data_In_Game.h"
 #include "match/Energy_In_Game_Controller.h"
 #include "match/Game_Controller.h"
 #include "match/Map_Placer.h"
 #include "match/Player_Manager.h"
+#include "match/Update_Manager.h"
 #include "monsters/Boss_Manager.h"
 #include "save/DataSaved.h"
 #include "ui/match/UI_Loading.h"
@@ -38,13 +42,7 @@ void In_Game_Scene::Register_Templates(engine::Template_Registry& templates, con
     // The drawn tiles and items first; placeholders only fill the names still missing.
     Defence_Templates::Register(templates, content);
     Map_Placer::Register_Tile_Templates(templates, content);
-    const Data_Prefap_In_Game& prefabs = content.m_Data_Prefap_In_Game;
-    for (const auto* list : {&prefabs.m_All_Prefap_Characters, &prefabs.m_All_Prefap_Characters_V2}) {
-        for (const std::string& name : *list) {
-            if (name.empty() || templates.Has(name)) continue;
-            templates.Register(name, [](engine::Scene_Object& body) { body.Add_Component<Character_Controller>(); });
-        }
-    }
+    Character_Templates::Register(templates, content);
 }
 
 void In_Game_Scene::Build(engine::Scene& scene, const Game_Content& content,
@@ -55,10 +53,13 @@ void In_Game_Scene::Build(engine::Scene& scene, const Game_Content& content,
     scene.Create_Object("Recycle_Bin").Add_Component<Recycle_Bin>();
     scene.Create_Object("Boss_Manager").Add_Component<Boss_Manager>();
 
+    // Before the camera: a tap's building is recorded before the camera handles the same release.
+    scene.Create_Object("Update_Manager").Add_Component<Update_Manager>();
     engine::Scene_Object& camera_Object = scene.Create_Object("Main Camera");
     camera_Object.Set_Tag(Tags::MainCamera);
     camera_Object.Set_Position(engine::Vec3{0.0f, 0.0f, -10.0f});
     camera_Object.Add_Component<engine::Camera>();
+    camera_Object.Add_Component<Camera_Movement>();
 
     engine::Scene_Object& canvas = scene.Create_Object("Canvas_In_Game");
     engine::Scene_Object& loading_Object = scene.Create_Object("UI_Loading", &canvas);
@@ -73,6 +74,8 @@ void In_Game_Scene::Build(engine::Scene& scene, const Game_Content& content,
     notices.m_UI_Notice_Count_Down_Start_Game = &countdown_Object.Add_Component<UI_Notice_Count_Down_Start_Game>();
     engine::Scene_Object& joystick = scene.Create_Object("Joystick", &canvas);
     joystick.Set_Active(false);
+    // Keys and a controller's stick steer the human even before the display gives the stick its art.
+    joystick.Add_Component<engine::Virtual_Joystick>();
 
     Player_Manager& players = scene.Create_Object("Player_Manager").Add_Component<Player_Manager>();
     Coin_InGame_Controller& coin = scene.Create_Object("Coin_InGame", &canvas).Add_Component<Coin_InGame_Controller>();
