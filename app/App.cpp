@@ -166,7 +166,7 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     if (options.m_Headless) {
         engine::Engine engine(config);
         engine.Add_System(std::make_unique<engine::Input_System>());
-        runtime.Add_Audio(engine, false);
+        runtime.Add_Game_Systems(engine, false);
         runtime.Register_Scenes(engine.Get_Scenes());
         runtime.Begin(engine, start_Scene);
         engine.Run_Real_Seconds(options.m_Headless_Seconds);
@@ -191,7 +191,7 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     // Input first: it reads the frame's events before anything else looks at them.
     engine.Add_System(std::make_unique<engine::Input_System>());
     engine::Render_System& render = engine.Add_System(std::move(renderer));
-    runtime.Add_Audio(engine, !screenshot);
+    runtime.Add_Game_Systems(engine, !screenshot);
     runtime.Register_Scenes(engine.Get_Scenes());
     if (screenshot) return Run_Screenshot(options, engine, runtime, render, out, err);
 

@@ -9,6 +9,7 @@
 #include "app/Start_Screen_Scene.h"
 #include "data/Content_Loader.h"
 #include "engine/Audio_System.h"
+#include "engine/Trigger_System.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "match/In_Game_Scene.h"
@@ -92,9 +93,11 @@ void App_Runtime::Open_Save(const std::string& data_Dir, std::ostream& err)
     Analytics_Service::Use_File_Sink(data_Dir);
 }
 
-void App_Runtime::Add_Audio(engine::Engine& engine, bool want_Device)
+void App_Runtime::Add_Game_Systems(engine::Engine& engine, bool want_Audio_Device)
 {
-    auto& audio = engine.Add_System(std::make_unique<engine::Audio_System>(engine::Create_Audio_Service(want_Device)));
+    engine.Add_System(std::make_unique<engine::Trigger_System>());
+    auto& audio =
+        engine.Add_System(std::make_unique<engine::Audio_System>(engine::Create_Audio_Service(want_Audio_Device)));
     if (audio.Get_Service().Has_Device()) audio.Render_Clips(m_Sound_Recipes);
 }
 

@@ -45,9 +45,9 @@ public:
     // What the player should read at start (a moved-aside save, progress not kept); empty when fine.
     const std::string& Get_Start_Notice() const { return m_Start_Notice; }
 
-    // The engine's audio: a real device in a window (silent without one), silence headless. Clips are
-    // synthesised only when something can be heard.
-    void Add_Audio(engine::Engine& engine, bool want_Device);
+    // The systems every run of the game needs after input: triggers, and audio — a real device in a
+    // window (silent without one), silence headless; clips are synthesised only when they can be heard.
+    void Add_Game_Systems(engine::Engine& engine, bool want_Audio_Device);
 
     // Every scene of the game, with the runtime's content behind them.
     void Register_Scenes(engine::Scene_Manager& scenes);

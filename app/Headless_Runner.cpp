@@ -37,7 +37,7 @@ Match_Run_Result Play_Headless_Match(App_Runtime& runtime, const Match_Run& run)
         engine::Engine engine(engine::Engine_Config{run.m_Seed, true});
         auto& input = engine.Add_System(std::make_unique<engine::Input_System>());
         if (run.m_Replay) input.Start_Replay(*run.m_Replay);
-        runtime.Add_Audio(engine, false);
+        runtime.Add_Game_Systems(engine, false);
         runtime.Register_Scenes(engine.Get_Scenes());
         runtime.Begin(engine, In_Game_Scene::k_Scene_Name);
         bool autopilot = false;

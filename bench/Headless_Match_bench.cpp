@@ -43,7 +43,7 @@ void Start_Full_Size_Match(engine::Engine& engine, App_Runtime& runtime)
 {
     Prepare_Fresh_Match_Save(0, false);
     engine.Add_System(std::make_unique<engine::Input_System>());
-    runtime.Add_Audio(engine, false);
+    runtime.Add_Game_Systems(engine, false);
     runtime.Register_Scenes(engine.Get_Scenes());
     runtime.Build_App_Wide_Objects(engine.Get_Scenes().Get_Persistent_Scene());
     Match_Setup::Build(Full_Size_Level(runtime.Get_Content()), runtime.Get_Content(), engine.Get_Random(),

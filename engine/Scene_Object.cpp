@@ -31,49 +31,80 @@ Scene_Object::~Scene_Object() = default;
 
 void Scene_Object::Set_Mirrored(bool mirrored)
 {
-    float x = std::fabs(m_Local_Scale.x);
-    m_Local_Scale.x = mirrored ? -x : x;
+    const float x = std::fabs(m_Local_Scale.x);
+    Set_Local_Scale(Vec2{mirrored ? -x : x, m_Local_Scale.y});
 }
 
-float Scene_Object::Get_World_Rotation_Sum() const
+void Scene_Object::Invalidate_World()
 {
-    float sum = 0.0f;
-    for (const Scene_Object* node = this; node; node = node->m_Parent) sum += node->m_Local_Rotation;
-    return sum;
-}
-
-Vec2 Scene_Object::Get_Lossy_Scale() const
-{
-    Vec2 scale = m_Local_Scale;
-    for (const Scene_Object* node = m_Parent; node; node = node->m_Parent) {
-        scale.x *= node->m_Local_Scale.x;
-        scale.y *= node->m_Local_Scale.y;
+    ++m_World_Version;
+    if (!m_World_Valid) {
+        // Descendants are stale already; they only need to know they may have moved.
+        for (Scene_Object* child : m_Children) child->Bump_World_Version();
+        return;
     }
-    return scale;
+    m_World_Valid = false;
+    for (Scene_Object* child : m_Children) child->Invalidate_World();
 }
 
-float Scene_Object::Get_Rotation() const { return Get_World_Rotation_Sum(); }
+const Scene_Object::World_Transform& Scene_Object::Get_World() const
+{
+    if (m_World_Valid) return m_World;
+    const float radians = m_Local_Rotation * k_Degrees_To_Radians;
+    const float c = m_Local_Rotation == 0.0f ? 1.0f : std::cos(radians);
+    const float s = m_Local_Rotation == 0.0f ? 0.0f : std::sin(radians);
+    // The local map: scale, then rotate, then move.
+    const float lxx = c * m_Local_Scale.x, lxy = s * m_Local_Scale.x;
+    const float lyx = -s * m_Local_Scale.y, lyy = c * m_Local_Scale.y;
+    if (!m_Parent) {
+        m_World = {lxx, lxy, lyx, lyy, m_Local_Position, m_Local_Scale, m_Local_Rotation};
+    } else {
+        const World_Transform& p = m_Parent->Get_World();
+        World_Transform w;
+        w.m_X_Axis_X = p.m_X_Axis_X * lxx + p.m_Y_Axis_X * lxy;
+        w.m_X_Axis_Y = p.m_X_Axis_Y * lxx + p.m_Y_Axis_Y * lxy;
+        w.m_Y_Axis_X = p.m_X_Axis_X * lyx + p.m_Y_Axis_X * lyy;
+        w.m_Y_Axis_Y = p.m_X_Axis_Y * lyx + p.m_Y_Axis_Y * lyy;
+        w.m_Translation = {p.m_X_Axis_X * m_Local_Position.x + p.m_Y_Axis_X * m_Local_Position.y + p.m_Translation.x,
+                           p.m_X_Axis_Y * m_Local_Position.x + p.m_Y_Axis_Y * m_Local_Position.y + p.m_Translation.y,
+                           p.m_Translation.z + m_Local_Position.z};
+        w.m_Lossy_Scale = {p.m_Lossy_Scale.x * m_Local_Scale.x, p.m_Lossy_Scale.y * m_Local_Scale.y};
+        w.m_Rotation = p.m_Rotation + m_Local_Rotation;
+        m_World = w;
+    }
+    m_World_Valid = true;
+    return m_World;
+}
+
+Vec2 Scene_Object::Get_Lossy_Scale() const { return Get_World().m_Lossy_Scale; }
+
+float Scene_Object::Get_Rotation() const { return Get_World().m_Rotation; }
 
 void Scene_Object::Set_Rotation(float degrees)
 {
-    m_Local_Rotation = degrees - (m_Parent ? m_Parent->Get_World_Rotation_Sum() : 0.0f);
+    Set_Local_Rotation(degrees - (m_Parent ? m_Parent->Get_World().m_Rotation : 0.0f));
 }
 
 Vec3 Scene_Object::Transform_Point(Vec3 local_Point) const
 {
-    Vec3 point = local_Point;
-    for (const Scene_Object* node = this; node; node = node->m_Parent) {
-        Vec2 scaled{point.x * node->m_Local_Scale.x, point.y * node->m_Local_Scale.y};
-        Vec2 rotated = Rotate(scaled, node->m_Local_Rotation);
-        point = {rotated.x + node->m_Local_Position.x, rotated.y + node->m_Local_Position.y,
-                 point.z + node->m_Local_Position.z};
-    }
-    return point;
+    const World_Transform& w = Get_World();
+    return {w.m_X_Axis_X * local_Point.x + w.m_Y_Axis_X * local_Point.y + w.m_Translation.x,
+            w.m_X_Axis_Y * local_Point.x + w.m_Y_Axis_Y * local_Point.y + w.m_Translation.y,
+            w.m_Translation.z + local_Point.z};
 }
 
 Vec3 Scene_Object::Inverse_Transform_Point(Vec3 world_Point) const
 {
-    // Undo the chain from the root down to this node.
+    const World_Transform& w = Get_World();
+    const float det = w.m_X_Axis_X * w.m_Y_Axis_Y - w.m_Y_Axis_X * w.m_X_Axis_Y;
+    const float dx = world_Point.x - w.m_Translation.x;
+    const float dy = world_Point.y - w.m_Translation.y;
+    if (std::fabs(det) > 1e-12f) {
+        return {(w.m_Y_Axis_Y * dx - w.m_Y_Axis_X * dy) / det, (-w.m_X_Axis_Y * dx + w.m_X_Axis_X * dy) / det,
+                world_Point.z - w.m_Translation.z};
+    }
+    // A flattened chain (a scale of 0 somewhere) has no inverse; undo it level by level instead,
+    // reading a zero scale as 1 so that placing a child under it still works.
     std::vector<const Scene_Object*> chain;
     for (const Scene_Object* node = this; node; node = node->m_Parent) chain.push_back(node);
     Vec3 point = world_Point;
@@ -88,14 +119,11 @@ Vec3 Scene_Object::Inverse_Transform_Point(Vec3 world_Point) const
     return point;
 }
 
-Vec3 Scene_Object::Get_Position() const
-{
-    return m_Parent ? m_Parent->Transform_Point(m_Local_Position) : m_Local_Position;
-}
+Vec3 Scene_Object::Get_Position() const { return Get_World().m_Translation; }
 
 void Scene_Object::Set_Position(Vec3 position)
 {
-    m_Local_Position = m_Parent ? m_Parent->Inverse_Transform_Point(position) : position;
+    Set_Local_Position(m_Parent ? m_Parent->Inverse_Transform_Point(position) : position);
 }
 
 Scene_Object* Scene_Object::Get_Child(int index) const
@@ -131,12 +159,13 @@ void Scene_Object::Set_Parent(Scene_Object* parent, bool keep_World_Transform)
     }
     m_Parent = parent;
     if (parent) parent->m_Children.push_back(this);
+    Invalidate_World();
     if (keep_World_Transform) {
         Set_Position(world_Position);
         Set_Rotation(world_Rotation);
         Vec2 parent_Scale = parent ? parent->Get_Lossy_Scale() : Vec2{1.0f, 1.0f};
-        m_Local_Scale = {parent_Scale.x != 0.0f ? world_Scale.x / parent_Scale.x : world_Scale.x,
-                         parent_Scale.y != 0.0f ? world_Scale.y / parent_Scale.y : world_Scale.y};
+        Set_Local_Scale(Vec2{parent_Scale.x != 0.0f ? world_Scale.x / parent_Scale.x : world_Scale.x,
+                             parent_Scale.y != 0.0f ? world_Scale.y / parent_Scale.y : world_Scale.y});
     }
     bool parent_Active = !parent || parent->m_Active_In_Hierarchy;
     if (!m_Building) Update_Active_In_Hierarchy(parent_Active);

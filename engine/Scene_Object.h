@@ -42,12 +42,27 @@ public:
 
     // Transform, local to the parent.
     Vec3 Get_Local_Position() const { return m_Local_Position; }
-    void Set_Local_Position(Vec3 position) { m_Local_Position = position; }
+    void Set_Local_Position(Vec3 position)
+    {
+        if (position == m_Local_Position) return;
+        m_Local_Position = position;
+        Invalidate_World();
+    }
     Vec2 Get_Local_Scale() const { return m_Local_Scale; }
-    void Set_Local_Scale(Vec2 scale) { m_Local_Scale = scale; }
-    void Set_Local_Scale(float uniform) { m_Local_Scale = {uniform, uniform}; }
+    void Set_Local_Scale(Vec2 scale)
+    {
+        if (scale == m_Local_Scale) return;
+        m_Local_Scale = scale;
+        Invalidate_World();
+    }
+    void Set_Local_Scale(float uniform) { Set_Local_Scale(Vec2{uniform, uniform}); }
     float Get_Local_Rotation() const { return m_Local_Rotation; }
-    void Set_Local_Rotation(float degrees) { m_Local_Rotation = degrees; }
+    void Set_Local_Rotation(float degrees)
+    {
+        if (degrees == m_Local_Rotation) return;
+        m_Local_Rotation = degrees;
+        Invalidate_World();
+    }
     bool Is_Mirrored() const { return m_Local_Scale.x < 0.0f; }
     void Set_Mirrored(bool mirrored);
 
@@ -61,6 +76,9 @@ public:
     void Set_Rotation(float degrees);
     Vec3 Transform_Point(Vec3 local_point) const;
     Vec3 Inverse_Transform_Point(Vec3 world_point) const;
+    // Changes whenever the world transform may have changed (its own or an ancestor's), so per-step
+    // work such as the trigger broad phase can skip objects that stayed put without reading them.
+    std::uint64_t Get_World_Version() const { return m_World_Version; }
 
     Scene_Object* Get_Parent() const { return m_Parent; }
     const std::vector<Scene_Object*>& Get_Children() const { return m_Children; }
@@ -100,7 +118,23 @@ private:
     Scene_Object(Scene& scene, std::string name);
     Component& Attach(std::unique_ptr<Component> component, std::uint8_t frame_Calls);
     void Update_Active_In_Hierarchy(bool parent_Active);
-    float Get_World_Rotation_Sum() const;
+
+    // The world transform as an affine map (2x2 matrix and translation), kept until the object or
+    // an ancestor moves: reading positions is the hottest path of a match.
+    struct World_Transform {
+        float m_X_Axis_X = 1.0f, m_X_Axis_Y = 0.0f, m_Y_Axis_X = 0.0f, m_Y_Axis_Y = 1.0f;
+        Vec3 m_Translation;
+        Vec2 m_Lossy_Scale{1.0f, 1.0f};
+        float m_Rotation = 0.0f;
+    };
+    const World_Transform& Get_World() const;
+    // While an object's cache is stale, so are its descendants', so a stale object ends the walk.
+    void Invalidate_World();
+    void Bump_World_Version()
+    {
+        ++m_World_Version;
+        for (Scene_Object* child : m_Children) child->Bump_World_Version();
+    }
 
     Scene* m_Scene;
     std::string m_Name;
@@ -114,6 +148,9 @@ private:
     Vec3 m_Local_Position;
     Vec2 m_Local_Scale{1.0f, 1.0f};
     float m_Local_Rotation = 0.0f;
+    mutable World_Transform m_World;
+    mutable bool m_World_Valid = false;
+    std::uint64_t m_World_Version = 1;
     Scene_Object* m_Parent = nullptr;
     std::vector<Scene_Object*> m_Children;
     std::vector<std::unique_ptr<Component>> m_Components;

@@ -252,6 +252,11 @@ void Trigger_System::Refresh(std::uint32_t slot)
 {
     Proxy& proxy = m_Proxies[slot];
     const Scene_Object& object = *proxy.m_Object;
+    // Nothing about the object's place changed since the last look: skip reading it at all.
+    if (!proxy.m_Needs_Refresh && object.Get_World_Version() == proxy.m_Last_World_Version &&
+        object.Get_Layer() == proxy.m_Layer)
+        return;
+    proxy.m_Last_World_Version = object.Get_World_Version();
     const Vec2 position = object.Get_Position_2D();
     const Vec2 scale = object.Get_Lossy_Scale();
     const int layer = object.Get_Layer();

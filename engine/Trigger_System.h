@@ -101,6 +101,7 @@ private:
     struct Proxy {
         // Read for every shape at every step and query, so kept together at the front.
         const Scene_Object* m_Object = nullptr;
+        std::uint64_t m_Last_World_Version = 0;   // the object's world version at the last look
         Vec2 m_Last_Position;
         Vec2 m_Last_Scale;
         int m_Layer = 0;

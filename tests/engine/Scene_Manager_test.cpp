@@ -131,8 +131,14 @@ TEST_F(Scene_Manager_Test, world_transform_follows_parent_position_scale_and_mir
     Scene_Object& child = Make_Object("Child", &parent);
     child.Set_Local_Position(Vec3{1.0f, 1.0f, -1.0f});
     EXPECT_EQ(child.Get_Position(), (Vec3{12.0f, 7.0f, -1.0f}));
+    const std::uint64_t version = child.Get_World_Version();
     parent.Set_Mirrored(true);
+    EXPECT_NE(child.Get_World_Version(), version);   // a parent's move reaches the cached child
     EXPECT_EQ(child.Get_Position(), (Vec3{8.0f, 7.0f, -1.0f}));
+    parent.Set_Local_Rotation(90.0f);
+    EXPECT_NEAR(child.Get_Position().x, 8.0f, 1e-5f);
+    EXPECT_NEAR(child.Get_Position().y, 3.0f, 1e-5f);   // (-1, 1) scaled by 2, turned a quarter
+    parent.Set_Local_Rotation(0.0f);
     child.Set_Position(Vec3{0.0f, 0.0f, 0.0f});
     EXPECT_EQ(child.Get_Position(), (Vec3{0.0f, 0.0f, 0.0f}));
     // Re-parenting keeps the world position.
