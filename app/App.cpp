@@ -11,6 +11,7 @@
 #include "app/App_Runtime.h"
 #include "app/Render_Test_Scene.h"
 #include "app/Showcase_Scene.h"
+#include "match/In_Game_Scene.h"
 #include "app/Start_Screen_Scene.h"
 #include "engine/Engine.h"
 #include "engine/Input_System.h"
@@ -40,13 +41,22 @@ const std::vector<std::string>& Scene_Names()
 void Register_Scenes(engine::Scene_Manager& scenes, App_Runtime& runtime)
 {
     scenes.Register_Scene(k_Start_Scene, [&runtime](engine::Scene& scene) {
-        runtime.Build_App_Wide_Objects(scene);
-        Build_Start_Screen(scene, runtime.Get_Start_Notice());
+        Build_Start_Screen(scene, runtime.Get_Start_Notice(),
+                           [&runtime] { runtime.Start_Match_For_Current_Level(engine::Engine::Get()); });
     });
     scenes.Register_Scene("Home", [](engine::Scene& scene) { scene.Create_Object("Canvas_Home"); });
-    scenes.Register_Scene("In_Game", [](engine::Scene& scene) { scene.Create_Object("Game_Controller"); });
+    In_Game_Scene::Register(scenes, engine::Engine::Get().Get_Templates(), runtime.Get_Content(), runtime.Get_Setup_Record());
     scenes.Register_Scene(std::string(k_Render_Test_Scene), Build_Render_Test_Scene);
     scenes.Register_Scene(std::string(k_Showcase_Scene), Build_Showcase_Scene);
+}
+
+// The app-wide objects first (they live in the persistent scene), then the first scene; a match is
+// set up from the saved current level before it loads.
+void Begin(engine::Engine& engine, App_Runtime& runtime, const std::string& scene)
+{
+    runtime.Build_App_Wide_Objects(engine.Get_Scenes().Get_Persistent_Scene());
+    if (scene == In_Game_Scene::k_Scene_Name) runtime.Start_Match_For_Current_Level(engine);
+    else engine.Get_Scenes().Load_Scene(scene);
 }
 
 // The scene to start in, or an error naming the known ones.
@@ -79,13 +89,13 @@ void Run_Windowed(engine::Engine& engine, engine::Render_System& renderer)
     }
 }
 
-int Run_Screenshot(const App_Options& options, engine::Engine& engine, engine::Render_System& renderer,
-                   std::ostream& out, std::ostream& err)
+int Run_Screenshot(const App_Options& options, engine::Engine& engine, App_Runtime& runtime,
+                   engine::Render_System& renderer, std::ostream& out, std::ostream& err)
 {
     const std::string scene = options.m_Scene.empty() ? k_Start_Scene : options.m_Scene;
     // Pictures nobody sees are skipped; the simulation runs exactly as it would in the window.
     renderer.Set_Drawing_Enabled(false);
-    engine.Get_Scenes().Load_Scene(scene);
+    Begin(engine, runtime, scene);
     engine.Step_Frame();   // the load happens at the end of this frame
     engine.Run_Real_Seconds(options.m_Screenshot_After);
     renderer.Draw_Picture();
@@ -165,7 +175,7 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
         engine.Add_System(std::make_unique<engine::Input_System>());
         runtime.Add_Audio(engine, false);
         Register_Scenes(engine.Get_Scenes(), runtime);
-        engine.Get_Scenes().Load_Scene(start_Scene);
+        Begin(engine, runtime, start_Scene);
         engine.Run_Real_Seconds(options.m_Headless_Seconds);
         out << "bedlock: headless run of " << engine.Get_Time().Get_Frame_Count() << " frames ("
             << engine.Get_Time().Get_Unscaled_Time() << " s), seed " << config.m_Seed << "\n";
@@ -190,9 +200,9 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     engine::Render_System& render = engine.Add_System(std::move(renderer));
     runtime.Add_Audio(engine, !screenshot);
     Register_Scenes(engine.Get_Scenes(), runtime);
-    if (screenshot) return Run_Screenshot(options, engine, render, out, err);
+    if (screenshot) return Run_Screenshot(options, engine, runtime, render, out, err);
 
-    engine.Get_Scenes().Load_Scene(start_Scene);
+    Begin(engine, runtime, start_Scene);
     Run_Windowed(engine, render);
     return 0;
 }

@@ -8,6 +8,8 @@
 #include "engine/Audio_System.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "match/In_Game_Scene.h"
+#include "match/Match_Setup.h"
 #include "engine/Memory_Preferences.h"
 #include "engine/Sqlite_Preferences.h"
 #include "engine/Synth_Recipe_Loader.h"
@@ -91,6 +93,12 @@ void App_Runtime::Add_Audio(engine::Engine& engine, bool want_Device)
 {
     auto& audio = engine.Add_System(std::make_unique<engine::Audio_System>(engine::Create_Audio_Service(want_Device)));
     if (audio.Get_Service().Has_Device()) audio.Render_Clips(m_Sound_Recipes);
+}
+
+void App_Runtime::Start_Match_For_Current_Level(engine::Engine& engine)
+{
+    Match_Setup::Build_For_Current_Level(*m_Content, engine.Get_Random(), *m_Setup_Record);
+    engine.Get_Scenes().Load_Scene(In_Game_Scene::k_Scene_Name);
 }
 
 void App_Runtime::Build_App_Wide_Objects(engine::Scene& scene)

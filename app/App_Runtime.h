@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/Game_Content.h"
+#include "match/Data_Character_Join_Game.h"
 #include "engine/Skeleton_Asset.h"
 #include "engine/Synth_Recipe_type.h"
 #include "engine/Sprite_Atlas.h"
@@ -35,6 +36,10 @@ public:
     void Open_Save(const std::string& data_Dir, std::ostream& err);
 
     const Game_Content& Get_Content() const { return *m_Content; }
+    // The one match set-up record: written before "In_Game" loads, read by the match controller.
+    const std::shared_ptr<Data_Character_Join_Game>& Get_Setup_Record() const { return m_Setup_Record; }
+    // Builds the record for the saved current level, as the waiting room does, and loads the match.
+    void Start_Match_For_Current_Level(engine::Engine& engine);
     const std::string& Get_Data_Dir() const { return m_Data_Dir; }
     // What the player should read at start (a moved-aside save, progress not kept); empty when fine.
     const std::string& Get_Start_Notice() const { return m_Start_Notice; }
@@ -51,6 +56,7 @@ public:
 
 private:
     std::unique_ptr<Game_Content> m_Content = std::make_unique<Game_Content>();
+    std::shared_ptr<Data_Character_Join_Game> m_Setup_Record = std::make_shared<Data_Character_Join_Game>();
     engine::Sprite_Atlas m_Atlas;
     engine::Skeleton_Library m_Skeletons;
     std::map<std::string, engine::Synth_Recipe> m_Sound_Recipes;

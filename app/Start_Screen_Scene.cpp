@@ -2,6 +2,7 @@
 #include "app/Start_Screen_Scene.h"
 
 #include <cmath>
+#include <functional>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -17,14 +18,30 @@ namespace {
 
 using namespace engine;
 
-// Escape on the start screen leaves the game (the window's close button does so anywhere).
-class Leave_On_Escape final : public Component {
+// The start screen's keys: Enter, Space or a click starts the night; Escape leaves the game (the
+// window's close button does so anywhere).
+class Start_Screen_Keys final : public Component {
 public:
+    explicit Start_Screen_Keys(std::function<void()> play) : m_Play(std::move(play)) {}
     void Update() override
     {
         auto* input = Engine::Get().Get_System<Input_System>();
-        if (input && input->Was_Key_Pressed(Key::Escape)) Engine::Get().Request_Quit();
+        if (!input) return;
+        if (input->Was_Key_Pressed(Key::Escape)) {
+            Engine::Get().Request_Quit();
+            return;
+        }
+        const bool play = input->Was_Key_Pressed(Key::Enter) || input->Was_Key_Pressed(Key::Space) ||
+                          input->Was_Pointer_Released();
+        if (play && m_Play && !m_Started) {
+            m_Started = true;
+            m_Play();
+        }
     }
+
+private:
+    std::function<void()> m_Play;
+    bool m_Started = false;
 };
 
 // A slow pulse of the moon, so that a frozen window is easy to tell from a running one.
@@ -81,9 +98,9 @@ void Add_Notice(Scene& scene, const std::string& notice)
 
 } // namespace
 
-void Build_Start_Screen(Scene& scene, const std::string& notice)
+void Build_Start_Screen(Scene& scene, const std::string& notice, std::function<void()> play)
 {
-    scene.Create_Object("Start_Loading").Add_Component<Leave_On_Escape>();
+    scene.Create_Object("Start_Loading").Add_Component<Start_Screen_Keys>(std::move(play));
 
     Scene_Object& camera_Object = scene.Create_Object("Main Camera");
     camera_Object.Set_Tag("MainCamera");
@@ -104,7 +121,7 @@ void Build_Start_Screen(Scene& scene, const std::string& notice)
     moon.Get_Object().Add_Component<Moon_Pulse>();
 
     Add_Text(scene, "Title", "Bedlock", {0.0f, 0.4f}, 1.1f, Font_Weight::Bold, Color::From_Bytes(255, 214, 120));
-    Add_Text(scene, "Hint", "The night is coming. Press Esc to leave.", {0.0f, -0.9f}, 0.34f, Font_Weight::Regular,
+    Add_Text(scene, "Hint", "The night is coming. Press Enter or click to play, Esc to leave.", {0.0f, -0.9f}, 0.34f, Font_Weight::Regular,
              Color::From_Bytes(200, 205, 235));
     if (!notice.empty()) Add_Notice(scene, notice);
 }

@@ -903,9 +903,9 @@ CH_PIVOT = (0.5, 6 / 80)
 SKIN = {"light": "#f6d2b5", "tan": "#d9a273", "brown": "#9a6440", "pale": "#e4e0f0", "metal": "#a9b6cf"}
 
 
-def head_hair(spec, cx, cy, r, view, layer):
+def head_hair(look, cx, cy, r, view, layer):
     """Hair behind (layer 'back') or over (layer 'front') the head."""
-    style, col = spec["hair"], spec["hair_col"]
+    style, col = look["hair"], look["hair_col"]
     lo = shade(col, -0.25)
     out = []
     side = view == "side"
@@ -970,12 +970,12 @@ def head_hair(spec, cx, cy, r, view, layer):
     return out
 
 
-def head_hat(spec, cx, cy, r, view):
-    hat = spec.get("hat")
+def head_hat(look, cx, cy, r, view):
+    hat = look.get("hat")
     side = view == "side"
     if not hat:
         return []
-    a, b = spec.get("hat_col", C["gold"]), spec.get("hat_col2", C["white"])
+    a, b = look.get("hat_col", C["gold"]), look.get("hat_col2", C["white"])
     if hat == "hardhat":
         out = [path(f"M{cx - r * 1.05} {cy - r * 0.2} Q{cx - r} {cy - r * 1.3} {cx} {cy - r * 1.3} Q{cx + r} {cy - r * 1.3} "
                     f"{cx + r * 1.05} {cy - r * 0.2} Z", a),
@@ -1025,12 +1025,12 @@ def head_hat(spec, cx, cy, r, view):
     return []
 
 
-def face(spec, cx, cy, r, view, mood):
+def face(look, cx, cy, r, view, mood):
     out = []
-    if spec.get("robot"):
+    if look.get("robot"):
         vx0 = cx - r * 0.2 if view == "side" else cx - r * 0.75
         vw = r * 1.15 if view == "side" else r * 1.5
-        lit = spec.get("visor", C["cyan"])
+        lit = look.get("visor", C["cyan"])
         out += [rect(vx0, cy - r * 0.3, vw, r * 0.6, "#1a2040", rx=r * 0.28, sw=2)]
         if mood == "dead":
             out += [line(vx0 + 3, cy - 2, vx0 + vw - 3, cy + 2, C["red"], 2), line(vx0 + 3, cy + 2, vx0 + vw - 3, cy - 2, C["red"], 2)]
@@ -1048,10 +1048,10 @@ def face(spec, cx, cy, r, view, mood):
             out.append(path(f"M{fmt(x - 2.6)} {fmt(ey)} q2.6 2.4 5.2 0", "none", OUT, 1.7))
         else:
             out += [ellipse(x, ey, r * 0.13, r * 0.19, OUT, stroke=None), circle(x + 0.6, ey - 1, r * 0.055, C["white"], stroke=None)]
-        if spec.get("glasses") and mood != "dead":
-            out.append(circle(x, ey, r * 0.25, "none", stroke=spec.get("glasses"), sw=1.7))
-    if spec.get("glasses") and mood != "dead":
-        out.append(line(ex[0] + r * 0.25, ey, ex[1] - r * 0.25, ey, spec["glasses"], 1.5))
+        if look.get("glasses") and mood != "dead":
+            out.append(circle(x, ey, r * 0.25, "none", stroke=look.get("glasses"), sw=1.7))
+    if look.get("glasses") and mood != "dead":
+        out.append(line(ex[0] + r * 0.25, ey, ex[1] - r * 0.25, ey, look["glasses"], 1.5))
     bx = cx + r * 0.85 if view == "side" else cx
     if view == "side":
         out.append(ellipse(bx, cy + r * 0.45, r * 0.16, r * 0.1, C["pink"], stroke=None, extra='opacity="0.55"'))
@@ -1061,13 +1061,13 @@ def face(spec, cx, cy, r, view, mood):
     mx = cx + r * 0.55 if view == "side" else cx
     if mood == "dead":
         out.append(ellipse(mx, cy + r * 0.55, r * 0.14, r * 0.1, OUT, stroke=None))
-    elif spec.get("hair") != "beard":
+    elif look.get("hair") != "beard":
         out.append(path(f"M{fmt(mx - 2)} {fmt(cy + r * 0.5)} q2 1.6 4 0", "none", OUT, 1.5))
     return out
 
 
-def held_item(spec, hx, hy):
-    item = spec.get("item")
+def held_item(look, hx, hy):
+    item = look.get("item")
     if item == "pickaxe":
         return [line(hx - 2, hy + 6, hx + 6, hy - 12, C["wood_lo"], 3.4), line(hx - 2, hy + 6, hx + 6, hy - 12, C["wood"], 1.6),
                 path(f"M{hx - 3} {hy - 13} Q{hx + 6} {hy - 18} {hx + 15} {hy - 9} Q{hx + 6} {hy - 13} {hx - 3} {hy - 13} Z", C["steel"], sw=2)]
@@ -1075,7 +1075,7 @@ def held_item(spec, hx, hy):
         return [group([rect(hx - 1.8, hy - 13, 3.6, 14, C["steel"], rx=1.5, sw=1.8), circle(hx, hy - 15, 4.2, C["steel"], sw=1.8),
                        rect(hx - 1.4, hy - 20, 2.8, 4, C["face_in"], stroke=None)], f"rotate(25 {hx} {hy})")]
     if item == "briefcase":
-        return [rect(hx - 7, hy - 2, 14, 10, spec.get("item_col", C["wood_lo"]), rx=2, sw=2), rect(hx - 3, hy - 5, 6, 3.5, "none", rx=1.5, sw=1.6),
+        return [rect(hx - 7, hy - 2, 14, 10, look.get("item_col", C["wood_lo"]), rx=2, sw=2), rect(hx - 3, hy - 5, 6, 3.5, "none", rx=1.5, sw=1.6),
                 line(hx - 7, hy + 2, hx + 7, hy + 2, OUT, 1.2)]
     if item == "crossbow":
         return [group([rect(hx - 2, hy - 3, 15, 4, C["wood_lo"], rx=1.5, sw=1.8),
@@ -1083,30 +1083,30 @@ def held_item(spec, hx, hy):
                        path(f"M{hx + 10} {hy - 10} Q{hx + 15} {hy - 1} {hx + 10} {hy + 8}", "none", C["steel"], 1.4),
                        line(hx + 10, hy - 10, hx + 10, hy + 8, C["cream"], 1)], f"rotate(-10 {hx} {hy})")]
     if item == "flask":
-        c = spec.get("item_col", C["green"])
+        c = look.get("item_col", C["green"])
         return [rect(hx - 1.8, hy - 13, 3.6, 5, "#dfe9ff", sw=1.6), path(f"M{hx - 1.8} {hy - 8} L{hx - 6} {hy + 1} Q{hx} {hy + 4} {hx + 6} {hy + 1} L{hx + 1.8} {hy - 8} Z", "#dfe9ff", sw=1.8),
                 path(f"M{hx - 4.6} {hy - 2} L{hx - 6} {hy + 1} Q{hx} {hy + 4} {hx + 6} {hy + 1} L{hx + 4.6} {hy - 2} Z", c, stroke=None),
                 circle(hx + 1, hy - 14.5, 1.5, c, stroke=None)]
     if item == "bolt":
-        c = spec.get("item_col", "#ffe14d")
+        c = look.get("item_col", "#ffe14d")
         b = [(hx + 3, hy - 20), (hx - 4, hy - 6), (hx + 1, hy - 6), (hx - 3, hy + 5), (hx + 7, hy - 10), (hx + 2, hy - 10), (hx + 6, hy - 20)]
         return [poly(b, c, sw=1.8)]
     if item == "cross":
-        c = spec.get("item_col", C["gold"])
+        c = look.get("item_col", C["gold"])
         return [rect(hx - 1.6, hy - 14, 3.2, 17, c, rx=1, sw=1.6), rect(hx - 5.5, hy - 10, 11, 3.2, c, rx=1, sw=1.6)]
     if item == "wand":
-        c = spec.get("item_col", C["green"])
+        c = look.get("item_col", C["green"])
         return [line(hx - 2, hy + 4, hx + 6, hy - 12, C["wood_dk"], 3), poly(star_points(hx + 7, hy - 14, 5, 2), c, sw=1.4)]
     if item == "book":
-        c = spec.get("item_col", C["red"])
+        c = look.get("item_col", C["red"])
         return [rect(hx - 6, hy - 4, 11, 13, c, rx=1.5, sw=1.8), rect(hx + 2.5, hy - 3, 2, 11, C["cream"], stroke=None)]
     if item == "blaster":
-        return [rect(hx - 3, hy - 4, 13, 7, C["steel_lo"], rx=2, sw=1.8), circle(hx + 10, hy - 0.5, 2.2, spec.get("visor", C["cyan"]), stroke=None)]
+        return [rect(hx - 3, hy - 4, 13, 7, C["steel_lo"], rx=2, sw=1.8), circle(hx + 10, hy - 0.5, 2.2, look.get("visor", C["cyan"]), stroke=None)]
     return []
 
 
-def torso(spec, view, x0=21, y0=41, w=22, h=22):
-    top, robe = spec["top"], spec.get("robe")
+def torso(look, view, x0=21, y0=41, w=22, h=22):
+    top, robe = look["top"], look.get("robe")
     cx = x0 + w / 2
     out = []
     if robe:
@@ -1115,34 +1115,34 @@ def torso(spec, view, x0=21, y0=41, w=22, h=22):
         out.append(path(f"M{cx} {y0 + 1} L{cx} {y0 + h + 8}", "none", shade(top, -0.25), 1.6))
     else:
         out.append(rect(x0, y0, w, h, top, rx=8))
-        out.append(rect(x0 + 3, y0 + h - 6, w - 6, 4, spec.get("bottom", top), rx=2, stroke=None))
-    d = spec.get("detail")
+        out.append(rect(x0 + 3, y0 + h - 6, w - 6, 4, look.get("bottom", top), rx=2, stroke=None))
+    d = look.get("detail")
     if d == "tie":
-        out += [poly([(cx, y0 + 2), (cx + 2.6, y0 + 5), (cx + 1.5, y0 + 15), (cx, y0 + 17), (cx - 1.5, y0 + 15), (cx - 2.6, y0 + 5)], spec.get("detail_col", C["red"]), sw=1.4),
+        out += [poly([(cx, y0 + 2), (cx + 2.6, y0 + 5), (cx + 1.5, y0 + 15), (cx, y0 + 17), (cx - 1.5, y0 + 15), (cx - 2.6, y0 + 5)], look.get("detail_col", C["red"]), sw=1.4),
                 poly([(cx - 6, y0 + 1), (cx, y0 + 4), (cx + 6, y0 + 1)], C["white"], sw=1.2)]
     elif d == "overalls":
-        out += [rect(x0 + 4, y0 + 8, w - 8, h - 8, spec.get("detail_col", C["iron"]), rx=3, sw=1.6),
+        out += [rect(x0 + 4, y0 + 8, w - 8, h - 8, look.get("detail_col", C["iron"]), rx=3, sw=1.6),
                 line(x0 + 6, y0 + 1, x0 + 6, y0 + 9, OUT, 2.2), line(x0 + w - 6, y0 + 1, x0 + w - 6, y0 + 9, OUT, 2.2),
-                rect(cx - 3, y0 + 11, 6, 4, shade(spec.get("detail_col", C["iron"]), 0.25), rx=1, sw=1.2)]
+                rect(cx - 3, y0 + 11, 6, 4, shade(look.get("detail_col", C["iron"]), 0.25), rx=1, sw=1.2)]
     elif d == "coat":
         out += [path(f"M{x0 + 2} {y0 + 3} L{cx - 2} {y0 + 10} L{cx - 3} {y0 + h - 1}", "none", shade(top, -0.3), 1.8),
                 path(f"M{x0 + w - 2} {y0 + 3} L{cx + 2} {y0 + 10} L{cx + 3} {y0 + h - 1}", "none", shade(top, -0.3), 1.8),
-                rect(cx - 2.5, y0 + 2, 5, 9, spec.get("detail_col", C["cyan_lo"]), rx=1, stroke=None)]
+                rect(cx - 2.5, y0 + 2, 5, 9, look.get("detail_col", C["cyan_lo"]), rx=1, stroke=None)]
     elif d == "collar":
         out += [rect(cx - 5, y0 + 0.5, 10, 4, C["white"], rx=1.5, sw=1.4), rect(cx - 1.3, y0 + 1, 2.6, 3, OUT, stroke=None)]
     elif d == "sash":
-        out += [path(f"M{x0 + 2} {y0 + 2} L{x0 + w - 2} {y0 + h - 3}", "none", spec.get("detail_col", C["gold"]), 4)]
+        out += [path(f"M{x0 + 2} {y0 + 2} L{x0 + w - 2} {y0 + h - 3}", "none", look.get("detail_col", C["gold"]), 4)]
     elif d == "scarf":
-        out += [rect(x0 - 1, y0 - 1, w + 2, 6, spec.get("detail_col", C["red"]), rx=3, sw=1.8),
-                rect(x0 + 3, y0 + 3, 5, 10, spec.get("detail_col", C["red"]), rx=2, sw=1.6)]
+        out += [rect(x0 - 1, y0 - 1, w + 2, 6, look.get("detail_col", C["red"]), rx=3, sw=1.8),
+                rect(x0 + 3, y0 + 3, 5, 10, look.get("detail_col", C["red"]), rx=2, sw=1.6)]
     elif d == "chestplate":
         out += [rect(x0 + 3, y0 + 3, w - 6, 10, shade(top, 0.25), rx=3, sw=1.6),
-                s_circle(cx, y0 + 8, 2.5, spec.get("visor", C["cyan"]))]
+                s_circle(cx, y0 + 8, 2.5, look.get("visor", C["cyan"]))]
     elif d == "backpack" and view == "side":
-        out.insert(0, rect(x0 - 6, y0 + 1, 10, 17, spec.get("detail_col", "#d9484f"), rx=4))
+        out.insert(0, rect(x0 - 6, y0 + 1, 10, 17, look.get("detail_col", "#d9484f"), rx=4))
         out.append(line(x0 + 4, y0 + 1, x0 + 8, y0 + 13, OUT, 2))
-    if spec.get("belt"):
-        out.append(rect(x0 + 1, y0 + h - 9, w - 2, 3.5, spec["belt"], stroke=None))
+    if look.get("belt"):
+        out.append(rect(x0 + 1, y0 + h - 9, w - 2, 3.5, look["belt"], stroke=None))
     return out
 
 
@@ -1168,70 +1168,70 @@ POSES = {
 }
 
 
-def character_body(spec, pose):
+def character_body(look, pose):
     bob, lean, bl, fl, ba, fa = POSES[pose]
-    skin = SKIN[spec["skin"]]
-    limb_col = spec.get("bottom", spec["top"])
-    shoe = spec.get("shoe", "#3a2f4f")
-    sleeve = spec.get("sleeve", spec["top"])
+    skin = SKIN[look["skin"]]
+    limb_col = look.get("bottom", look["top"])
+    shoe = look.get("shoe", "#3a2f4f")
+    sleeve = look.get("sleeve", look["top"])
     hx, hy = 32, 27 + bob
     r = 15.5
     back, front = [], []
     back.append(limb(25, 44 + bob, 12, 6.5, shade(sleeve, -0.2), ba, shade(skin, -0.15), 3.4))
     legs = [limb(28, 60 + bob * 0.5, 10, 7, shade(limb_col, -0.2), bl, shade(shoe, -0.15), foot=True),
             limb(36, 60 + bob * 0.5, 10, 7, limb_col, fl, shoe, foot=True)]
-    body = torso(spec, "side", y0=41 + bob)
-    head = head_hair(spec, hx, hy, r, "side", "back") + [circle(hx, hy, r, skin)]
-    if spec.get("robot"):
+    body = torso(look, "side", y0=41 + bob)
+    head = head_hair(look, hx, hy, r, "side", "back") + [circle(hx, hy, r, skin)]
+    if look.get("robot"):
         head[-1] = rect(hx - r, hy - r, 2 * r, 2 * r * 0.95, SKIN["metal"], rx=r * 0.45)
         head += [rect(hx - r + 3, hy - r + 3, 2 * r - 6, 5, shade(SKIN["metal"], 0.3), rx=2.5, stroke=None),
-                 circle(hx - r * 0.75, hy + r * 0.1, 2.6, spec.get("hat_col2", C["iron"]), sw=1.5)]
-    head += face(spec, hx, hy, r, "side", "awake") + head_hair(spec, hx, hy, r, "side", "front") + head_hat(spec, hx, hy, r, "side")
+                 circle(hx - r * 0.75, hy + r * 0.1, 2.6, look.get("hat_col2", C["iron"]), sw=1.5)]
+    head += face(look, hx, hy, r, "side", "awake") + head_hair(look, hx, hy, r, "side", "front") + head_hat(look, hx, hy, r, "side")
     hand_x, hand_y = 39.5, 44 + bob
     a = math.radians(fa)
     hxp, hyp = hand_x - 12 * math.sin(a), hand_y + 12 * math.cos(a)
     front.append(limb(hand_x, hand_y, 12, 6.5, sleeve, fa, skin, 3.4))
-    front += held_item(spec, hxp, hyp)
+    front += held_item(look, hxp, hyp)
     upper = group(body + head + front, f"rotate({fmt(lean)} 32 {fmt(62 + bob)})")
     return [shadow(32, 74, 14, 4), group(back, f"rotate({fmt(lean)} 32 {fmt(62 + bob)})")] + legs + [upper]
 
 
-def character_dead(spec):
-    skin = SKIN[spec["skin"]]
+def character_dead(look):
+    skin = SKIN[look["skin"]]
     r = 15.5
     hx, hy = 19, 55
-    body = [rect(24, 49, 24, 20, spec["top"], rx=8)]
-    if spec.get("robe"):
-        body = [path("M24 48 L48 45 L58 68 L24 70 Z", spec["top"])]
-    limbs = [limb(44, 52, 11, 7, spec.get("bottom", spec["top"]), -100, spec.get("shoe", "#3a2f4f"), foot=True),
-             limb(44, 64, 11, 7, spec.get("bottom", spec["top"]), -80, spec.get("shoe", "#3a2f4f"), foot=True),
-             limb(30, 48, 11, 6.5, spec.get("sleeve", spec["top"]), 160, skin, 3.4),
-             limb(30, 70, 11, 6.5, spec.get("sleeve", spec["top"]), 20, skin, 3.4)]
-    head = head_hair(spec, hx + 2, hy + 2, r, "front", "back") + [circle(hx + 2, hy + 2, r, skin)]
-    if spec.get("robot"):
+    body = [rect(24, 49, 24, 20, look["top"], rx=8)]
+    if look.get("robe"):
+        body = [path("M24 48 L48 45 L58 68 L24 70 Z", look["top"])]
+    limbs = [limb(44, 52, 11, 7, look.get("bottom", look["top"]), -100, look.get("shoe", "#3a2f4f"), foot=True),
+             limb(44, 64, 11, 7, look.get("bottom", look["top"]), -80, look.get("shoe", "#3a2f4f"), foot=True),
+             limb(30, 48, 11, 6.5, look.get("sleeve", look["top"]), 160, skin, 3.4),
+             limb(30, 70, 11, 6.5, look.get("sleeve", look["top"]), 20, skin, 3.4)]
+    head = head_hair(look, hx + 2, hy + 2, r, "front", "back") + [circle(hx + 2, hy + 2, r, skin)]
+    if look.get("robot"):
         head[-1] = rect(hx + 2 - r, hy + 2 - r, 2 * r, 2 * r * 0.95, SKIN["metal"], rx=r * 0.45)
-    head += face(spec, hx + 2, hy + 2, r, "front", "dead") + head_hair(spec, hx + 2, hy + 2, r, "front", "front")
+    head += face(look, hx + 2, hy + 2, r, "front", "dead") + head_hair(look, hx + 2, hy + 2, r, "front", "front")
     return [shadow(34, 66, 27, 9, 0.3)] + limbs + body + head
 
 
-def character_sleep(spec):
+def character_sleep(look):
     """The sleeper on the bed canvas: head on the pillow, looking up, the blanket goes over it."""
-    skin = SKIN[spec["skin"]]
+    skin = SKIN[look["skin"]]
     r = 12.5
     hx, hy = 32, 31
-    body = [rect(19, 40, 26, 44, spec["top"], rx=10)]
-    arms = [rect(15, 44, 7, 24, spec.get("sleeve", spec["top"]), rx=3.5, sw=2.2),
-            rect(42, 44, 7, 24, spec.get("sleeve", spec["top"]), rx=3.5, sw=2.2)]
-    head = head_hair(spec, hx, hy, r, "front", "back") + [circle(hx, hy, r, skin)]
-    if spec.get("robot"):
+    body = [rect(19, 40, 26, 44, look["top"], rx=10)]
+    arms = [rect(15, 44, 7, 24, look.get("sleeve", look["top"]), rx=3.5, sw=2.2),
+            rect(42, 44, 7, 24, look.get("sleeve", look["top"]), rx=3.5, sw=2.2)]
+    head = head_hair(look, hx, hy, r, "front", "back") + [circle(hx, hy, r, skin)]
+    if look.get("robot"):
         head[-1] = rect(hx - r, hy - r, 2 * r, 2 * r * 0.95, SKIN["metal"], rx=r * 0.45)
-    head += face(spec, hx, hy, r, "front", "sleep") + head_hair(spec, hx, hy, r, "front", "front")
-    hat = spec.get("hat")
+    head += face(look, hx, hy, r, "front", "sleep") + head_hair(look, hx, hy, r, "front", "front")
+    hat = look.get("hat")
     if hat in ("hardhat", "cap", "skullcap", "laurel", "goggles", "robot"):
-        head += head_hat(spec, hx, hy, r, "front")
+        head += head_hat(look, hx, hy, r, "front")
     elif hat:
         # Wide hats come off in bed: they rest on the headboard.
-        head = [group(head_hat(spec, 46, 22, 9, "front"), "rotate(18 46 14)")] + head
+        head = [group(head_hat(look, 46, 22, 9, "front"), "rotate(18 46 14)")] + head
     return arms + body + head
 
 
@@ -1306,21 +1306,21 @@ CHARACTERS = {
 
 def draw_characters():
     for key, skins in CHARACTERS.items():
-        for n, spec in enumerate(skins, 1):
+        for n, look in enumerate(skins, 1):
             base = f"character/{key}/skin_{n}"
             who = f"{key.replace('_', ' ')}, skin {n}"
             for pose in ("idle", "run_1", "run_2"):
                 s = Svg(CH_W, CH_H)
-                s.add(*character_body(spec, pose))
+                s.add(*character_body(look, pose))
                 emit(f"{base}/{pose}", s, f"Character {who}: {pose.replace('_', ' ')} pose, facing right", CH_PIVOT)
             s = Svg(CH_W, CH_H)
-            s.add(*character_dead(spec))
+            s.add(*character_dead(look))
             emit(f"{base}/die", s, f"Character {who}: knocked flat", CH_PIVOT)
             s = Svg(BED_W, BED_H)
-            s.add(*character_sleep(spec))
+            s.add(*character_sleep(look))
             emit(f"{base}/sleep", s, f"Character {who}: asleep, on the bed canvas between bed and blanket")
             s = Svg(96, 96)
-            s.add(group(character_body(spec, "idle")[1:], "translate(48 50) scale(2.1) translate(-32 -31)"))
+            s.add(group(character_body(look, "idle")[1:], "translate(48 50) scale(2.1) translate(-32 -31)"))
             emit(f"icon/character/{key}/skin_{n}", s, f"Portrait of the {who}")
 
 
@@ -1832,9 +1832,9 @@ def draw_icons():
     for key, (title, build) in perks.items():
         icon(f"icon/perk/{key}", f"Perk icon: {title.lower()}", build)
     for key in ("student", "scientist", "miner", "vampire_hunter", "repairer", "manager"):
-        spec = CHARACTERS[key][0]
+        look = CHARACTERS[key][0]
         icon(f"icon/perk/skill_2_{key}", f"Perk icon: the {key.replace('_', ' ')}'s second skill",
-             lambda s, spec=spec: [group(character_body(spec, "idle")[1:], "translate(44 48) scale(1.75) translate(-32 -31)")] + star_badge())
+             lambda s, look=look: [group(character_body(look, "idle")[1:], "translate(44 48) scale(1.75) translate(-32 -31)")] + star_badge())
 
     tabs = {
         "basic": ("Basic items", lambda s: [group(turret_base(s), "translate(16 16)"), group(turret_head(s, 1), "translate(16 16) rotate(-40 32 32)")]),
