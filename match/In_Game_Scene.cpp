@@ -22,9 +22,9 @@
 #include "match/Update_Manager.h"
 #include "monsters/Boss_Manager.h"
 #include "save/DataSaved.h"
+#include "ui/match/Canvas_In_Game.h"
+#include "ui/match/UI_GamePlay.h"
 #include "ui/match/UI_Loading.h"
-#include "ui/match/UI_Notice_Count_Down_Start_Game.h"
-#include "ui/match/UI_Notice_InGame.h"
 #include "ui/match/UI_Win_Lose.h"
 
 void In_Game_Scene::Register(engine::Scene_Manager& scenes, engine::Template_Registry& templates,
@@ -61,21 +61,10 @@ void In_Game_Scene::Build(engine::Scene& scene, const Game_Content& content,
     camera_Object.Add_Component<engine::Camera>();
     camera_Object.Add_Component<Camera_Movement>();
 
-    engine::Scene_Object& canvas = scene.Create_Object("Canvas_In_Game");
-    engine::Scene_Object& loading_Object = scene.Create_Object("UI_Loading", &canvas);
-    loading_Object.Set_Active(false);
-    UI_Loading& loading = loading_Object.Add_Component<UI_Loading>();
-    engine::Scene_Object& result_Object = scene.Create_Object("UI_Win_Lose", &canvas);
-    result_Object.Set_Active(false);
-    UI_Win_Lose& result = result_Object.Add_Component<UI_Win_Lose>();
-    UI_Notice_InGame& notices = scene.Create_Object("UI_Notice_InGame", &canvas).Add_Component<UI_Notice_InGame>();
-    engine::Scene_Object& countdown_Object = scene.Create_Object("UI_Notice_Count_Down_Start_Game", &canvas);
-    countdown_Object.Set_Active(false);
-    notices.m_UI_Notice_Count_Down_Start_Game = &countdown_Object.Add_Component<UI_Notice_Count_Down_Start_Game>();
-    engine::Scene_Object& joystick = scene.Create_Object("Joystick", &canvas);
-    joystick.Set_Active(false);
-    // Keys and a controller's stick steer the human even before the display gives the stick its art.
-    joystick.Add_Component<engine::Virtual_Joystick>();
+    // The interface: the display, the countdown, the panels, the result and loading screens.
+    Canvas_In_Game& screens = Canvas_In_Game::Create(scene, content);
+    engine::Scene_Object& canvas = screens.Get_Object();
+    UI_GamePlay& display = *screens.Get_UI_GamePlay();
 
     Player_Manager& players = scene.Create_Object("Player_Manager").Add_Component<Player_Manager>();
     Coin_InGame_Controller& coin = scene.Create_Object("Coin_InGame", &canvas).Add_Component<Coin_InGame_Controller>();
@@ -96,9 +85,12 @@ void In_Game_Scene::Build(engine::Scene& scene, const Game_Content& content,
             controller.m_Data_AB_Normal_Count_Down = settings.m_Data_AB_Normal_Count_Down;
             controller.m_Data_AB_Hard_Count_Down = settings.m_Data_AB_Hard_Count_Down;
             controller.data_Character_Join_Game = record;
-            controller.m_UI_Loading = &loading;
-            controller.m_UI_Win_Lose = &result;
-            controller.m_Obj_Joystick = &joystick;
+            controller.m_UI_Loading = screens.Get_UI_Loading();
+            controller.m_UI_Win_Lose = screens.Get_UI_Win_Lose();
+            controller.m_Obj_Joystick = screens.Get_Obj_Joystick();
+            controller.m_Rect_Layout_Time = display.Get_Rect_Layout_Time();
+            controller.m_Point_Center = display.Get_Point_Center();
+            controller.m_Point_Layout_Time = display.Get_Point_Layout_Time();
         },
         nullptr, "Game_Controller");
 }

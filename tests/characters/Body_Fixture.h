@@ -18,6 +18,7 @@
 #include "match/Game_Controller.h"
 #include "match/Level_Controller.h"
 #include "tests/support/Match_Fixture.h"
+#include "ui/match/Canvas_In_Game.h"
 
 namespace test_support {
 
@@ -39,8 +40,13 @@ protected:
         Start_Match();
         ASSERT_TRUE(Run_Until(
             [&] { return Game_Controller::Instance() && Controller().Check_Spawn_Character_Done(); }, 3.0));
-        m_Defence_Screens = &Make_Object("Defence_Screens").Add_Component<Defence_Screens>();
-        m_Character_Screens = &Make_Object("Character_Screens").Add_Component<Character_Screens>();
+        // The match's own interface already answers for the rooms' items; the bodies' requests get a
+        // recorder only where nothing answers yet.
+        m_Defence_Screens = Defence_Screens::Instance();
+        if (!m_Defence_Screens) m_Defence_Screens = &Make_Object("Defence_Screens").Add_Component<Defence_Screens>();
+        m_Character_Screens = Character_Screens::Instance();
+        if (!m_Character_Screens)
+            m_Character_Screens = &Make_Object("Character_Screens").Add_Component<Character_Screens>();
         Run_Frames(1);
     }
 
@@ -79,8 +85,10 @@ protected:
         m_Input->Inject(engine::Input_Event::Mouse_Up(engine::Mouse_Button::Left, window));
     }
     // A press on a world point held for `frames` frames (0: pressed and released in one frame).
+    // A panel the previous tap opened is closed first, as a player would, so the press lands on the world.
     void Tap_World(engine::Vec2 world, int frames)
     {
+        if (Canvas_In_Game* canvas = Canvas_In_Game::Instance()) canvas->Close_Build_Panels();
         const engine::Vec2 window = Window_Of(world);
         Mouse_Down(window);
         if (frames > 0) {

@@ -474,11 +474,14 @@ TEST_F(Door_Match_Test, a_priest_gets_a_holy_water_that_cannot_be_tapped_when_it
             holy_Water = item;
     ASSERT_NE(holy_Water, nullptr);
     EXPECT_FALSE(holy_Water->Get_Is_Can_Click());
-    auto& screens = Get_Scene().Create_Object("Screens").Add_Component<defence_test::Recording_Screens>();
+    // The match's interface records every panel request it is asked for.
+    ASSERT_NE(Defence_Screens::Instance(), nullptr);
+    Defence_Screens& screens = *Defence_Screens::Instance();
+    const int before = screens.Get_Count_Open_UI_Upgrade();
     holy_Water->On_Ready_Click_Turret();
-    EXPECT_EQ(screens.Get_Count_Open_UI_Upgrade(), 0);
+    EXPECT_EQ(screens.Get_Count_Open_UI_Upgrade(), before);
     room->Get_Door_Of_Room()->On_Ready_Click_Turret();
-    EXPECT_EQ(screens.Get_Count_Open_UI_Upgrade(), 1);
+    EXPECT_EQ(screens.Get_Count_Open_UI_Upgrade(), before + 1);
 }
 
 TEST_F(Door_Match_Test, builds_and_upgrades_do_nothing_once_the_match_has_ended)

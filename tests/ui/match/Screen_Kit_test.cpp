@@ -1,0 +1,53 @@
+// The screens' shared texts: prices, refunds and levels as the panels write them, in both languages.
+#include "ui/match/Screen_Kit.h"
+
+#include <gtest/gtest.h>
+
+#include "defence/Utils.h"
+#include "engine/Localization.h"
+
+namespace {
+
+class Screen_Kit_Test : public ::testing::Test {
+protected:
+    ~Screen_Kit_Test() override { engine::Localization::Reset(); }
+};
+
+TEST_F(Screen_Kit_Test, a_price_names_only_what_it_asks_and_nothing_at_all_is_free)
+{
+    struct Case {
+        Model_Price price;
+        const char* english;
+        const char* vietnamese;
+    };
+    const Case cases[] = {
+        {{80, 0}, "<sprite=0> 80", "<sprite=0> 80"},
+        {{0, 10}, "<sprite=1> 10", "<sprite=1> 10"},
+        {{95, 10}, "<sprite=0> 95  <sprite=1> 10", "<sprite=0> 95  <sprite=1> 10"},
+        {{0, 0}, "Free", "Miễn phí"},
+        {{-5, 0}, "Free", "Miễn phí"},
+    };
+    for (const Case& c : cases) {
+        engine::Localization::Set_Current_Language("English");
+        EXPECT_EQ(Screen_Kit::Price_Text(c.price), c.english);
+        engine::Localization::Set_Current_Language("Vietnamese");
+        EXPECT_EQ(Screen_Kit::Price_Text(c.price), c.vietnamese);
+    }
+}
+
+// A refund of an item bought for 1 coin is 0 coins: nothing is written for it.
+TEST_F(Screen_Kit_Test, a_refund_writes_what_comes_back_and_nothing_when_nothing_does)
+{
+    EXPECT_EQ(Screen_Kit::Refund_Text(Utils::Get_Refund({1, 0})), "");
+    EXPECT_EQ(Screen_Kit::Refund_Text(Utils::Get_Refund({3, 0})), "+ <sprite=0> 1");
+    EXPECT_EQ(Screen_Kit::Refund_Text(Utils::Get_Refund({95, 11})), "+ <sprite=0> 47  <sprite=1> 5");
+}
+
+TEST_F(Screen_Kit_Test, levels_are_written_counted_from_one)
+{
+    EXPECT_EQ(Screen_Kit::Level_Text(0), "Lv 1");
+    engine::Localization::Set_Current_Language("Vietnamese");
+    EXPECT_EQ(Screen_Kit::Level_Text(4), "Cấp 5");
+}
+
+} // namespace

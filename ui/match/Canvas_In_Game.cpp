@@ -1,0 +1,96 @@
+// Canvas_In_Game: building the match scene's interface and opening its panels for the rooms' items.
+#include "ui/match/Canvas_In_Game.h"
+
+#include "defence/Utils.h"
+#include "engine/Scene.h"
+#include "engine/UI_Canvas.h"
+#include "engine/UI_Rect.h"
+#include "engine/Virtual_Joystick.h"
+#include "match/Game_Controller.h"
+#include "ui/match/Screen_Kit.h"
+#include "ui/match/UI_Build.h"
+#include "ui/match/UI_GamePlay.h"
+#include "ui/match/UI_Loading.h"
+#include "ui/match/UI_Notice_Count_Down_Start_Game.h"
+#include "ui/match/UI_Notice_InGame.h"
+#include "ui/match/UI_Upgrade.h"
+#include "ui/match/UI_Win_Lose.h"
+
+Canvas_In_Game& Canvas_In_Game::Create(engine::Scene& scene, const Game_Content& content)
+{
+    engine::Scene_Object& root = scene.Create_Object("Canvas_In_Game");
+    engine::UI_Canvas& canvas = root.Add_Component<engine::UI_Canvas>();
+    canvas.Set_Reference_Resolution({1280.0f, 720.0f});
+    canvas.Set_Match_Width_Or_Height(0.5f);
+    Canvas_In_Game& screens = root.Add_Component<Canvas_In_Game>();
+    screens.m_Canvas = &canvas;
+    screens.m_UI_GamePlay = &UI_GamePlay::Create(root);
+    UI_Notice_InGame& notices = scene.Create_Object("UI_Notice_InGame", &root).Add_Component<UI_Notice_InGame>();
+    screens.m_UI_Notice_InGame = &notices;
+    screens.m_UI_Count_Down = &UI_Notice_Count_Down_Start_Game::Create(root);
+    notices.m_UI_Notice_Count_Down_Start_Game = screens.m_UI_Count_Down;
+    screens.m_UI_Build = &UI_Build::Create(root, content);
+    screens.m_UI_Upgrade = &UI_Upgrade::Create(root);
+    screens.m_UI_Win_Lose = &UI_Win_Lose::Create(root);
+    screens.m_UI_Loading = &UI_Loading::Create(root);
+    return screens;
+}
+
+Canvas_In_Game* Canvas_In_Game::Instance() { return dynamic_cast<Canvas_In_Game*>(Defence_Screens::Instance()); }
+
+engine::Virtual_Joystick* Canvas_In_Game::Get_Joystick() const
+{
+    const UI_GamePlay* display = m_UI_GamePlay.Get();
+    return display ? display->Get_Joystick() : nullptr;
+}
+
+engine::Scene_Object* Canvas_In_Game::Get_Obj_Joystick() const
+{
+    engine::Virtual_Joystick* joystick = Get_Joystick();
+    return joystick ? &joystick->Get_Object() : nullptr;
+}
+
+bool Canvas_In_Game::Is_Result_Shown() const
+{
+    const UI_Win_Lose* result = m_UI_Win_Lose.Get();
+    return result && result->Get_Count_Open() > 0;
+}
+
+void Canvas_In_Game::Close_Build_Panels()
+{
+    if (UI_Build* build = m_UI_Build.Get(); build && build->Get_Object().Is_Active_Self()) build->Close_UI();
+    if (UI_Upgrade* upgrade = m_UI_Upgrade.Get(); upgrade && upgrade->Get_Object().Is_Active_Self()) upgrade->Close_UI();
+}
+
+void Canvas_In_Game::Open_UI_Build(Base_Turret& tile, Type_Player owner)
+{
+    Defence_Screens::Open_UI_Build(tile, owner);
+    if (!Utils::Is_Human(owner) || Is_Result_Shown() || Game_Controller::Get_Is_End_Level()) return;
+    UI_Build* build = m_UI_Build.Get();
+    if (!build) return;
+    Close_Build_Panels();
+    build->Open_UI(&tile, owner);
+}
+
+void Canvas_In_Game::Open_UI_Upgrade(Base_Turret& item, Type_Player owner, const Model_Info_Turret& next,
+                                     const Model_Price& current)
+{
+    Defence_Screens::Open_UI_Upgrade(item, owner, next, current);
+    if (!Utils::Is_Human(owner) || Is_Result_Shown() || Game_Controller::Get_Is_End_Level()) return;
+    UI_Upgrade* upgrade = m_UI_Upgrade.Get();
+    if (!upgrade) return;
+    Close_Build_Panels();
+    upgrade->Open_UI(&item, owner, next, current);
+}
+
+void Canvas_In_Game::Play_Anim_Max_Level()
+{
+    Defence_Screens::Play_Anim_Max_Level();
+    if (UI_GamePlay* display = m_UI_GamePlay.Get()) display->Show_Notice(Screen_Kit::Pick("Max level", "Cấp tối đa"));
+}
+
+void Canvas_In_Game::Hide_For_Result()
+{
+    Close_Build_Panels();
+    if (UI_GamePlay* display = m_UI_GamePlay.Get(); display && display->Get_Object().Is_Active_Self()) display->Close_UI();
+}

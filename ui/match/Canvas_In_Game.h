@@ -1,0 +1,73 @@
+// Canvas_In_Game: the interface of the match scene — its canvas, heads-up display and in-match panels.
+#pragma once
+
+#include "defence/Defence_Screens.h"
+#include "engine/Handle.h"
+
+namespace engine {
+class Scene;
+class Scene_Object;
+class UI_Canvas;
+class Virtual_Joystick;
+}
+class Game_Content;
+class UI_Build;
+class UI_GamePlay;
+class UI_Loading;
+class UI_Notice_Count_Down_Start_Game;
+class UI_Notice_InGame;
+class UI_Upgrade;
+class UI_Win_Lose;
+
+// In-match screens (ui/match/). One canvas, scaled from 1280 x 720 keeping a blend of width and height,
+// so a wide desktop window and a tall phone both keep the layout; under it, in drawing order: the
+// heads-up display, the start countdown, the build and upgrade panels, the result screen and the
+// loading screen on top.
+//
+// It is the match scene's screens component (Defence_Screens): the rooms' items ask it for the build
+// and upgrade panels and the maximum-level notice; what it does not show yet (the fix-door offer, the
+// alerts, the tutorial prompts) keeps the recording defaults. The match controller is handed the
+// loading screen, the result screen, the joystick and the clock panel when the scene is built.
+class Canvas_In_Game final : public Defence_Screens {
+public:
+    // Builds the canvas and every screen under it; the panels start hidden.
+    static Canvas_In_Game& Create(engine::Scene& scene, const Game_Content& content);
+    // The match scene's canvas, or nullptr (no match scene, or another screens component).
+    static Canvas_In_Game* Instance();
+
+    engine::UI_Canvas* Get_Canvas() const { return m_Canvas.Get(); }
+    UI_GamePlay* Get_UI_GamePlay() const { return m_UI_GamePlay.Get(); }
+    UI_Build* Get_UI_Build() const { return m_UI_Build.Get(); }
+    UI_Upgrade* Get_UI_Upgrade() const { return m_UI_Upgrade.Get(); }
+    UI_Win_Lose* Get_UI_Win_Lose() const { return m_UI_Win_Lose.Get(); }
+    UI_Loading* Get_UI_Loading() const { return m_UI_Loading.Get(); }
+    UI_Notice_InGame* Get_UI_Notice_InGame() const { return m_UI_Notice_InGame.Get(); }
+    UI_Notice_Count_Down_Start_Game* Get_UI_Count_Down() const { return m_UI_Count_Down.Get(); }
+    // The on-screen joystick (its move events are for the human's body) and its object, which the
+    // match controller shows and hides.
+    engine::Virtual_Joystick* Get_Joystick() const;
+    engine::Scene_Object* Get_Obj_Joystick() const;
+
+    // Only the human's own tiles and items open panels, one panel at a time, never over the result.
+    void Open_UI_Build(Base_Turret& tile, Type_Player owner) override;
+    void Open_UI_Upgrade(Base_Turret& item, Type_Player owner, const Model_Info_Turret& next,
+                         const Model_Price& current) override;
+    void Play_Anim_Max_Level() override;
+
+    // The result takes the screen: the display (with its joystick) and both build panels close.
+    void Hide_For_Result();
+    // Closes whichever of the build and upgrade panels is open.
+    void Close_Build_Panels();
+
+private:
+    bool Is_Result_Shown() const;
+
+    engine::Handle<engine::UI_Canvas> m_Canvas;
+    engine::Handle<UI_GamePlay> m_UI_GamePlay;
+    engine::Handle<UI_Build> m_UI_Build;
+    engine::Handle<UI_Upgrade> m_UI_Upgrade;
+    engine::Handle<UI_Win_Lose> m_UI_Win_Lose;
+    engine::Handle<UI_Loading> m_UI_Loading;
+    engine::Handle<UI_Notice_InGame> m_UI_Notice_InGame;
+    engine::Handle<UI_Notice_Count_Down_Start_Game> m_UI_Count_Down;
+};

@@ -1,0 +1,135 @@
+// Screen_Kit: rectangles, pictures, labels, buttons, language pairs, prices and refusal reasons.
+#include "ui/match/Screen_Kit.h"
+
+#include "defence/Utils.h"
+#include "engine/Scene_Object.h"
+#include "engine/Screen.h"
+#include "engine/UI_Button.h"
+#include "engine/UI_Canvas.h"
+#include "engine/UI_Image.h"
+#include "engine/UI_Rect.h"
+#include "engine/UI_Text.h"
+#include "match/Data_Player.h"
+#include "save/DataSaved.h"
+
+#include <algorithm>
+
+engine::UI_Rect& Screen_Kit::Element(engine::Scene_Object& parent, std::string name, engine::Vec2 anchor,
+                                     engine::Vec2 position, engine::Vec2 size)
+{
+    engine::UI_Rect& rect = engine::UI_Rect::Create(parent, std::move(name));
+    rect.Set_Anchors(anchor, anchor);
+    rect.Set_Pivot(anchor);
+    rect.Set_Anchored_Position(position);
+    rect.Set_Size_Delta(size);
+    return rect;
+}
+
+engine::UI_Rect& Screen_Kit::Stretch(engine::Scene_Object& parent, std::string name)
+{
+    engine::UI_Rect& rect = engine::UI_Rect::Create(parent, std::move(name));
+    rect.Set_Stretch();
+    return rect;
+}
+
+engine::UI_Image& Screen_Kit::Image(engine::UI_Rect& rect, std::string_view sprite, bool is_Sliced)
+{
+    engine::UI_Image& image = rect.Get_Object().Add_Component<engine::UI_Image>();
+    image.Set_Sprite(sprite);
+    image.Set_Sliced(is_Sliced);
+    return image;
+}
+
+engine::UI_Image& Screen_Kit::Plain(engine::UI_Rect& rect, engine::Color color)
+{
+    engine::UI_Image& image = rect.Get_Object().Add_Component<engine::UI_Image>();
+    image.Set_Color(color);
+    return image;
+}
+
+engine::UI_Text& Screen_Kit::Text(engine::UI_Rect& rect, std::string_view text, float font_Size,
+                                  engine::UI_Align alignment, engine::Color color)
+{
+    engine::UI_Text& label = rect.Get_Object().Add_Component<engine::UI_Text>();
+    label.Set_Text(text);
+    label.Set_Font_Size(font_Size);
+    label.Set_Alignment(alignment);
+    label.Set_Color(color);
+    label.Set_Raycast_Target(false);
+    return label;
+}
+
+engine::UI_Button& Screen_Kit::Button(engine::Scene_Object& parent, std::string name, engine::Vec2 anchor,
+                                      engine::Vec2 position, engine::Vec2 size, std::string_view sprite,
+                                      std::string_view label, float font_Size)
+{
+    engine::UI_Rect& rect = Element(parent, std::move(name), anchor, position, size);
+    Image(rect, sprite, true);
+    if (!label.empty()) {
+        engine::UI_Rect& text_Rect = Stretch(rect.Get_Object(), "Label");
+        Text(text_Rect, label, font_Size, engine::UI_Align::Middle_Center).Set_Bold(true);
+    }
+    return rect.Get_Object().Add_Component<engine::UI_Button>();
+}
+
+engine::UI_Button& Screen_Kit::Close_Button(engine::Scene_Object& panel)
+{
+    engine::UI_Button& button =
+        Button(panel, "Btn_Close", {1.0f, 1.0f}, {-12.0f, -12.0f}, {56.0f, 56.0f}, "ui/button_round", {}, 0.0f);
+    engine::UI_Rect& icon = Element(button.Get_Object(), "Icon", {0.5f, 0.5f}, {}, {32.0f, 32.0f});
+    Image(icon, "icon/close").Set_Raycast_Target(false);
+    return button;
+}
+
+std::string Screen_Kit::Pick(std::string_view english, std::string_view vietnamese)
+{
+    return std::string(DataSaved::Is_Vietnamese_Lang() ? vietnamese : english);
+}
+
+std::string Screen_Kit::Pick(const Model_Name& name) { return Pick(name.name_EN, name.name_VI); }
+
+std::string Screen_Kit::Price_Text(const Model_Price& price)
+{
+    std::string text;
+    if (price.price_Coin > 0) text = "<sprite=0> " + std::to_string(price.price_Coin);
+    if (price.price_Energy > 0) {
+        if (!text.empty()) text += "  ";
+        text += "<sprite=1> " + std::to_string(price.price_Energy);
+    }
+    return text.empty() ? Pick("Free", "Miễn phí") : text;
+}
+
+std::string Screen_Kit::Refund_Text(const Model_Price& refund)
+{
+    if (refund.price_Coin <= 0 && refund.price_Energy <= 0) return {};
+    return "+ " + Price_Text(refund);
+}
+
+std::string Screen_Kit::Level_Text(int level) { return Pick("Lv ", "Cấp ") + std::to_string(level + 1); }
+
+std::string Screen_Kit::Requirement_Text(const Model_Requirement& requirement)
+{
+    const Model_Info_Turret needed = Utils::Get_Data_Info_Turret(requirement.type_Turret, std::max(0, requirement.level - 1));
+    return Pick("Needs ", "Cần ") + Pick(needed.model_Names) + " " + Level_Text(requirement.level - 1);
+}
+
+std::string Screen_Kit::Shortfall_Text(const Data_Player& data_Player, const Model_Price& price)
+{
+    if (data_Player.Get_Sum_Coin() < price.price_Coin) return Pick("Not enough gold", "Không đủ vàng");
+    if (data_Player.Get_Sum_Energy() < price.price_Energy) return Pick("Not enough energy", "Không đủ năng lượng");
+    return {};
+}
+
+const std::vector<std::string>& Screen_Kit::Currency_Sprites()
+{
+    static const std::vector<std::string> k_Sprites{"icon/coin", "icon/energy"};
+    return k_Sprites;
+}
+
+engine::Vec2 Screen_Kit::Get_Canvas_Size(const engine::UI_Canvas& canvas)
+{
+    const engine::Vec2 screen = engine::Screen::Get_Size().To_Vec2();
+    const float scale = engine::UI_Canvas::Compute_Scale(screen, canvas.Get_Reference_Resolution(),
+                                                         canvas.Get_Match_Width_Or_Height(), canvas.Is_Scale_With_Screen());
+    return scale > 0.0f ? screen / scale : canvas.Get_Reference_Resolution();
+}

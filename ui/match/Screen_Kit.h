@@ -1,0 +1,76 @@
+// Screen_Kit: the element builders and text helpers the in-match screens share.
+#pragma once
+
+#include "data/Table_Records_type.h"
+#include "engine/Math_Types.h"
+#include "engine/UI_Align_type.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Data_Player;
+
+namespace engine {
+class Scene_Object;
+class UI_Button;
+class UI_Canvas;
+class UI_Image;
+class UI_Rect;
+class UI_Text;
+}
+
+// Every screen is built in code from the art set's interface pictures (docs/art.md); these keep the
+// building short and the look the same from panel to panel.
+class Screen_Kit {
+public:
+    Screen_Kit() = delete;
+
+    // Colours of the interface.
+    static constexpr engine::Color k_Gold = engine::Color::From_Bytes(255, 214, 120);
+    static constexpr engine::Color k_White = engine::Color::From_Bytes(245, 243, 255);
+    static constexpr engine::Color k_Refused = engine::Color::From_Bytes(255, 120, 120);
+    static constexpr engine::Color k_Greyed = engine::Color::From_Bytes(120, 118, 140);
+    static constexpr engine::Color k_Backdrop = engine::Color::From_Bytes(8, 6, 20, 150);
+
+    // An element whose anchors and pivot both sit at `anchor` of its parent (0..1 from the lower left),
+    // moved from there by `position`, of `size` canvas units.
+    static engine::UI_Rect& Element(engine::Scene_Object& parent, std::string name, engine::Vec2 anchor,
+                                    engine::Vec2 position, engine::Vec2 size);
+    // An element that fills its parent.
+    static engine::UI_Rect& Stretch(engine::Scene_Object& parent, std::string name);
+    static engine::UI_Image& Image(engine::UI_Rect& rect, std::string_view sprite, bool is_Sliced = false);
+    // A plain coloured rectangle (backdrops, dimming).
+    static engine::UI_Image& Plain(engine::UI_Rect& rect, engine::Color color);
+    // A label that never takes pointer hits, so taps fall through to the button under it.
+    static engine::UI_Text& Text(engine::UI_Rect& rect, std::string_view text, float font_Size,
+                                 engine::UI_Align alignment, engine::Color color = k_White);
+    // A button: a picture with a centred label child (empty label: none).
+    static engine::UI_Button& Button(engine::Scene_Object& parent, std::string name, engine::Vec2 anchor,
+                                     engine::Vec2 position, engine::Vec2 size, std::string_view sprite,
+                                     std::string_view label, float font_Size);
+    // The round close button of a panel's upper right corner.
+    static engine::UI_Button& Close_Button(engine::Scene_Object& panel);
+
+    // The saved language's half of a pair of literals.
+    static std::string Pick(std::string_view english, std::string_view vietnamese);
+    static std::string Pick(const Model_Name& name);
+    // "<sprite=0> 80  <sprite=1> 10" for a price (only the parts above 0); "Free" ("Miễn phí") for
+    // nothing at all.
+    static std::string Price_Text(const Model_Price& price);
+    // "+ <sprite=0> 40" for what a removal gives back; empty when it gives nothing.
+    static std::string Refund_Text(const Model_Price& refund);
+    // A level as players count it, from 1: level 2 is "Lv 3" ("Cấp 3").
+    static std::string Level_Text(int level);
+    // Why a purchase is refused, in the saved language: "Needs Wooden Door Lv 2" for a requirement
+    // (its level counted from 1), "Not enough gold" or "Not enough energy" for a price; the price text
+    // is empty when `data_Player` can pay.
+    static std::string Requirement_Text(const Model_Requirement& requirement);
+    static std::string Shortfall_Text(const Data_Player& data_Player, const Model_Price& price);
+    // The pictures the price texts' <sprite=N> tags name: 0 coin, 1 energy.
+    static const std::vector<std::string>& Currency_Sprites();
+
+    // The canvas's size in canvas units for the current window, worked out without a layout pass (so
+    // a headless run never lays the interface out).
+    static engine::Vec2 Get_Canvas_Size(const engine::UI_Canvas& canvas);
+};
