@@ -1,0 +1,136 @@
+// Recorded matches: a match played with input in a window replays headless to the same final state.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/App_Runtime.h"
+#include "app/Headless_Runner.h"
+#include "engine/Engine.h"
+#include "engine/Input_Log.h"
+#include "engine/Input_System.h"
+#include "engine/Render_System.h"
+#include "match/Game_Controller.h"
+#include "match/In_Game_Scene.h"
+#include "match/Match_Report.h"
+#include "tests/support/Content_Fixtures.h"
+
+namespace {
+
+using engine::Input_Event;
+using engine::Key;
+
+constexpr std::uint64_t k_Seed = 77;
+constexpr int k_Drawn_Frames = 900;
+
+// What a player does in the first seconds of the night: walks right, then up, taps the screen in a few
+// places (over rooms, build tiles and the display), and walks left again. Frame numbers count from the
+// first frame of the match scene's loading.
+std::vector<std::pair<int, Input_Event>> Player_Script()
+{
+    std::vector<std::pair<int, Input_Event>> script = {
+        {90, Input_Event::Key_Down(Key::D)},   {240, Input_Event::Key_Up(Key::D)},
+        {250, Input_Event::Key_Down(Key::W)},  {330, Input_Event::Key_Up(Key::W)},
+        {400, Input_Event::Key_Down(Key::A)},  {460, Input_Event::Key_Up(Key::A)},
+    };
+    const engine::Vec2 taps[] = {{640, 360}, {500, 320}, {780, 420}, {300, 500}, {640, 560}, {1000, 300}};
+    int frame = 520;
+    for (engine::Vec2 where : taps) {
+        script.emplace_back(frame, Input_Event::Mouse_Move(where));
+        script.emplace_back(frame + 1, Input_Event::Mouse_Down(engine::Mouse_Button::Left, where));
+        script.emplace_back(frame + 3, Input_Event::Mouse_Up(engine::Mouse_Button::Left, where));
+        frame += 60;
+    }
+    return script;
+}
+
+class Match_Replay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::ostringstream err;
+        ASSERT_TRUE(m_Runtime.Load_Content(Content_Fixtures::Shipped_Dir(), err)) << err.str();
+    }
+
+    // Plays the first level as the windowed game does (the renderer drawing every frame), feeding the
+    // script to the input system as if the window had delivered it, and records what arrives.
+    Match_Report Play_Recorded(engine::Input_Log& recording)
+    {
+        Prepare_Fresh_Match_Save(0, false);
+        m_Runtime.Load_Art(Content_Fixtures::Shipped_Dir());
+        engine::Render_Options options;
+        options.m_Hidden = true;
+        options.m_Software = true;
+        options.m_Vsync = false;
+        std::string error;
+        std::unique_ptr<engine::Render_System> renderer = engine::Render_System::Open_Window(options, error);
+        EXPECT_NE(renderer, nullptr) << error;
+        Match_Report report;
+        {
+            engine::Engine engine(engine::Engine_Config{k_Seed, false});
+            auto& input = engine.Add_System(std::make_unique<engine::Input_System>());
+            engine::Render_System* render = renderer ? &engine.Add_System(std::move(renderer)) : nullptr;
+            m_Runtime.Add_Game_Systems(engine, false);
+            m_Runtime.Register_Scenes(engine.Get_Scenes());
+            input.Start_Recording();
+            m_Runtime.Begin(engine, In_Game_Scene::k_Scene_Name);
+            const auto script = Player_Script();
+            std::size_t next = 0;
+            int frames_After_Result = 0;
+            for (int frame = 0; frame < 50 * 60 * 30; ++frame) {
+                for (; next < script.size() && script[next].first == frame; ++next) input.Inject(script[next].second);
+                // Drawing never touches the state; past the player's part it only costs time.
+                if (render && frame == k_Drawn_Frames) render->Set_Drawing_Enabled(false);
+                engine.Step_Frame();
+                Game_Controller* controller = Game_Controller::Instance();
+                if (controller && controller->Get_Is_Show_UI_Win_Lose() && ++frames_After_Result > 10) break;
+            }
+            EXPECT_GT(frames_After_Result, 10) << "the recorded match never reached its result";
+            report = Match_Report::Collect();
+            recording = input.Get_Recording();
+        }
+        return report;
+    }
+
+    Match_Report Replay(const engine::Input_Log& log)
+    {
+        Match_Run run;
+        run.m_Seed = k_Seed;
+        run.m_Replay = &log;
+        return Play_Headless_Match(m_Runtime, run).m_Report;
+    }
+
+    App_Runtime m_Runtime;
+};
+
+// What is tested: the promise of a recording. Expected: the headless replay of the log ends in the
+// very state the windowed match ended in, also after the log went through its file; the same seed with
+// no input ends elsewhere, so the input really steered the match.
+TEST_F(Match_Replay, a_recorded_window_match_replays_headless_to_the_same_checksum)
+{
+    engine::Input_Log recording;
+    const Match_Report played = Play_Recorded(recording);
+    ASSERT_GT(recording.Get_Event_Count(), 0u);
+
+    const Match_Report replayed = Replay(recording);
+    EXPECT_EQ(replayed.m_Checksum, played.m_Checksum);
+    EXPECT_EQ(replayed.To_Json(), played.To_Json());
+
+    const std::string path = ::testing::TempDir() + "bedlock-replay-" + std::to_string(getpid()) + ".log";
+    std::string error;
+    ASSERT_TRUE(recording.Save_File(path, error)) << error;
+    engine::Input_Log loaded;
+    ASSERT_TRUE(engine::Input_Log::Load_File(path, loaded, error)) << error;
+    std::remove(path.c_str());
+    EXPECT_EQ(Replay(loaded).m_Checksum, played.m_Checksum);
+
+    EXPECT_NE(Replay(engine::Input_Log{}).m_Checksum, played.m_Checksum);
+}
+
+} // namespace
