@@ -140,7 +140,6 @@ void App_Runtime::Build_App_Wide_Objects(engine::Scene& scene)
     // The remote step reads the settings file of the data folder once per run.
     if (!m_Data_Dir.empty()) {
         Remote_Config config{fs::path(m_Data_Dir)};
-        Remote_Settings settings;
-        settings.initRemoteConfig(config);
+        m_Remote_Settings.initRemoteConfig(config);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "data/Game_Content.h"
 #include "match/Data_Character_Join_Game.h"
+#include "save/Remote_Settings.h"
 #include "engine/Skeleton_Asset.h"
 #include "engine/Synth_Recipe_type.h"
 #include "engine/Sprite_Atlas.h"
@@ -44,6 +45,8 @@ public:
     const std::string& Get_Data_Dir() const { return m_Data_Dir; }
     // What the player should read at start (a moved-aside save, progress not kept); empty when fine.
     const std::string& Get_Start_Notice() const { return m_Start_Notice; }
+    // The settings of this run's remote step (advertisement timings, rating levels, consent resets).
+    const Remote_Settings& Get_Remote_Settings() const { return m_Remote_Settings; }
 
     // The systems every run of the game needs after input: triggers, and audio — a real device in a
     // window (silent without one), silence headless; clips are synthesised only when they can be heard.
@@ -69,5 +72,6 @@ private:
     std::map<std::string, engine::Synth_Recipe> m_Sound_Recipes;
     std::string m_Data_Dir;
     std::string m_Start_Notice;
+    Remote_Settings m_Remote_Settings;
     static inline App_Runtime* s_Current = nullptr;
 };

@@ -36,6 +36,11 @@ void Component::Invoke(std::string_view name, double delay, std::function<void()
     Engine::Get().Get_Scheduler().Invoke(*this, name, delay, std::move(call), kind);
 }
 
+void Component::Schedule_Call(std::string_view name, double delay, std::function<void()> call, Time_Kind kind)
+{
+    Engine::Get().Get_Scheduler().Schedule_Call(*this, name, delay, std::move(call), kind);
+}
+
 void Component::Invoke_Repeating(std::string_view name, double delay, double interval, std::function<void()> call,
                                  Time_Kind kind)
 {

@@ -64,7 +64,9 @@ public:
     T* Get_Component() const;
 
     // Named delayed calls owned by this component; they end with it (a dead owner's call never fires).
-    // Re-arming a name first cancels the pending call of that name.
+    // Calls of one name stack, as the platform's do; Schedule_Call cancels the pending ones of its name
+    // first, for a call that must be pending at most once.
+    void Schedule_Call(std::string_view name, double delay, std::function<void()> call, Time_Kind kind = Time_Kind::Game);
     void Invoke(std::string_view name, double delay, std::function<void()> call, Time_Kind kind = Time_Kind::Game);
     void Invoke_Repeating(std::string_view name, double delay, double interval, std::function<void()> call,
                           Time_Kind kind = Time_Kind::Game);

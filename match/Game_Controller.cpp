@@ -498,11 +498,11 @@ void Game_Controller::Decrease_Player_In_Map()
         Delay_Show_UI_Win_Lose(Status_Win_Lose::Vampire_Mode_Win, 1.0);
 }
 
-// Re-arming by name cancels only the pending result call: cancelling every pending call would also
+// Re-arming cancels only the pending result call, by name: cancelling every pending call would also
 // stop the clock, and the match would freeze with no result if the delayed one never came.
 void Game_Controller::Delay_Show_UI_Win_Lose(Status_Win_Lose status_Win_Lose, double seconds)
 {
-    Invoke(k_Call_Show_Result, seconds, [this, status_Win_Lose] { Show_UI_Win_Lose(status_Win_Lose); });
+    Schedule_Call(k_Call_Show_Result, seconds, [this, status_Win_Lose] { Show_UI_Win_Lose(status_Win_Lose); });
 }
 
 void Game_Controller::Start_Player_Win_Time_Out()

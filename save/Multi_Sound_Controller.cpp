@@ -72,9 +72,16 @@ void Multi_Sound_Controller::Clear_Temp_Source()
         m_All_Audio_Waiting.pop_back();
 }
 
+// A stopped source is free again at once: waiting for its clip's end would keep silent sources booked.
 void Multi_Sound_Controller::Stop_All()
 {
-    for (auto& source : m_All_Audio_Playing) source->Stop();
+    for (auto& source : m_All_Audio_Playing) {
+        source->Stop();
+        m_All_Audio_Waiting.push_back(std::move(source));
+    }
+    m_All_Audio_Playing.clear();
+    m_Time_Start_Playing.clear();
+    m_Time_End_Playing.clear();
 }
 
 void Multi_Sound_Controller::Update()

@@ -142,8 +142,9 @@ void RootManager::Start()
 {
     Get_Object().Get_Scene().Get_Manager().Keep_Across_Scenes(Get_Object());
     // The frame rate is the engine's fixed 50 frames a second; there is nothing to ask for here.
-    // Fields may have been changed since creation; a release build checks them again before acting.
-    Apply_Release_Rules();
+    // Fields may have been changed since creation; a release build checks the switches again before
+    // acting. Only the switches: the remote step has already run, and its values must stay in force.
+    Force_Developer_Switches_Off();
 
     DataSaved::Set_Is_Show_UI_Daily_Gift(false);
     if (is_Full_Coin) DataSaved::Set_Coin(10000);
@@ -200,13 +201,25 @@ void RootManager::Check_Scene_Values()
 void RootManager::Apply_Release_Rules()
 {
     if (Developer_Switches_Allowed()) return;
+    Force_Developer_Switches_Off();
+    Apply_Release_Values();
+}
+
+void RootManager::Force_Developer_Switches_Off()
+{
+    if (Developer_Switches_Allowed()) return;
     if (is_Test_Level || is_Full_Coin || is_Build_For_Marketing || isTestAD || isUnlockAllLevel ||
         is_Test_Unlock_Level || isTestNotifile) {
         engine::Log::Warning_Once("RootManager.release", "RootManager: developer switches are set in the scene but "
                                                          "this build does not allow them; they stay off");
     }
     is_Test_Level = false;
-    Apply_Release_Values();
+    is_Full_Coin = false;
+    is_Build_For_Marketing = false;
+    isTestAD = false;
+    isUnlockAllLevel = false;
+    is_Test_Unlock_Level = false;
+    isTestNotifile = false;
 }
 
 void RootManager::Apply_Release_Values()

@@ -93,6 +93,7 @@ protected:
 
 private:
     void Apply_Release_Rules();
+    void Force_Developer_Switches_Off();
     void Apply_Release_Values();
     void Check_Scene_Values();
 };

@@ -112,6 +112,8 @@ TEST(App_Command_Line, damaged_save_is_moved_aside_and_the_player_told)
     for (const auto& entry : fs::directory_iterator(data.Path().string()))
         if (entry.path().filename().string().find("damaged") != std::string::npos) moved = true;
     EXPECT_TRUE(moved);
+    EXPECT_NE(run.output.find("Your saved progress could not be read"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("save.db.damaged-"), std::string::npos) << run.output;
 }
 
 TEST(App_Command_Line, window_without_a_display_suggests_headless)

@@ -141,6 +141,28 @@ TEST_F(Game_Controller_Test, two_endings_racing_show_one_result)
     EXPECT_EQ(Ads_Controller::Get_Count_Interstitial(), 1);
 }
 
+// What is tested: a second arming of the delayed result. Expected: it replaces the pending one (cancelled
+// by name), so the result comes 3 s after the last arming and the clock keeps ticking meanwhile.
+TEST_F(Game_Controller_Test, arming_the_delayed_result_again_replaces_the_pending_one)
+{
+    Set_Record(2, 30, {{Type_Player::Boss_Dracula, 1}});
+    Start_Match();
+    ASSERT_TRUE(Run_Until([&] { return Controller().Get_Is_Clock_Started(); }, 10.0));
+    Count_Ticks();
+    Controller().Decrease_Boss_In_Map();
+    Run_Seconds(2.0);
+    Controller().Decrease_Boss_In_Map();
+    Run_Seconds(1.5);
+    EXPECT_FALSE(Controller().Get_Is_Show_UI_Win_Lose()) << "the first arming still fired";
+    EXPECT_EQ(m_Ticks, 3);
+    Run_Seconds(1.6);
+    ASSERT_TRUE(Controller().Get_Is_Show_UI_Win_Lose());
+    EXPECT_EQ(Result().Get_Status(), Status_Win_Lose::Player_Mode_Win_Kill_All_Vampire);
+    Get_Engine().Get_Time().Set_Time_Scale(1.0f);
+    Run_Seconds(4.0);
+    EXPECT_EQ(Result().Get_Count_Open(), 1);
+}
+
 TEST_F(Game_Controller_Test, the_humans_death_while_a_win_is_pending_shows_only_the_loss)
 {
     Set_Record(2, 30, {{Type_Player::Boss_Dracula, 1}});

@@ -102,6 +102,27 @@ TEST_F(RootManager_Test, a_release_build_never_turns_on_a_developer_or_marketing
     EXPECT_EQ(Count_Warnings_Containing("does not allow them"), 1u);
 }
 
+// What is tested: the remote step runs between creation and start. Expected: in a release build the
+// start checks the switches again but keeps what the remote step applied (energy cap, match length,
+// the very-hard levels) and the saved removed-ads flag.
+TEST_F(RootManager_Test, a_release_start_keeps_the_remote_values_applied_after_creation)
+{
+    RootManager::Set_Release_Rules_Forced(true);
+    DataSaved::Set_Is_Remove_Ads(true);
+    RootManager& root = Make_Root_Manager();
+    root.Update_Data_Max_Energy(15);
+    root.Set_Time_Full_Level_Pencent(12);
+    root.Update_Data_AB_Level_Very_Hard(true);
+    root.is_Full_Coin = true;
+    Run_Frames(1);
+    EXPECT_EQ(RootManager::Get_Max_Energy(), 15);
+    EXPECT_DOUBLE_EQ(RootManager::Get_Pencent_Config_Time(), 1.2);
+    EXPECT_TRUE(RootManager::Check_AB_Level_Very_Hard());
+    EXPECT_TRUE(root.IsRemoveAds);
+    EXPECT_FALSE(root.is_Full_Coin);
+    EXPECT_EQ(DataSaved::Get_Sum_Coin(), 0);
+}
+
 TEST_F(RootManager_Test, the_build_allows_developer_switches_only_without_ndebug)
 {
 #ifdef NDEBUG

@@ -87,9 +87,11 @@ TEST_F(SoundController_Test, turning_sound_off_silences_every_playing_source)
     SoundController::Play_Sounds(Type_Sound::Character_Run);
     SoundController::Play_Sounds(Type_Sound::Turret_1);
     ASSERT_TRUE(m_Sound->Get_Run_Source()->Is_Playing());
+    ASSERT_EQ(m_Sound->Get_Pool_Turret()->Get_Playing_Count(), 1u);
     SoundController::Toggle_Sound_Click();
     EXPECT_FALSE(DataSaved::Get_Status_Sound());
     EXPECT_FALSE(m_Sound->Get_Run_Source()->Is_Playing());
+    EXPECT_EQ(m_Sound->Get_Pool_Turret()->Get_Playing_Count(), 0u);
     Run_Frames(1);
     SoundController::Toggle_Sound_Click();
     EXPECT_TRUE(DataSaved::Get_Status_Sound());
