@@ -38,6 +38,7 @@ void Scene_Object::Set_Mirrored(bool mirrored)
 void Scene_Object::Invalidate_World()
 {
     ++m_World_Version;
+    if (m_Watchers) ++s_Watched_Changes;
     if (!m_World_Valid) {
         // Descendants are stale already; they only need to know they may have moved.
         for (Scene_Object* child : m_Children) child->Bump_World_Version();

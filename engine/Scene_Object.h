@@ -33,7 +33,21 @@ public:
     void Set_Tag(std::string_view tag) { m_Tag = tag; }
     bool Compare_Tag(std::string_view tag) const { return m_Tag == tag; }
     int Get_Layer() const { return m_Layer; }
-    void Set_Layer(int layer) { m_Layer = layer; }
+    void Set_Layer(int layer)
+    {
+        if (layer != m_Layer && m_Watchers) ++s_Watched_Changes;
+        m_Layer = layer;
+    }
+
+    // Objects something keeps looking at every step (a trigger shape on it): their moves and layer
+    // changes also count in one process-wide number, so the watcher sees at a glance that none of
+    // them changed and need not look at each.
+    void Add_Watcher() { ++m_Watchers; }
+    void Remove_Watcher()
+    {
+        if (m_Watchers > 0) --m_Watchers;
+    }
+    static std::uint64_t Get_Watched_Changes() { return s_Watched_Changes; }
 
     bool Is_Active_Self() const { return m_Active_Self; }
     bool Is_Active_In_Hierarchy() const { return m_Active_In_Hierarchy; }
@@ -133,6 +147,7 @@ private:
     void Bump_World_Version()
     {
         ++m_World_Version;
+        if (m_Watchers) ++s_Watched_Changes;
         for (Scene_Object* child : m_Children) child->Bump_World_Version();
     }
 
@@ -140,6 +155,8 @@ private:
     std::string m_Name;
     std::string m_Tag = "Untagged";
     int m_Layer = 0;
+    std::uint32_t m_Watchers = 0;
+    static inline std::uint64_t s_Watched_Changes = 0;
     bool m_Active_Self = true;
     bool m_Active_In_Hierarchy = true;
     bool m_Building = false;          // inside a template: life-cycle calls wait until it is complete

@@ -109,6 +109,8 @@ void Trigger_System::Register(Trigger_Shape& shape)
     shape.m_Registered = true;
     shape.m_Proxy_Slot = slot;
     ++shape.m_Registration;
+    shape.Get_Object().Add_Watcher();
+    m_Any_Needs_Refresh = true;
     Mark_Moved(slot);
 }
 
@@ -140,6 +142,7 @@ void Trigger_System::Unregister(Trigger_Shape& shape)
     m_Proxies[slot] = Proxy{};
     m_Free_Slots.push_back(slot);
     shape.m_Registered = false;
+    shape.Get_Object().Remove_Watcher();
 }
 
 void Trigger_System::Forget_Shape(Trigger_Shape& shape)
@@ -290,6 +293,11 @@ void Trigger_System::Sync_All(bool retire_Dead)
 {
     // Every death bumps the epoch, so while it holds still since the last step no shape can have died.
     const bool any_Dead = m_Epoch != m_Retired_Epoch;
+    // Nothing died, nothing asked for a fresh look and no watched object moved: every place holds.
+    const std::uint64_t changes = Scene_Object::Get_Watched_Changes();
+    if (!any_Dead && !m_Any_Needs_Refresh && changes == m_Last_Watched_Changes) return;
+    m_Last_Watched_Changes = changes;
+    m_Any_Needs_Refresh = false;
     for (std::uint32_t slot = 0; slot < m_Proxies.size(); ++slot) {
         Trigger_Shape* shape = m_Proxies[slot].m_Shape;
         if (!shape) continue;
@@ -306,7 +314,9 @@ void Trigger_System::Sync_All(bool retire_Dead)
 
 void Trigger_System::Shape_Changed(Trigger_Shape& shape)
 {
-    if (shape.m_Registered) m_Proxies[shape.m_Proxy_Slot].m_Needs_Refresh = true;
+    if (!shape.m_Registered) return;
+    m_Proxies[shape.m_Proxy_Slot].m_Needs_Refresh = true;
+    m_Any_Needs_Refresh = true;
 }
 
 // ---- the step -----------------------------------------------------------------------------------

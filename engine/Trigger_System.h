@@ -179,6 +179,8 @@ private:
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_Grid;
     std::vector<std::uint32_t> m_Large;
     std::uint32_t m_Stamp = 0;
+    std::uint64_t m_Last_Watched_Changes = 0;   // the objects' count of watched changes at the last look
+    bool m_Any_Needs_Refresh = false;           // some proxy asks for a look whatever its object did
     std::uint64_t m_Epoch = 0;            // bumped by every death and unregistration
     std::uint64_t m_Delivery_Epoch = 0;
     std::uint64_t m_Retired_Epoch = 0;    // as of the last step's retirement of destroyed shapes
