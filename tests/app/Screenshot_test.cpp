@@ -100,6 +100,28 @@ TEST_F(Screenshot_Test, the_start_screen_is_the_default_scene)
     EXPECT_TRUE(fs::exists(png));
 }
 
+// What is tested: the match mid-way, drawn on a real X server (Xvfb) as a player's desktop would. The
+// first night with a fixed seed, a minute in: rooms, beds, items and the display are on the picture.
+TEST_F(Screenshot_Test, a_match_mid_way_is_drawn_under_xvfb)
+{
+    const std::string png = (m_Folder / "match.png").string();
+    Run_Result run = test_support::Run_Process(
+        BEDLOCK_EXE, Data_Arg() + " --screenshot '" + png + "' --scene In_Game --after 60 --seed 5",
+        "env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER xvfb-run -a ");
+    ASSERT_EQ(run.exit_Code, 0) << run.output;
+    EXPECT_NE(run.output.find("screenshot of scene In_Game after 60 s"), std::string::npos) << run.output;
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(picture, nullptr);
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < picture->h; y += 4)
+        for (int x = 0; x < picture->w; x += 4) colours.insert(Pixel(picture, x, y));
+    SDL_FreeSurface(picture);
+    EXPECT_GT(colours.size(), 200u);
+}
+
 struct Failure_Case {
     const char* name;
     std::string arguments;
