@@ -3,6 +3,11 @@ add_library(bedlock_flags INTERFACE)
 target_compile_options(bedlock_flags INTERFACE
   -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
   -Wno-missing-field-initializers)
+# g++ 12 at -O2 and above reports string concatenation inside the standard library as overlapping
+# copies (a false positive of that release), which would bury real warnings of an optimised build.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(bedlock_flags INTERFACE -Wno-restrict)
+endif()
 if(BEDLOCK_WERROR)
   target_compile_options(bedlock_flags INTERFACE -Werror)
 endif()

@@ -76,6 +76,28 @@ TEST_F(Nav_Agent_Test, stop_keeps_the_path_and_resume_walks_on_and_time_scale_fr
     EXPECT_TRUE(m_Agent.Has_Arrived());
 }
 
+// What is tested: switching the agent off mid-walk (a body lying down, a stunned one). Expected: it stands
+// still and loses its speed but keeps its path; switched on again it starts from rest and arrives.
+TEST_F(Nav_Agent_Test, a_disabled_agent_stands_still_and_walks_on_from_rest_when_enabled)
+{
+    m_Agent.m_Acceleration = 4.0f;
+    ASSERT_TRUE(m_Agent.Set_Destination({1.0f, 4.0f}));
+    Run_Frames(20);
+    ASSERT_GT(m_Agent.Get_Velocity().Length(), 0.5f);
+    m_Agent.Set_Enabled(false);
+    const Vec2 held = m_Agent.Get_Object().Get_Position_2D();
+    Run_Frames(10);
+    EXPECT_EQ(m_Agent.Get_Object().Get_Position_2D(), held);
+    EXPECT_EQ(m_Agent.Get_Velocity().Length(), 0.0f);
+    EXPECT_TRUE(m_Agent.Has_Path());
+    m_Agent.Set_Enabled(true);
+    Run_Frames(1);
+    EXPECT_NEAR(m_Agent.Get_Velocity().Length(), 0.08f, 1e-4f);
+    Run_Frames(200);
+    EXPECT_TRUE(m_Agent.Has_Arrived());
+    EXPECT_EQ(m_Agent.Get_Object().Get_Position_2D(), (Vec2{1.0f, 4.0f}));
+}
+
 TEST_F(Nav_Agent_Test, destinations_in_walls_snap_and_sealed_ones_fail)
 {
     EXPECT_TRUE(m_Agent.Set_Destination({4.0f, 1.0f}));   // inside the wall: snapped beside it
