@@ -17,6 +17,7 @@
 #include "match/Player_Manager.h"
 #include "monsters/Boss_Manager.h"
 #include "save/DataSaved.h"
+#include "save/Save_Batch.h"
 #include "save/RootManager.h"
 #include "services/Ads_Controller.h"
 #include "ui/match/UI_Loading.h"
@@ -89,22 +90,28 @@ void Game_Controller::Start()
     m_Is_Challenge_Mode = DataSaved::Get_Type_Mode_Gameplay_Playing() == Type_Mode_Gameplay::Challenge;
     if (UI_Loading* loading = m_UI_Loading.Get()) loading->Open_UI();
     Set_Status_Loading(Status_Loading_In_Game::Loading);
-    DataSaved::Set_Count_Using_Fix_Door_Now(0);
     m_Is_End_Level = false;
     m_Is_Show_UI_Win_Lose = false;
-    // The playing energy of the home screens, not the occupants' in-match energy.
-    if (DataSaved::Get_Is_Free_First_Play()) {
-        DataSaved::Set_Is_Free_First_Play(false);
-    } else {
-        DataSaved::Decrease_Energy(1, true);
+    {
+        // The match's start is one change of the save: a kill in between never charges the play
+        // without counting it, or resets the counters of a match that was never charged.
+        Save_Batch batch;
+        DataSaved::Set_Count_Using_Fix_Door_Now(0);
+        // The playing energy of the home screens, not the occupants' in-match energy.
+        if (DataSaved::Get_Is_Free_First_Play()) {
+            DataSaved::Set_Is_Free_First_Play(false);
+        } else {
+            DataSaved::Decrease_Energy(1, true);
+        }
+        DataSaved::Set_Count_Other_Player_Die(0);
+        DataSaved::Set_Skin_Trying(Type_Character::None);
+        DataSaved::Increase_Sum_Played();
+        if (!batch.Commit()) engine::Log::Warning("Game_Controller: the save did not take the start of the match");
     }
-    DataSaved::Set_Count_Other_Player_Die(0);
-    DataSaved::Set_Skin_Trying(Type_Character::None);
     Start_Routine(On_Restart());
     const int level = m_Is_Challenge_Mode ? DataSaved::Get_Current_Loading_Level_Mode_Challenge()
                                           : DataSaved::Get_Current_Loading_Level();
     m_Txt_Label_Night = std::string(DataSaved::Is_Vietnamese_Lang() ? "Đêm" : "Night") + " " + std::to_string(level + 1);
-    DataSaved::Increase_Sum_Played();
 }
 
 void Game_Controller::Set_Status_Loading(Status_Loading_In_Game status)
