@@ -388,3 +388,29 @@ TEST(Game_Content, shipped_first_phase_of_every_plan_can_be_finished_with_coins_
 }
 
 } // namespace
+
+namespace {
+
+// What is tested: the shipped level sets get harder as the player goes on. Expected: within each set
+// no level has a lower monster class, fewer monsters or a shorter night than the level before it.
+TEST(Game_Content, every_level_set_rises_in_difficulty)
+{
+    const auto& c = Shipped();
+    const std::pair<const char*, Level_Set_Kind> sets[] = {
+        {"normal", Level_Set_Kind::Normal}, {"very hard", Level_Set_Kind::Very_Hard}, {"challenge", Level_Set_Kind::Challenge}};
+    for (const auto& [name, kind] : sets) {
+        const auto& levels = c.Get_Level_Set(kind).m_All_Level;
+        ASSERT_EQ(levels.size(), 20u) << name;
+        for (std::size_t i = 1; i < levels.size(); ++i) {
+            const Data_Info_Level& before = levels[i - 1];
+            const Data_Info_Level& level = levels[i];
+            SCOPED_TRACE(std::string(name) + " level " + std::to_string(i + 1));
+            EXPECT_GE(static_cast<int>(level.m_Level_Boss), static_cast<int>(before.m_Level_Boss));
+            EXPECT_GE(level.m_Time_Spawner_Boss.size(), before.m_Time_Spawner_Boss.size());
+            const auto seconds = [](const Model_Time& t) { return t.minute * 60 + t.seconds; };
+            EXPECT_GE(seconds(level.m_Time_Complete), seconds(before.m_Time_Complete));
+        }
+    }
+}
+
+} // namespace

@@ -197,6 +197,18 @@ TEST_F(Level_Sheet_Tool, refuses_a_bad_sheet_and_leaves_the_level_set_untouched)
     EXPECT_NE(output.find("was not changed"), std::string::npos) << output;
 }
 
+// What is tested: a fetch that fails (nothing listens on the port). Expected: exit 2 with the request's
+// failure named, and the level set as it was.
+TEST_F(Level_Sheet_Tool, a_failed_fetch_leaves_the_level_set_untouched)
+{
+    std::ofstream(m_Out / "normal.json") << "previous set";
+    std::string output;
+    EXPECT_EQ(Run_Tool("--set normal --out " + m_Out.string() + " --url https://127.0.0.1:9/rows", output), 2);
+    EXPECT_NE(output.find("the request failed"), std::string::npos) << output;
+    EXPECT_NE(output.find("was not changed"), std::string::npos) << output;
+    EXPECT_EQ(Slurp(m_Out / "normal.json"), "previous set");
+}
+
 TEST_F(Level_Sheet_Tool, refuses_unsafe_set_names_plain_http_and_missing_sources)
 {
     struct Case { std::string args; const char* message; };
