@@ -214,6 +214,11 @@ void RootManager::Force_Developer_Switches_Off()
                                                          "this build does not allow them; they stay off");
     }
     is_Test_Level = false;
+    Clear_Developer_Switches();
+}
+
+void RootManager::Clear_Developer_Switches()
+{
     is_Full_Coin = false;
     is_Build_For_Marketing = false;
     isTestAD = false;
@@ -224,16 +229,11 @@ void RootManager::Force_Developer_Switches_Off()
 
 void RootManager::Apply_Release_Values()
 {
-    isTestAD = false;
-    isTestNotifile = false;
+    Clear_Developer_Switches();
     IsRate = false;
-    is_Full_Coin = false;
-    is_Build_For_Marketing = false;
     IsRemoveAds = false;
-    isUnlockAllLevel = false;
     m_Is_AB_Level_Very_Hard = false;
     m_Is_Test_AB_Time_Vampire_Attack = false;
-    is_Test_Unlock_Level = false;
     m_Is_Show_Intertital_Close_LV_1 = false;
     m_Type_Level_Play_Test = Type_Level_Play::Normal;
     m_Type_AI_Boss = Type_AI_Boss::Normal;

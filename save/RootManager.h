@@ -94,6 +94,7 @@ protected:
 private:
     void Apply_Release_Rules();
     void Force_Developer_Switches_Off();
+    void Clear_Developer_Switches();
     void Apply_Release_Values();
     void Check_Scene_Values();
 };

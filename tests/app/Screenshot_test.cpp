@@ -50,6 +50,24 @@ std::uint32_t Pixel(SDL_Surface* surface, int x, int y)
     return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFFu;
 }
 
+// The colours of a saved picture, sampled every fourth pixel each way; 0 when it cannot be read.
+std::size_t Count_Colours(const std::string& png)
+{
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) {
+        ADD_FAILURE() << png << ": " << IMG_GetError();
+        return 0;
+    }
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!picture) return 0;
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < picture->h; y += 4)
+        for (int x = 0; x < picture->w; x += 4) colours.insert(Pixel(picture, x, y));
+    SDL_FreeSurface(picture);
+    return colours.size();
+}
+
 TEST_F(Screenshot_Test, the_render_test_scene_is_saved_at_the_window_size_with_its_picture)
 {
     const std::string png = (m_Folder / "render test.png").string();
@@ -77,18 +95,9 @@ TEST_F(Screenshot_Test, the_showcase_draws_the_art_set_the_panel_and_animated_bo
     const std::string png = (m_Folder / "showcase.png").string();
     Run_Result run = Run_Bedlock(Data_Arg() + " --screenshot '" + png + "' --scene Showcase --after 1.3");
     ASSERT_EQ(run.exit_Code, 0) << run.output;
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(picture, nullptr);
-    // Count the colours: a scene of real art has many, a scene that failed to find its sprites has a
-    // background and little else.
-    std::set<std::uint32_t> colours;
-    for (int y = 0; y < picture->h; y += 4)
-        for (int x = 0; x < picture->w; x += 4) colours.insert(Pixel(picture, x, y));
-    SDL_FreeSurface(picture);
-    EXPECT_GT(colours.size(), 300u);
+    // A scene of real art has many colours; one that failed to find its sprites has a background and
+    // little else.
+    EXPECT_GT(Count_Colours(png), 300u);
 }
 
 TEST_F(Screenshot_Test, the_start_screen_is_the_default_scene)
@@ -110,16 +119,7 @@ TEST_F(Screenshot_Test, a_match_mid_way_is_drawn_under_xvfb)
         "env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER xvfb-run -a ");
     ASSERT_EQ(run.exit_Code, 0) << run.output;
     EXPECT_NE(run.output.find("screenshot of scene In_Game after 60 s"), std::string::npos) << run.output;
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(picture, nullptr);
-    std::set<std::uint32_t> colours;
-    for (int y = 0; y < picture->h; y += 4)
-        for (int x = 0; x < picture->w; x += 4) colours.insert(Pixel(picture, x, y));
-    SDL_FreeSurface(picture);
-    EXPECT_GT(colours.size(), 200u);
+    EXPECT_GT(Count_Colours(png), 200u);
 }
 
 struct Failure_Case {
