@@ -2,11 +2,13 @@
 #include "data/Content_Loader.h"
 
 #include "core/Enum_Names.h"
+#include "data/Animation_Key.h"
 #include "data/Index_Rules.h"
 #include "data/Json_Reader.h"
 #include "data/Level_Sheet_Rows.h"
 #include "data/Map_Layout_Reader.h"
 #include "engine/Log.h"
+#include "engine/Skeleton_Asset.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -29,6 +32,14 @@ struct Sprite_Ref {
     std::string m_Name;
 };
 
+// A table's animation key, with the clip the game plays on it where the table fixes one.
+struct Anim_Ref {
+    std::string m_File;
+    std::string m_Path;
+    std::string m_Name;
+    std::string m_Clip;
+};
+
 // One load: the parsed files stay alive while readers point into them.
 struct Load_Context {
     fs::path m_Dir;
@@ -36,6 +47,8 @@ struct Load_Context {
     std::deque<std::string> m_Names;
     std::deque<nlohmann::json> m_Roots;
     std::vector<Sprite_Ref> m_Sprites;
+    std::vector<Sprite_Ref> m_Effects;
+    std::vector<Anim_Ref> m_Anims;
 
     // Nothing (absent reader) when the file is missing, too large or not JSON; each is reported.
     Json_Reader Open(const std::string& relative)
@@ -73,6 +86,19 @@ struct Load_Context {
     {
         std::string name = node.As_Text();
         if (!name.empty()) m_Sprites.push_back({node.Get_File(), node.Get_Path(), name});
+        return name;
+    }
+    std::string Effect(const Json_Reader& node, std::string_view key)
+    {
+        Json_Reader child = node.Child(key);
+        std::string name = child.As_Text();
+        if (!name.empty()) m_Effects.push_back({child.Get_File(), child.Get_Path(), name});
+        return name;
+    }
+    std::string Anim_Of(const Json_Reader& node, std::string clip = {})
+    {
+        std::string name = node.As_Text();
+        if (!name.empty()) m_Anims.push_back({node.Get_File(), node.Get_Path(), name, std::move(clip)});
         return name;
     }
 };
@@ -153,6 +179,15 @@ std::vector<std::string> Read_Keys_By_Kind(const Json_Reader& node, std::string_
     Json_Reader table = node.Child(key);
     return Read_By_Kind<E, std::string>(table, first, last,
                                         [](const Json_Reader& entry, E) { return entry.As_Text(); });
+}
+
+template <class E>
+std::vector<std::string> Read_Anims_By_Kind(Load_Context& ctx, const Json_Reader& node, std::string_view key, int first,
+                                            int last)
+{
+    Json_Reader table = node.Child(key);
+    return Read_By_Kind<E, std::string>(table, first, last,
+                                        [&](const Json_Reader& entry, E) { return ctx.Anim_Of(entry); });
 }
 
 template <class E>
@@ -853,11 +888,17 @@ void Load_Pictures(Load_Context& ctx, Game_Content& c)
     if (skel.Expect_Object()) {
         skel.Expect_Only_Keys({"m_All_Asset_Anim_Character", "m_All_Asset_Anim_Boss", "m_All_Asset_Anim_Character_V2"});
         auto& a = c.m_Data_Skeleton_Asset;
-        a.m_All_Asset_Anim_Character = Read_Keys_By_Kind<Type_Character>(skel, "m_All_Asset_Anim_Character", 0, last_Character);
-        a.m_All_Asset_Anim_Boss = Read_Keys_By_Kind<Type_Player>(skel, "m_All_Asset_Anim_Boss", 100, 105);
-        a.m_All_Asset_Anim_Character_V2 = Read_Keys_By_Kind<Type_Character>(skel, "m_All_Asset_Anim_Character_V2", 0, last_Character);
+        a.m_All_Asset_Anim_Character = Read_Anims_By_Kind<Type_Character>(ctx, skel, "m_All_Asset_Anim_Character", 0, last_Character);
+        a.m_All_Asset_Anim_Boss = Read_Anims_By_Kind<Type_Player>(ctx, skel, "m_All_Asset_Anim_Boss", 100, 105);
+        a.m_All_Asset_Anim_Character_V2 = Read_Anims_By_Kind<Type_Character>(ctx, skel, "m_All_Asset_Anim_Character_V2", 0, last_Character);
     }
-    for (const Json_Reader& a : assets.Array("m_Anim_Energy_Tower", 1)) c.m_Anim_Energy_Tower.push_back(a.As_Text());
+    // The tower plays "spin" at level 0 and "animation" at level 1 and hides its animation from level 2, so
+    // the list needs those two levels and each entry the clip of its level.
+    const char* const tower_Clips[] = {"spin", "animation"};
+    std::vector<Json_Reader> towers = assets.Array("m_Anim_Energy_Tower", std::size(tower_Clips));
+    for (std::size_t i = 0; i < towers.size(); ++i) {
+        c.m_Anim_Energy_Tower.push_back(ctx.Anim_Of(towers[i], i < std::size(tower_Clips) ? tower_Clips[i] : ""));
+    }
     Json_Reader pref = assets.Child("m_Data_Prefap_In_Game");
     if (pref.Expect_Object()) {
         pref.Expect_Only_Keys({"m_Pref_Bullet_PLayer", "m_Pref_Poison_Jug", "m_Pref_Layout_Anim_Boss_Die",
@@ -900,7 +941,7 @@ void Load_Pictures(Load_Context& ctx, Game_Content& c)
         };
         std::set<std::string> known;
         for (const auto& f : fields) {
-            *f.target = fx.Text(f.key);
+            *f.target = ctx.Effect(fx, f.key);
             known.insert(f.key);
         }
         for (auto& [key, node] : fx.Members()) {
@@ -941,25 +982,133 @@ void Load_Levels(Load_Context& ctx, Game_Content& c)
     }
 }
 
-// ---- Art names ----
+// ---- Art names, effects and animations ----
 
-void Check_Sprites(Load_Context& ctx)
+// The names of the art index, or nothing when the folder has no index (a folder of tables alone).
+std::optional<std::set<std::string>> Read_Art_Index(Load_Context& ctx)
 {
     std::error_code ec;
-    if (!fs::is_regular_file(ctx.m_Dir / "art" / "sprites.json", ec)) return;
+    if (!fs::is_regular_file(ctx.m_Dir / "art" / "sprites.json", ec)) return std::nullopt;
     Json_Reader index = ctx.Open("art/sprites.json");
-    if (!index.Is_Present()) return;
+    if (!index.Is_Present()) return std::nullopt;
     std::set<std::string> names;
     Json_Reader list = index.Is_Object() ? index.Child("sprites") : index;
     for (const Json_Reader& entry : list.Elements(0)) {
         if (entry.Is_Object()) names.insert(entry.Optional_Child("name").As_Text());
         else names.insert(entry.As_Text());
     }
-    for (const auto& ref : ctx.m_Sprites) {
-        if (!names.count(ref.m_Name)) {
-            ctx.m_Report->Add(ref.m_File, ref.m_Path, "unknown sprite \"" + ref.m_Name + "\" (not in art/sprites.json)");
+    return names;
+}
+
+// Effects are played as templates of the same name, and those templates are drawn from the effect
+// picture of that name, so an effect key must name an "effect/" picture of the art set.
+void Check_Effects(Load_Context& ctx, const std::set<std::string>* art)
+{
+    constexpr std::string_view prefix = "effect/";
+    for (const auto& ref : ctx.m_Effects) {
+        if (!std::string_view(ref.m_Name).starts_with(prefix)) {
+            ctx.m_Report->Add(ref.m_File, ref.m_Path, "expected an effect key \"effect/<name>\", found \"" + ref.m_Name + "\"");
+        } else if (art && !art->count(ref.m_Name)) {
+            ctx.m_Report->Add(ref.m_File, ref.m_Path,
+                              "unknown effect \"" + ref.m_Name + "\" (no picture of that name in art/sprites.json)");
         }
     }
+}
+
+// Every pose of every clip an asset can play, in every skin it wears, must be a picture of the art set.
+void Check_Pose_Pictures(const Json_Reader& file, const engine::Skeleton_Library& library, const std::set<std::string>& art)
+{
+    // Called only after the clip tables loaded clean, so every asset names a clip set that exists.
+    const nlohmann::json& root = *file.Get_Node();
+    const nlohmann::json& assets = root.at("assets");
+    const nlohmann::json& sets = root.at("clip_sets");
+    for (std::size_t i = 0; i < assets.size(); ++i) {
+        const engine::Skeleton_Asset* asset = library.Find(assets[i].value("name", std::string()));
+        const std::string set_Name = assets[i].value("clips", std::string());
+        if (!asset || !sets.contains(set_Name)) continue;
+        const nlohmann::json& clips = sets.at(set_Name);
+        std::vector<std::string> skins = asset->m_Skins.empty() ? std::vector<std::string>{""} : asset->m_Skins;
+        for (auto clip = clips.begin(); clip != clips.end(); ++clip) {
+            const nlohmann::json& poses = clip->at("poses");
+            for (std::size_t k = 0; k < poses.size(); ++k) {
+                for (const std::string& skin : skins) {
+                    std::string sprite = asset->Get_Sprite_Name(skin, poses[k][1].get<std::string>());
+                    if (art.count(sprite)) continue;
+                    file.Problem_Below("clip_sets/" + Json_Reader::Escape_Pointer_Token(set_Name) + "/" +
+                                           Json_Reader::Escape_Pointer_Token(clip.key()) + "/poses/" + std::to_string(k) + "/1",
+                                       "asset \"" + asset->m_Name + "\" draws \"" + sprite +
+                                           "\", which is not in art/sprites.json");
+                }
+            }
+        }
+    }
+}
+
+std::string Skin_List(const engine::Skeleton_Asset& asset)
+{
+    std::string out;
+    for (const std::string& skin : asset.m_Skins) out += (out.empty() ? "" : ", ") + skin;
+    return out;
+}
+
+// Animation keys name an asset of the clip tables ("anim/<asset>") or one of its skins ("anim/<asset>/<skin>").
+void Check_Animations(Load_Context& ctx, const std::set<std::string>* art)
+{
+    Json_Reader file = ctx.Open("animation/skeletons.json");
+    if (!file.Is_Present()) return;
+    engine::Skeleton_Library library;
+    std::vector<std::string> errors;
+    bool clean = library.Load_Text(file.Get_Node()->dump(), file.Get_File(), errors);
+    // The clip tables' own reader says "file: /path: message"; keep the path apart for the report.
+    const std::string lead = file.Get_File() + ": ";
+    for (const std::string& error : errors) {
+        std::string rest = error.rfind(lead, 0) == 0 ? error.substr(lead.size()) : error;
+        std::size_t cut = rest.find(": ");
+        if (cut == std::string::npos) ctx.m_Report->Add(file.Get_File(), "", rest);
+        else ctx.m_Report->Add(file.Get_File(), rest.substr(0, cut), rest.substr(cut + 2));
+    }
+    // Against broken clip tables every key would look unknown; their own problems are what to mend first.
+    if (!clean || !errors.empty()) return;
+    if (art) Check_Pose_Pictures(file, library, *art);
+    for (const auto& ref : ctx.m_Anims) {
+        if (!std::string_view(ref.m_Name).starts_with(Animation_Key::k_Prefix)) {
+            ctx.m_Report->Add(ref.m_File, ref.m_Path,
+                              "expected an animation key \"anim/<asset>\" or \"anim/<asset>/<skin>\", found \"" + ref.m_Name + "\"");
+            continue;
+        }
+        Animation_Target target = Animation_Key::Resolve(library, ref.m_Name);
+        if (!target.m_Asset) {
+            std::string_view name = std::string_view(ref.m_Name).substr(Animation_Key::k_Prefix.size());
+            const engine::Skeleton_Asset* whole = library.Find(name);
+            if (whole) {
+                ctx.m_Report->Add(ref.m_File, ref.m_Path,
+                                  "\"" + ref.m_Name + "\" names the asset \"" + whole->m_Name + "\" without a skin; it wears " +
+                                      Skin_List(*whole));
+            } else {
+                ctx.m_Report->Add(ref.m_File, ref.m_Path,
+                                  "unknown animation \"" + ref.m_Name + "\" (no such asset or skin in animation/skeletons.json)");
+            }
+            continue;
+        }
+        if (!ref.m_Clip.empty() && !target.m_Asset->Find_Clip(ref.m_Clip)) {
+            ctx.m_Report->Add(ref.m_File, ref.m_Path,
+                              "the asset \"" + target.m_Asset->m_Name + "\" has no clip \"" + ref.m_Clip + "\", which is played here");
+        }
+    }
+}
+
+void Check_Art_References(Load_Context& ctx)
+{
+    std::optional<std::set<std::string>> art = Read_Art_Index(ctx);
+    if (art) {
+        for (const auto& ref : ctx.m_Sprites) {
+            if (!art->count(ref.m_Name)) {
+                ctx.m_Report->Add(ref.m_File, ref.m_Path, "unknown sprite \"" + ref.m_Name + "\" (not in art/sprites.json)");
+            }
+        }
+    }
+    Check_Effects(ctx, art ? &*art : nullptr);
+    Check_Animations(ctx, art ? &*art : nullptr);
 }
 
 } // namespace
@@ -999,7 +1148,7 @@ bool Content_Loader::Load(const std::string& dir, Game_Content& content, Content
                        "the first level's map needs a room named \"Room_4\" (the tutorial room)");
         }
     }
-    Check_Sprites(ctx);
+    Check_Art_References(ctx);
     if (!report.Is_Clean()) {
         engine::Log::Error("content in '", dir, "' has ", report.Get_Count(), " problem(s)");
     }

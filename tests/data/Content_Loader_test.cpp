@@ -1,6 +1,7 @@
 // Tests of data/Content_Loader: the shipped content loads clean, and each kind of damage is reported usefully.
 #include "data/Content_Loader.h"
 
+#include "engine/Skeleton_Asset.h"
 #include "tests/support/Content_Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +225,53 @@ const Damage_Case k_Cases[] = {
     {"unknown_sprite_name_when_the_art_index_exists", [](const Content_Fixtures& f) {
          f.Write_Text("art/sprites.json", R"({"ppu": 64, "sprites": [{"name": "tile/ground"}]})");
      }, "pictures.json", "/m_Data_Sprite_In_Game/m_Icon_Remove_Item", "unknown sprite \"icon/remove\""},
+    // Effects are templates drawn from the effect picture of the same name.
+    {"effect_without_a_picture", [](const Content_Fixtures& f) {
+         f.Edit_Json("assets.json", [](Json& j) { j["m_Data_Effect"]["m_Pref_Effect_Stun"] = "effect/stun"; });
+     }, "assets.json", "/m_Data_Effect/m_Pref_Effect_Stun", "unknown effect \"effect/stun\""},
+    {"effect_naming_a_picture_outside_the_effects", [](const Content_Fixtures& f) {
+         f.Edit_Json("assets.json", [](Json& j) { j["m_Data_Effect"]["m_Pref_Effect_Blood"] = "tile/ground"; });
+     }, "assets.json", "/m_Data_Effect/m_Pref_Effect_Blood", "expected an effect key"},
+    {"effect_left_empty", [](const Content_Fixtures& f) {
+         f.Edit_Json("assets.json", [](Json& j) { j["m_Data_Effect"]["m_Pref_Effect_Charm"] = ""; });
+     }, "assets.json", "/m_Data_Effect/m_Pref_Effect_Charm", "expected a non-empty text"},
+    {"monster_animation_of_no_asset", [](const Content_Fixtures& f) {
+         f.Edit_Json("assets.json", [](Json& j) { j["m_Data_Skeleton_Asset"]["m_All_Asset_Anim_Boss"]["Boss_Medusa"] = "anim/monster/gorgon"; });
+     }, "assets.json", "/m_Data_Skeleton_Asset/m_All_Asset_Anim_Boss/Boss_Medusa", "unknown animation \"anim/monster/gorgon\""},
+    {"character_animation_in_a_skin_the_asset_lacks", [](const Content_Fixtures& f) {
+         f.Edit_Json("assets.json", [](Json& j) { j["m_Data_Skeleton_Asset"]["m_All_Asset_Anim_Character_V2"]["Witch"] = "anim/character/witch/skin_3"; });
+     }, "assets.json", "/m_Data_Skeleton_Asset/m_All_Asset_Anim_Character_V2/Witch", "unknown animation"},
+    {"character_animation_without_its_skin", [](const Content_Fixtures& f) {
+         f.Edit_Json("assets.json", [](Json& j) { j["m_Data_Skeleton_Asset"]["m_All_Asset_Anim_Character"]["Miner"] = "anim/character/miner"; });
+     }, "assets.json", "/m_Data_Skeleton_Asset/m_All_Asset_Anim_Character/Miner", "without a skin; it wears skin_1, skin_2"},
+    {"animation_key_without_its_prefix", [](const Content_Fixtures& f) {
+         f.Edit_Json("assets.json", [](Json& j) { j["m_Data_Skeleton_Asset"]["m_All_Asset_Anim_Boss"]["Boss_Dracula"] = "monster/dracula"; });
+     }, "assets.json", "/m_Data_Skeleton_Asset/m_All_Asset_Anim_Boss/Boss_Dracula", "expected an animation key"},
+    {"energy_tower_animation_of_no_asset", [](const Content_Fixtures& f) {
+         f.Edit_Json("assets.json", [](Json& j) { j["m_Anim_Energy_Tower"][0] = "anim/energy_tower/level_1"; });
+     }, "assets.json", "/m_Anim_Energy_Tower/0", "unknown animation \"anim/energy_tower/level_1\""},
+    {"energy_tower_animation_without_the_clip_of_its_level", [](const Content_Fixtures& f) {
+         f.Edit_Json("assets.json", [](Json& j) { j["m_Anim_Energy_Tower"][1] = "anim/monster/dracula"; });
+     }, "assets.json", "/m_Anim_Energy_Tower/1", "has no clip \"animation\""},
+    {"energy_tower_animation_for_one_level_only", [](const Content_Fixtures& f) {
+         f.Edit_Json("assets.json", [](Json& j) { j["m_Anim_Energy_Tower"].erase(1); });
+     }, "assets.json", "/m_Anim_Energy_Tower", "expected at least 2 entries, found 1"},
+    {"animation_asset_dropped_from_the_clip_tables", [](const Content_Fixtures& f) {
+         f.Edit_Json("animation/skeletons.json", [](Json& j) {
+             auto& assets = j["assets"];
+             for (std::size_t i = 0; i < assets.size(); ++i) {
+                 if (assets[i]["name"] == "monster/were_wolf") assets.erase(i);
+             }
+         });
+     }, "assets.json", "/m_Data_Skeleton_Asset/m_All_Asset_Anim_Boss/Boss_Were_Wolf", "unknown animation \"anim/monster/were_wolf\""},
+    {"clip_pose_without_a_picture", [](const Content_Fixtures& f) {
+         f.Edit_Json("animation/skeletons.json", [](Json& j) { j["clip_sets"]["monster"]["attack"]["poses"][1][1] = "roar"; });
+     }, "animation/skeletons.json", "/clip_sets/monster/attack/poses/1/1", "draws \"monster/dracula/roar\", which is not in"},
+    {"broken_clip_table", [](const Content_Fixtures& f) {
+         f.Edit_Json("animation/skeletons.json", [](Json& j) { j["clip_sets"]["monster"]["idle"]["duration"] = 0; });
+     }, "animation/skeletons.json", "/clip_sets/monster/idle/duration", "expected a number from 0.01"},
+    {"clip_tables_missing", [](const Content_Fixtures& f) { f.Remove("animation/skeletons.json"); },
+     "animation/skeletons.json", "", "missing file"},
 };
 
 class Damaged_Content : public testing::TestWithParam<Damage_Case> {};
@@ -262,7 +310,8 @@ TEST(Content_Loader, every_problem_is_collected_not_only_the_first)
 
 TEST(Content_Loader, art_index_that_knows_every_name_passes)
 {
-    // The loader checks sprite names only when the art index exists; one that lists them all is clean.
+    // The loader checks sprite, effect and pose names only when the art index exists; one that lists them
+    // all is clean, so nothing else is asked of it.
     Game_Content content;
     Content_Report report;
     ASSERT_TRUE(Content_Loader::Load(Content_Fixtures::Shipped_Dir(), content, report));
@@ -287,6 +336,28 @@ TEST(Content_Loader, art_index_that_knows_every_name_passes)
     }
     add(content.m_Data_Prefap_In_Game.m_Pref_Bed_Die);
     add("tile/ground");
+    const Data_Effect& e = content.m_Data_Effect;
+    for (const std::string* effect :
+         {&e.m_Pref_Effect_Smoke, &e.m_Pref_Effect_Smoke_Orange, &e.m_Pref_Effect_Toa_Sang, &e.m_Pref_Effect_Destroy_Turret,
+          &e.m_Pref_Effect_Stun, &e.m_Pref_Effect_Holy_Water, &e.m_Pref_Effect_Electric, &e.m_Pref_Effect_Trap,
+          &e.m_Pref_Effect_Stun_By_Item_SP, &e.m_Pref_Effect_Cross, &e.m_Pref_Effect_Air_Condition, &e.m_Pref_Effect_Scare,
+          &e.m_Pref_Effect_Explosion_Poison, &e.m_Pref_Effect_Lighting, &e.m_Pref_Effect_Burn_Health, &e.m_Pref_Effect_Charm,
+          &e.m_Pref_Effect_Health_Fly, &e.m_Pref_Thien_Thach, &e.m_Pref_Effect_Explosion_Thien_Thach, &e.m_Pref_Effect_Coin,
+          &e.m_Pref_Effect_Shield, &e.m_Pref_Effect_Blood, &e.m_Pref_Effect_Burn_Door}) {
+        add(*effect);
+    }
+    // Every pose the clip tables draw, in every skin.
+    engine::Skeleton_Library clips;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(clips.Load_File(Content_Fixtures::Shipped_Dir() + "/animation/skeletons.json", errors));
+    for (const auto& [name, asset] : clips.Get_Assets()) {
+        std::vector<std::string> skins = asset->m_Skins.empty() ? std::vector<std::string>{""} : asset->m_Skins;
+        for (const auto& [clip_Name, clip] : asset->m_Clips) {
+            for (const auto& pose : clip.m_Poses) {
+                for (const auto& skin : skins) add(asset->Get_Sprite_Name(skin, pose.m_Pose));
+            }
+        }
+    }
     fixture.Write_Json("art/sprites.json", Json{{"ppu", 64}, {"sprites", names}});
     Content_Report with_Art;
     EXPECT_TRUE(Content_Loader::Load(fixture.Get_Dir().string(), content, with_Art));

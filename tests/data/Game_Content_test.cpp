@@ -146,8 +146,34 @@ TEST(Game_Content, picture_lists_by_level_clamp_at_both_ends)
     const auto& beds = c.m_Data_Sprite_In_Game.m_All_Sprite_Bed_By_Levels;
     EXPECT_EQ(&c.Get_Sprite_Bed_By_Level(-1), &beds.front());
     EXPECT_EQ(&c.Get_Sprite_Bed_By_Level(99), &beds.back());
-    EXPECT_EQ(c.Get_Sprite_Door_By_Level(19), c.m_Data_Sprite_In_Game.m_Data_Door_By_Levels.m_All_Sprite_By_Level.back());
+    EXPECT_EQ(c.Get_Sprite_Door_By_Level(99), c.m_Data_Sprite_In_Game.m_Data_Door_By_Levels.m_All_Sprite_By_Level.back());
     EXPECT_EQ(c.Get_Anim_Energy_Tower(7), c.m_Anim_Energy_Tower.back());
+}
+
+// Five looks over twenty levels: look N serves levels 4(N-1) to 4N-1, and the door's extra level 20 keeps
+// the last look.
+TEST(Game_Content, each_look_serves_four_levels_of_beds_doors_turrets_and_energy_towers)
+{
+    const auto& c = Shipped();
+    const auto& s = c.m_Data_Sprite_In_Game;
+    struct Case { int level; int look; };
+    const Case cases[] = {{-1, 1}, {0, 1}, {3, 1}, {4, 2}, {7, 2}, {8, 3}, {11, 3}, {12, 4}, {15, 4}, {16, 5}, {19, 5}, {20, 5}, {40, 5}};
+    for (const Case& k : cases) {
+        const std::string look = "level_" + std::to_string(k.look);
+        SCOPED_TRACE("level " + std::to_string(k.level));
+        EXPECT_EQ(c.Get_Sprite_Bed_By_Level(k.level).sprite_Bed, "bed/" + look);
+        EXPECT_EQ(c.Get_Sprite_Bed_By_Level(k.level).sprite_Blanket, "bed_blanket/" + look);
+        EXPECT_EQ(c.Get_Sprite_Door_By_Level(k.level), "door/" + look);
+        EXPECT_EQ(c.Get_Sprite_Turret_By_Level(Type_Character::Miner, k.level), "turret/turret/" + look);
+        EXPECT_EQ(c.Get_Sprite_Turret_By_Level(Type_Character::Witch, k.level), "turret/turret_witch/" + look);
+        EXPECT_EQ(c.Get_Sprite_Energy_Tower_By_Level(k.level), "turret/energy_tower/" + look);
+        EXPECT_EQ(Game_Content::Get_Icon(s.m_All_Icon_Bed, k.level), "icon/bed/" + look);
+        EXPECT_EQ(Game_Content::Get_Icon(s.m_All_Icon_Door, k.level), "icon/door/" + look);
+        EXPECT_EQ(Game_Content::Get_Icon(s.m_All_Icon_Turret, k.level), "icon/turret/" + look);
+        EXPECT_EQ(Game_Content::Get_Icon(s.m_All_Icon_Energy_Tower, k.level), "icon/energy_tower/" + look);
+    }
+    EXPECT_EQ(s.m_Data_Door_By_Levels.m_All_Sprite_By_Level.size(), 21u);
+    EXPECT_EQ(s.m_All_Icon_Door.m_All_Sprite_By_Level.size(), 21u);
 }
 
 TEST(Game_Content, pedestal_is_the_same_picture_at_every_level)
