@@ -1,9 +1,41 @@
-// Data_In_Game: map lookup and the wiring of the shared signals.
+// Data_In_Game: the second-skill icons, map lookup and the wiring of the shared signals.
 #include "match/Data_In_Game.h"
 
+#include "engine/Log.h"
 #include "save/DataSaved.h"
 
-Data_In_Game::Data_In_Game(const Game_Content& content) : m_Content(content) {}
+namespace {
+
+// The icon classes of the three second skills that have an icon of their own, in m_Icon_Skill_2 order.
+constexpr std::array<Type_Icon_Skill_Tree, 3> k_Icon_Class_Skill_2 = {
+    Type_Icon_Skill_Tree::Skill_2_Student, Type_Icon_Skill_Tree::Skill_2_Vampire_Hunter,
+    Type_Icon_Skill_Tree::Skill_2_Repairer};
+
+} // namespace
+
+// The second-skill icons are the perk icons drawn for those skills (the perk tree itself shows the
+// character's picture for them instead).
+Data_In_Game::Data_In_Game(const Game_Content& content) : m_Content(content)
+{
+    const std::vector<std::string>& icons = m_Content.m_Data_Sprite_Home.m_All_Icon_Skill_Tree;
+    for (std::size_t i = 0; i < k_Icon_Class_Skill_2.size(); ++i) {
+        const auto index = static_cast<std::size_t>(k_Icon_Class_Skill_2[i]);
+        if (index < icons.size()) {
+            m_Icon_Skill_2[i] = icons[index];
+        } else {
+            engine::Log::Warning_Once("Data_In_Game:no second-skill icon " + std::to_string(index),
+                                      "Data_In_Game: the content has no perk icon for icon class ", index,
+                                      "; that second skill is shown without an icon");
+        }
+    }
+}
+
+const std::string* Data_In_Game::Get_Icon_Skill_2(Type_Icon_Skill_Tree type_Icon) const
+{
+    for (std::size_t i = 0; i < k_Icon_Class_Skill_2.size(); ++i)
+        if (k_Icon_Class_Skill_2[i] == type_Icon) return &m_Icon_Skill_2[i];
+    return nullptr;
+}
 
 void Data_In_Game::Awake_Singleton()
 {

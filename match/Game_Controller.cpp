@@ -3,12 +3,14 @@
 
 #include "characters/Character_Controller.h"
 #include "characters/Character_Screens.h"
+#include "core/Animations.h"
 #include "core/MyExtensions.h"
 #include "core/Tags.h"
 #include "defence/Bed_Controller.h"
 #include "defence/Room_Controller.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/UI_Animator.h"
 #include "match/Camera_Movement.h"
 #include "match/Data_In_Game.h"
 #include "match/Level_Controller.h"
@@ -17,6 +19,7 @@
 #include "match/Player_Manager.h"
 #include "monsters/Boss_Manager.h"
 #include "save/DataSaved.h"
+#include "save/HandleAnalytics.h"
 #include "save/Save_Batch.h"
 #include "save/RootManager.h"
 #include "services/Ads_Controller.h"
@@ -25,6 +28,8 @@
 #include "ui/match/UI_Win_Lose.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 
 namespace {
 
@@ -36,7 +41,36 @@ constexpr const char* k_Call_Init_Time = "Init_Config_Time";
 constexpr const char* k_Call_Show_Result = "Delay_Show_UI_Win_Lose";
 constexpr const char* k_Call_End_Timed_Attack = "End_Timing_AB_Vampire_Attack";
 
+// How long the clock panel's "Play" state runs at the end of the opening.
+constexpr double k_Time_Anim_Play_Layout_Time = 1.0;
+
 engine::Engine& Get_Engine() { return engine::Engine::Get(); }
+
+// The version part of an event name with its tail: "_" alone while no bootstrap component exists.
+std::string Get_Version_With_Tail()
+{
+    if (!RootManager::Instance()) return "_";
+    return RootManager::Get_Key_Log_AB() + "_V" + RootManager::Get_Version_Text() + "_";
+}
+
+// "LEVEL_" and the level number with at least three digits.
+std::string Get_Level_Name(int level)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", level);
+    return std::string("LEVEL_") + digits;
+}
+
+// Event names reach the service without spaces and in upper case.
+void Log_Event_With_String(std::string event_Name)
+{
+    for (char& letter : event_Name) {
+        if (letter == ' ') letter = '_';
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    }
+    HandleAnalytics::LogEventWithString(event_Name, "");
+    engine::Log::Debug("Analytics event: ", event_Name);
+}
 
 } // namespace
 
@@ -112,6 +146,9 @@ void Game_Controller::Start()
     const int level = m_Is_Challenge_Mode ? DataSaved::Get_Current_Loading_Level_Mode_Challenge()
                                           : DataSaved::Get_Current_Loading_Level();
     m_Txt_Label_Night = std::string(DataSaved::Is_Vietnamese_Lang() ? "Đêm" : "Night") + " " + std::to_string(level + 1);
+    // The name carries everything (version, experiment tag, level); the event has no parameters.
+    Log_Event_With_String(std::string(m_Is_Challenge_Mode ? "PLAY_CHALLENGE" : "PLAY_GAME") + Get_Version_With_Tail() +
+                          Get_Level_Name(level + 1));
 }
 
 void Game_Controller::Set_Status_Loading(Status_Loading_In_Game status)
@@ -316,6 +353,8 @@ void Game_Controller::Play_Anim_Time_Start_Game(Action done)
     engine::Tween_Manager& tweens = Get_Engine().Get_Tweens();
     engine::Scene_Object* panel = m_Rect_Layout_Time.Get();
     if (panel) {
+        // A state still running would fight the opening's own moves and scales.
+        if (engine::UI_Animator* animator = Get_Anim_Layout_Time()) animator->Stop();
         if (engine::Scene_Object* centre = m_Point_Center.Get()) panel->Set_Position(centre->Get_Position());
         panel->Set_Local_Scale(2.0f);
     }
@@ -329,10 +368,21 @@ void Game_Controller::Play_Anim_Time_Start_Game(Action done)
             pulse.Append(later.Scale(*this, *clock_Panel, 1.0f, 0.5).Set_Ease(engine::Ease::Linear));
             pulse.Append(later.Scale(*this, *clock_Panel, 1.1f, 0.25).Set_Ease(engine::Ease::Linear));
             pulse.Append(later.Scale(*this, *clock_Panel, 1.0f, 0.25).Set_Ease(engine::Ease::Linear));
+            pulse.Append_Callback([this] { Animations::Play_Animation_Play(Get_Anim_Layout_Time()); });
+            pulse.Append_Interval(k_Time_Anim_Play_Layout_Time);
+            pulse.Append_Callback([this] {
+                if (engine::UI_Animator* animator = Get_Anim_Layout_Time()) animator->Stop();
+            });
         } else {
             later.Delayed_Call(*this, 1.0, done);
         }
     });
+}
+
+engine::UI_Animator* Game_Controller::Get_Anim_Layout_Time() const
+{
+    engine::Scene_Object* panel = m_Rect_Layout_Time.Get();
+    return panel ? panel->Get_Component<engine::UI_Animator>() : nullptr;
 }
 
 void Game_Controller::On_Anim_Time_Start_Game_Done()

@@ -15,6 +15,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class UI_Animator;
+}
+
 class Character_Controller;
 class Match_Boss;
 class Room_Controller;
@@ -40,7 +44,9 @@ public:
     engine::Handle<UI_Win_Lose> m_UI_Win_Lose;
     engine::Handle<engine::Scene_Object> m_Obj_Joystick;
     engine::Handle<engine::Audio_Source> m_Music_In_Game;
-    // The opening animation's clock panel and its two places; without them only its timing runs.
+    // The opening animation's clock panel and its two places; without them only its timing runs. An
+    // interface animator on the panel, when it has one, is stopped for the opening and plays its
+    // "Play" state for 1 s at the end of it.
     engine::Handle<engine::Scene_Object> m_Rect_Layout_Time;
     engine::Handle<engine::Scene_Object> m_Point_Center;
     engine::Handle<engine::Scene_Object> m_Point_Layout_Time;
@@ -118,6 +124,7 @@ private:
     void Start_Spawn_Character();
     void Play_Anim_Time_Start_Game(Action done);
     void On_Anim_Time_Start_Game_Done();
+    engine::UI_Animator* Get_Anim_Layout_Time() const;
     void Move_AI_To_Room();
     void On_Count_Down_Start_Game_Done();
     void Check_Auto_Sleep();

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "characters/Character_Controller.h"
 #include "defence/Bed_Controller.h"
 #include "defence/Room_Controller.h"
 #include "engine/Engine.h"
+#include "engine/UI_Animator.h"
 #include "match/Level_Controller.h"
 #include "match/Player_Manager.h"
 #include "save/DataSaved.h"
@@ -14,6 +18,7 @@
 #include "monsters/Boss_Manager.h"
 #include "save/RootManager.h"
 #include "services/Ads_Controller.h"
+#include "services/Analytics_Service.h"
 #include "ui/match/UI_Notice_Count_Down_Start_Game.h"
 #include "ui/match/UI_Notice_InGame.h"
 #include "tests/support/Match_Fixture.h"
@@ -34,9 +39,10 @@ protected:
     int m_Ticks = 0;
 };
 
-// What is tested: one story match from scene load to the time-out result, with three occupants.
+// What is tested: one story match from scene load to the time-out result, with three occupants (the
+// human and two computer occupants; auto-sleep is off, so the human never lies down).
 // Expected: the loading stages in order; bodies made once each, 0.1 s after the rooms reported; the
-// computer occupants lie in three different rooms; the clock pulses once per game second; the result
+// two computer occupants lie in two different rooms; the clock pulses once per game second; the result
 // is Player_Mode_Win_Out_Of_Time, shown once, with game time frozen.
 TEST_F(Game_Controller_Test, a_whole_match_runs_its_stages_in_order_and_times_out_into_one_win)
 {
@@ -65,11 +71,12 @@ TEST_F(Game_Controller_Test, a_whole_match_runs_its_stages_in_order_and_times_ou
     EXPECT_TRUE(Ads_Controller::Get_Last_Interstitial().m_Is_In_Game);
     EXPECT_TRUE(Ads_Controller::Get_Last_Interstitial().m_Is_Win);
 
-    // The computer occupants lay down in two different rooms; nobody was made twice.
+    // The two computer occupants lay down in two different rooms, the human in none; nobody was made twice.
     std::vector<Room_Controller*> taken;
     for (const auto& handle : Registry()->Get_All_Room_Has_Player()) taken.push_back(handle.Get());
     ASSERT_EQ(taken.size(), 2u);
     EXPECT_NE(taken[0], taken[1]);
+    for (Room_Controller* room : taken) EXPECT_NE(room->Get_Player_Owner(), Type_Player::Player_1);
     Run_Seconds(5.0);
     EXPECT_EQ(Result().Get_Count_Open(), 1);
     EXPECT_EQ(m_Bodies_Created, 3);
@@ -94,6 +101,26 @@ TEST_F(Game_Controller_Test, the_clock_ticks_once_per_game_second_and_stops_whil
     Get_Engine().Get_Time().Set_Time_Scale(1.0f);
     Run_Seconds(2.0);
     EXPECT_EQ(m_Ticks, 7);
+}
+
+// What is tested: the clock asked to start again, at once and delayed, while it runs. Expected: it
+// keeps its count and its beat; nothing restarts it.
+TEST_F(Game_Controller_Test, the_clock_starts_once_per_match)
+{
+    Set_Record(2, 60);
+    Start_Match();
+    ASSERT_TRUE(Run_Until([&] { return Controller().Get_Is_Clock_Started(); }, 10.0));
+    Count_Ticks();
+    Run_Seconds(5.0);
+    ASSERT_EQ(Controller().Get_Time_Increase(), 5);
+    Controller().Init_Config_Time();
+    Controller().Init_Config_Time_After(0.5);
+    EXPECT_EQ(Controller().Get_Time_Increase(), 5);
+    EXPECT_EQ(Controller().Get_Txt_Time_CountDown(), "00:55");
+    Run_Seconds(3.0);
+    EXPECT_EQ(m_Ticks, 8);
+    EXPECT_EQ(Controller().Get_Time_Increase(), 8);
+    EXPECT_EQ(Controller().Get_Txt_Time_CountDown(), "00:52");
 }
 
 TEST_F(Game_Controller_Test, a_challenge_match_never_times_out_and_its_clock_display_never_changes)
@@ -246,6 +273,93 @@ TEST_F(Game_Controller_Test, rooms_reporting_again_after_creation_was_scheduled_
     EXPECT_EQ(Controller().Get_All_Player().size() + Registry()->Get_Count_All_Room_Has_Player(), 3u);
 }
 
+// ---- The play event ----
+
+// What is tested: the scene start of a story or challenge match, with or without the bootstrap
+// component and its experiment tag. Expected: exactly one event, named by the kind of match, the
+// version part ("{V}" stands for the version code) and the level number with three digits.
+struct Play_Event_Case {
+    const char* name;
+    bool is_Challenge;
+    int level_Index;
+    bool has_Root;
+    const char* key_Log_AB;
+    std::string expected;
+};
+
+class Play_Event_Test : public Game_Controller_Test, public ::testing::WithParamInterface<Play_Event_Case> {
+protected:
+    Play_Event_Test()
+    {
+        Analytics_Service::Use_Memory_Sink();
+        Analytics_Service::Set_Analytics_Collection_Enabled(true);
+    }
+    ~Play_Event_Test() override { Analytics_Service::Shutdown(); }
+};
+
+TEST_P(Play_Event_Test, the_scene_start_logs_one_play_event_named_by_mode_version_and_level)
+{
+    const Play_Event_Case& c = GetParam();
+    if (c.has_Root) Make_Root_Manager().Key_Log_AB = c.key_Log_AB;
+    if (c.is_Challenge) {
+        DataSaved::Set_Type_Mode_Gameplay_Playing(Type_Mode_Gameplay::Challenge);
+        DataSaved::Set_Current_Loading_Level_Mode_Challenge(c.level_Index);
+    } else {
+        DataSaved::Set_Current_Loading_Level(c.level_Index);
+    }
+    std::string expected = c.expected;
+    if (const auto at = expected.find("{V}"); at != std::string::npos)
+        expected.replace(at, 3, RootManager::Get_Version_Text());
+    ASSERT_FALSE(expected.empty());
+    Start_Match();
+    Run_Frames(2);
+    std::vector<std::string> events;
+    for (const std::string& line : Analytics_Service::Get_Memory_Lines())
+        if (line.find(R"("type":"event")") != std::string::npos) events.push_back(line);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0], R"({"name":")" + expected + R"(","type":"event"})");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Play_Event_Test,
+    ::testing::Values(
+        Play_Event_Case{"story_without_the_bootstrap", false, 0, false, "", "PLAY_GAME_LEVEL_001"},
+        Play_Event_Case{"story_level_ten", false, 9, false, "", "PLAY_GAME_LEVEL_010"},
+        Play_Event_Case{"challenge_without_the_bootstrap", true, 2, false, "", "PLAY_CHALLENGE_LEVEL_003"},
+        Play_Event_Case{"story_with_the_version", false, 0, true, "", "PLAY_GAME_V{V}_LEVEL_001"},
+        Play_Event_Case{"challenge_with_the_experiment_tag", true, 4, true, "_AB_LV_VH", "PLAY_CHALLENGE_AB_LV_VH_V{V}_LEVEL_005"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The opening ----
+
+// What is tested: a clock panel that carries an interface animator, playing a looping state when the
+// opening begins. Expected: the opening stops it; 1 s after the panel has reached its place the
+// "Play" state starts, and 1 s later it is stopped again.
+TEST_F(Game_Controller_Test, the_opening_stops_the_clock_panels_animator_and_plays_its_play_state_for_one_second)
+{
+    Set_Record(1, 60);
+    Start_Match();
+    engine::Scene_Object* panel = Controller().m_Rect_Layout_Time.Get();
+    ASSERT_NE(panel, nullptr);
+    engine::UI_Animator& animator = panel->Add_Component<engine::UI_Animator>();
+    engine::UI_Animation_Clip glow;
+    glow.m_Loop = true;
+    glow.m_Tracks.push_back({engine::UI_Animation_Property::Alpha, {1.0f, 0.0f}, {0.6f, 0.0f}, 0.0, 0.4});
+    animator.Set_Clip(std::string(engine::UI_Animator::k_Idle), glow);
+    animator.Set_Clip(std::string(engine::UI_Animator::k_Play), glow);
+    ASSERT_TRUE(animator.Play(engine::UI_Animator::k_Idle));
+
+    ASSERT_TRUE(Run_Until([&] { return panel->Get_Local_Scale().x == 2.0f; }, 5.0));
+    const double opening = Get_Engine().Get_Time().Get_Time();
+    EXPECT_FALSE(animator.Is_Playing());
+    ASSERT_TRUE(Run_Until([&] { return animator.Is_Playing(); }, 4.0));
+    EXPECT_EQ(animator.Get_Current_State(), engine::UI_Animator::k_Play);
+    EXPECT_NEAR(Get_Engine().Get_Time().Get_Time() - opening, 2.0, 0.041);
+    const double play = Get_Engine().Get_Time().Get_Time();
+    ASSERT_TRUE(Run_Until([&] { return !animator.Is_Playing(); }, 3.0));
+    EXPECT_NEAR(Get_Engine().Get_Time().Get_Time() - play, 1.0, 0.041);
+}
+
 // ---- Auto-sleep ----
 
 class Auto_Sleep_Test : public Game_Controller_Test {
@@ -335,6 +449,68 @@ TEST_F(Auto_Sleep_Test, in_monster_mode_the_clock_starts_after_the_countdown_and
     Run_Seconds(0.2);
     EXPECT_EQ(Result().Get_Status(), Status_Win_Lose::Vampire_Mode_Win);
 }
+
+// What is tested: each ending in each play mode (the saved play mode; `Boss` is the monster mode):
+// the clock running out with no monster alive, the last monster's death, the last occupant's death.
+// Expected: the result the rules name, `delay` seconds after the ending began; the death of every
+// occupant ends nothing in occupant mode (the human's own death is handled where it happens).
+enum class Ending { Time_Out, Kill_All, Occupants_Dead };
+
+struct Ending_Case {
+    const char* name;
+    Type_Mode_Play mode;
+    Ending ending;
+    std::optional<Status_Win_Lose> expected;
+    double delay;
+};
+
+class Ending_Test : public Game_Controller_Test, public ::testing::WithParamInterface<Ending_Case> {};
+
+TEST_P(Ending_Test, each_ending_shows_the_result_of_its_play_mode)
+{
+    const Ending_Case& c = GetParam();
+    DataSaved::Set_Type_Mode_Play(c.mode);
+    Set_Record(2, c.ending == Ending::Time_Out ? 4 : 60, {{Type_Player::Boss_Dracula, 1}});
+    if (c.mode == Type_Mode_Play::Boss) {
+        m_Record->m_Type_Player_Current = Type_Player::Boss_Dracula;
+        m_Record->m_All_Player_Join_Game[0].name = "Occupant 0";
+    }
+    Start_Match();
+    ASSERT_TRUE(Run_Until([&] { return Controller().Get_Is_Clock_Started(); }, 10.0));
+    const double began = Get_Engine().Get_Time().Get_Time();
+    switch (c.ending) {
+    case Ending::Time_Out: break;
+    case Ending::Kill_All: Controller().Decrease_Boss_In_Map(); break;
+    case Ending::Occupants_Dead:
+        Controller().Decrease_Player_In_Map();
+        Controller().Decrease_Player_In_Map();
+        break;
+    }
+    const bool shown = Run_Until([&] { return Controller().Get_Is_Show_UI_Win_Lose(); }, c.delay + 2.0);
+    if (!c.expected) {
+        EXPECT_FALSE(shown);
+        EXPECT_FALSE(Game_Controller::Get_Is_End_Level());
+        return;
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_NEAR(Get_Engine().Get_Time().Get_Time() - began, c.delay, 0.021);
+    EXPECT_EQ(Result().Get_Status(), *c.expected);
+    EXPECT_EQ(Controller().Get_Is_Time_Out(), c.ending == Ending::Time_Out);
+    EXPECT_EQ(Ads_Controller::Get_Last_Interstitial().m_Is_Win, Game_Controller::Is_Win(*c.expected));
+}
+
+using W = Status_Win_Lose;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Ending_Test,
+    ::testing::Values(
+        Ending_Case{"occupants_time_out_into_a_win", Type_Mode_Play::Player, Ending::Time_Out, W::Player_Mode_Win_Out_Of_Time, 4.0},
+        Ending_Case{"occupants_win_by_killing_every_monster", Type_Mode_Play::Player, Ending::Kill_All,
+                    W::Player_Mode_Win_Kill_All_Vampire, 3.0},
+        Ending_Case{"occupants_dying_end_nothing_in_occupant_mode", Type_Mode_Play::Player, Ending::Occupants_Dead, std::nullopt, 1.0},
+        Ending_Case{"a_monster_timing_out_loses", Type_Mode_Play::Boss, Ending::Time_Out, W::Vampire_Mode_Lose, 4.0},
+        Ending_Case{"a_monster_loses_when_every_monster_is_dead", Type_Mode_Play::Boss, Ending::Kill_All, W::Vampire_Mode_Lose, 3.0},
+        Ending_Case{"a_monster_wins_when_every_occupant_is_dead", Type_Mode_Play::Boss, Ending::Occupants_Dead, W::Vampire_Mode_Win, 1.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Timed attack ----
 

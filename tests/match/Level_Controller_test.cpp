@@ -321,6 +321,197 @@ TEST_F(Level_Controller_Test, the_line_up_beat_releases_one_waiting_monster_per_
     EXPECT_EQ(m_Rooms[0]->Get_Count_Boss_Line_Up(), 1);
 }
 
+// ---- The monster room searches as one table ----
+
+enum class Search { Normal, V2, Line_Up, Lower_2, Check_Line_Up };
+
+// What is tested: one call of a monster room search on a map of `rooms` rooms. Rooms in `occupied`
+// get an owner in that order (the human's slot for `human`, computer slots for the others); each
+// room then has `attackers[i]` monsters attacking and `waiting[i]` in line; doors in `broken` are
+// gone while their sleepers live; the human walks inside room `inside`. `prev` is the room a monster
+// comes from (the excluded room of the less-crowded search), -1 for none.
+// Expected: the answer is one of `expected` ("none" for no room, "true"/"false" for the check); a
+// set where the rule draws at random among equals.
+struct Monster_Search_Case {
+    const char* name;
+    Search search;
+    int rooms;
+    std::vector<int> occupied;
+    int human;
+    std::vector<int> attackers;
+    std::vector<int> waiting;
+    std::vector<int> broken;
+    int inside;
+    int prev;
+    std::set<std::string> expected;
+};
+
+class Monster_Search_Test : public Level_Controller_Test, public ::testing::WithParamInterface<Monster_Search_Case> {};
+
+TEST_P(Monster_Search_Test, a_monster_search_answers_the_room_the_rules_name)
+{
+    const Monster_Search_Case& c = GetParam();
+    Make_Rooms(c.rooms);
+    Start_Registry();
+    int computer = static_cast<int>(Type_Player::Player_2);
+    for (int i : c.occupied) Occupy(i, i == c.human ? Type_Player::Player_1 : static_cast<Type_Player>(computer++));
+    for (std::size_t i = 0; i < c.attackers.size(); ++i)
+        for (int k = 0; k < c.attackers[i]; ++k) {
+            Fake_Boss& boss = Make_Boss();
+            boss.Set_Room_Attacking(m_Rooms[i]);
+            m_Rooms[i]->Add_Boss_Attacking(boss, false);
+        }
+    for (std::size_t i = 0; i < c.waiting.size(); ++i)
+        for (int k = 0; k < c.waiting[i]; ++k) m_Rooms[i]->Add_Boss_Line_Up(Make_Boss());
+    for (int i : c.broken) m_Rooms[static_cast<std::size_t>(i)]->Get_Door_Of_Room()->Get_Object().Destroy();
+    if (c.inside >= 0) m_Rooms[static_cast<std::size_t>(c.inside)]->Set_Has_Character_In_Room(true);
+    Room_Controller* prev = c.prev >= 0 ? m_Rooms[static_cast<std::size_t>(c.prev)] : nullptr;
+    Fake_Boss& boss = Make_Boss();
+
+    std::string answer;
+    switch (c.search) {
+    case Search::Normal: answer = Name(m_Registry->Find_Room_Normal(boss)); break;
+    case Search::V2: answer = Name(m_Registry->Find_Room_V2(prev, boss)); break;
+    case Search::Line_Up: answer = Name(m_Registry->Find_Room_To_Line_Up(prev, boss)); break;
+    case Search::Lower_2:
+        answer = Name(m_Registry->Find_Room_Has_Lower_2_Player(
+            prev ? static_cast<std::int64_t>(prev->Get_Object().Get_Instance_Id()) : -1));
+        break;
+    case Search::Check_Line_Up: answer = m_Registry->Check_Has_Room_Line_Up(prev) ? "true" : "false"; break;
+    }
+    EXPECT_TRUE(c.expected.count(answer)) << "answered " << answer;
+    // No search gives an order: the monster decides what to do with the room it is told.
+    EXPECT_TRUE(boss.m_Orders.empty());
+}
+
+using S = Search;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Monster_Search_Test,
+    ::testing::Values(
+        // The normal choice.
+        Monster_Search_Case{"normal_with_no_occupied_room_gives_none", S::Normal, 2, {}, -1, {}, {}, {}, -1, -1, {"none"}},
+        Monster_Search_Case{"normal_with_one_occupied_room_gives_it", S::Normal, 3, {1}, -1, {}, {}, {}, -1, -1, {"Room_2"}},
+        Monster_Search_Case{"normal_with_two_rooms_starts_with_the_first_taken", S::Normal, 3, {2, 0}, -1, {}, {}, {}, -1, -1, {"Room_3"}},
+        Monster_Search_Case{"normal_goes_for_an_exposed_sleeper_first", S::Normal, 4, {0, 1, 2, 3}, 0, {}, {}, {3}, -1, -1, {"Room_4"}},
+        Monster_Search_Case{"normal_first_choice_of_four_is_not_the_humans_room", S::Normal, 4, {0, 1, 2, 3}, 0, {}, {}, {}, -1, -1,
+                            {"Room_2", "Room_3", "Room_4"}},
+        Monster_Search_Case{"normal_follows_the_human_walking_inside_a_room", S::Normal, 4, {0, 1, 2, 3}, -1, {}, {}, {}, 2, -1, {"Room_3"}},
+        // The less-crowded search.
+        Monster_Search_Case{"lower_2_takes_rooms_with_at_most_one_attacker", S::Lower_2, 3, {0, 1, 2}, -1, {2, 1, 0}, {}, {}, -1, -1,
+                            {"Room_2", "Room_3"}},
+        Monster_Search_Case{"lower_2_leaves_out_the_given_room", S::Lower_2, 3, {0, 1, 2}, -1, {2, 1, 0}, {}, {}, -1, 2, {"Room_2"}},
+        Monster_Search_Case{"lower_2_with_every_room_crowded_gives_none", S::Lower_2, 2, {0, 1}, -1, {2, 3}, {}, {}, -1, -1, {"none"}},
+        Monster_Search_Case{"lower_2_never_offers_a_room_without_owner", S::Lower_2, 3, {0}, -1, {2}, {}, {}, -1, -1, {"none"}},
+        // The line-up check.
+        Monster_Search_Case{"check_is_true_when_a_monster_waits_at_another_room", S::Check_Line_Up, 2, {0, 1}, -1, {}, {0, 1}, {}, -1, -1, {"true"}},
+        Monster_Search_Case{"check_is_false_while_a_room_has_at_most_one_attacker", S::Check_Line_Up, 2, {0, 1}, -1, {2, 1}, {}, {}, -1, -1, {"false"}},
+        Monster_Search_Case{"check_is_true_when_every_other_room_is_crowded", S::Check_Line_Up, 2, {0, 1}, -1, {0, 2}, {}, {}, -1, 0, {"true"}},
+        Monster_Search_Case{"check_ignores_the_line_at_the_room_left_behind", S::Check_Line_Up, 2, {0, 1}, -1, {}, {2, 0}, {}, -1, 0, {"false"}},
+        Monster_Search_Case{"check_is_true_with_no_other_occupied_room", S::Check_Line_Up, 2, {0}, -1, {}, {}, {}, -1, 0, {"true"}},
+        // The line-up room.
+        Monster_Search_Case{"line_up_takes_the_room_with_the_fewest_waiting", S::Line_Up, 3, {0, 1, 2}, -1, {}, {2, 0, 1}, {}, -1, -1, {"Room_2"}},
+        Monster_Search_Case{"line_up_leaves_out_the_room_left_behind", S::Line_Up, 3, {0, 1, 2}, -1, {}, {2, 0, 1}, {}, -1, 1, {"Room_3"}},
+        Monster_Search_Case{"line_up_draws_among_equally_short_lines", S::Line_Up, 3, {0, 1, 2}, -1, {}, {1, 0, 0}, {}, -1, -1, {"Room_2", "Room_3"}},
+        Monster_Search_Case{"line_up_with_no_other_room_falls_back_to_the_normal_choice", S::Line_Up, 2, {1}, -1, {}, {}, {}, -1, 1, {"Room_2"}},
+        // The second version.
+        Monster_Search_Case{"v2_lines_up_while_a_monster_waits_somewhere", S::V2, 3, {2, 0}, -1, {}, {0, 0, 1}, {}, -1, -1, {"Room_1"}},
+        Monster_Search_Case{"v2_keeps_a_normal_choice_with_fewer_than_two_attackers", S::V2, 3, {2, 0}, -1, {0, 0, 1}, {}, {}, -1, -1, {"Room_3"}},
+        Monster_Search_Case{"v2_turns_from_a_crowded_normal_choice_to_a_less_crowded_room", S::V2, 3, {2, 0}, -1, {0, 0, 2}, {}, {}, -1, -1,
+                            {"Room_1"}},
+        Monster_Search_Case{"v2_with_no_occupied_room_gives_none", S::V2, 2, {}, -1, {}, {}, {}, -1, -1, {"none"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The turn count is drawn from the number of occupied rooms when a monster first asks, and kept.
+TEST_F(Level_Controller_Test, the_turn_count_is_two_below_three_occupied_rooms_and_three_from_then_on)
+{
+    struct Case {
+        int occupied;
+        int turn;
+    };
+    const Case cases[] = {{0, 2}, {1, 2}, {2, 2}, {3, 3}, {4, 3}};
+    Make_Rooms(4);
+    Start_Registry();
+    int taken = 0;
+    std::uint64_t key = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.occupied) + " occupied rooms");
+        for (; taken < c.occupied; ++taken) Occupy(taken, static_cast<Type_Player>(taken + 1));
+        EXPECT_EQ(m_Registry->Init_Turn_Force_Has_Player(Type_Level::Hard), c.turn);
+        EXPECT_EQ(m_Registry->Get_Turn_Force_Boss_Attack_Player(key++, Type_Level::Easy), c.turn);
+    }
+    EXPECT_EQ(m_Registry->Get_Turn_Force_Boss_Attack_Player(1, Type_Level::Easy), 2) << "a stored turn count changed";
+}
+
+// What is tested: a monster first chooses while two rooms are occupied (turn count 2), then two more
+// rooms are taken, the human's among them. Expected: its second choice is the human's room; from then
+// on its turn count is drawn afresh (3 with four rooms), so every third choice is.
+TEST_F(Level_Controller_Test, a_monster_whose_turn_count_is_two_goes_for_the_human_on_its_second_choice)
+{
+    Make_Rooms(4);
+    Start_Registry();
+    Occupy(1, Type_Player::Player_2);
+    Occupy(2, Type_Player::Player_3);
+    Fake_Boss& boss = Make_Boss();
+    ASSERT_NE(m_Registry->Find_Room_Normal(boss), nullptr);   // the alternation of two rooms
+    ASSERT_EQ(m_Registry->Get_Turn_Force_Boss_Attack_Player(boss.Get_Instance_Id(), boss.m_Type_Level), 2);
+    Occupy(0, Type_Player::Player_1);
+    Occupy(3, Type_Player::Player_4);
+    std::vector<bool> is_Human;
+    for (int i = 0; i < 5; ++i) {
+        Room_Controller* room = m_Registry->Find_Room_Normal(boss);
+        ASSERT_NE(room, nullptr);
+        is_Human.push_back(room == m_Rooms[0]);
+    }
+    EXPECT_EQ(is_Human, (std::vector<bool>{false, true, false, false, true}));
+    EXPECT_EQ(m_Registry->Get_Turn_Force_Boss_Attack_Player(boss.Get_Instance_Id(), boss.m_Type_Level), 3);
+}
+
+// What is tested: a room that more than two monsters attack, on a map where it is the only occupied
+// room. Expected: asked by the room, its last attacker is taken off the list and sent back at this
+// room; asked by the roster, the monster the roster names is; with no attacker listed nobody moves.
+struct Full_Attacking_Case {
+    const char* name;
+    int attackers;
+    bool is_From_Boss_Manager;
+    bool last_Ordered;
+    bool named_Ordered;
+    int attackers_After;
+};
+
+class Full_Attacking_Test : public Level_Controller_Test, public ::testing::WithParamInterface<Full_Attacking_Case> {};
+
+TEST_P(Full_Attacking_Test, a_crowded_room_that_is_the_only_occupied_one_keeps_its_monsters_at_its_door)
+{
+    const Full_Attacking_Case& c = GetParam();
+    Make_Rooms(2);
+    Start_Registry();
+    Room_Controller& room = *m_Rooms[1];
+    Occupy(1, Type_Player::Player_2);
+    ASSERT_EQ(m_Registry->Get_Count_All_Room_Has_Player(), 1);
+    std::vector<Fake_Boss*> attackers;
+    for (int k = 0; k < c.attackers; ++k) {
+        attackers.push_back(&Make_Boss());
+        room.Add_Boss_Attacking(*attackers.back(), false);
+    }
+    Fake_Boss& named = Make_Boss();
+    m_Registry->Room_Is_Full_Attacking(room, named, c.is_From_Boss_Manager);
+    const std::vector<Room_Controller*> sent_Back{&room};
+    const std::vector<Room_Controller*> unmoved;
+    if (!attackers.empty()) {
+        EXPECT_EQ(attackers.back()->m_Orders, c.last_Ordered ? sent_Back : unmoved);
+        EXPECT_TRUE(attackers.front()->m_Orders.empty());
+    }
+    EXPECT_EQ(named.m_Orders, c.named_Ordered ? sent_Back : unmoved);
+    EXPECT_EQ(room.Get_Count_Boss_Attacking(), c.attackers_After);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Full_Attacking_Test,
+                         ::testing::Values(Full_Attacking_Case{"asked_by_the_room", 3, false, true, false, 2},
+                                           Full_Attacking_Case{"asked_by_the_roster", 3, true, false, true, 3},
+                                           Full_Attacking_Case{"asked_by_the_room_with_no_attacker_listed", 0, false, false,
+                                                               false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Start and restore points ----
 
 TEST_F(Level_Controller_Test, after_the_first_start_point_the_random_ones_use_up_all_others_before_point_0_returns)

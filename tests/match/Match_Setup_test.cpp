@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "data/Content_Loader.h"
@@ -59,11 +60,17 @@ struct Time_Case {
     int seconds;
 };
 
+// A factor that is no number, or an infinite one, keeps the time as authored; a huge one is held
+// below the range of whole seconds instead of overflowing it.
 TEST_F(Match_Setup_Test, arrival_times_are_scaled_by_the_time_factor_and_cut_to_whole_seconds)
 {
+    const double no_Number = std::numeric_limits<double>::quiet_NaN();
+    const double infinite = std::numeric_limits<double>::infinity();
     const Time_Case cases[] = {
-        {{1, 30, 0}, 0.5, 0, 45}, {{2, 0, 0}, 1.0, 2, 0}, {{0, 59, 0}, 0.5, 0, 29},
-        {{1, 0, 0}, 1.25, 1, 15}, {{0, 0, 0}, 0.7, 0, 0},  {{10, 5, 0}, 0.1, 1, 0},
+        {{1, 30, 0}, 0.5, 0, 45},        {{2, 0, 0}, 1.0, 2, 0},         {{0, 59, 0}, 0.5, 0, 29},
+        {{1, 0, 0}, 1.25, 1, 15},        {{0, 0, 0}, 0.7, 0, 0},         {{10, 5, 0}, 0.1, 1, 0},
+        {{1, 30, 0}, no_Number, 1, 30},  {{1, 30, 0}, infinite, 1, 30},  {{1, 30, 0}, -infinite, 1, 30},
+        {{1, 0, 0}, 1.0e12, 16666666, 40},
     };
     for (const Time_Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.input.minute) + ":" + std::to_string(c.input.seconds) + " x " + std::to_string(c.factor));
