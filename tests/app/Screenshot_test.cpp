@@ -116,7 +116,9 @@ TEST_F(Screenshot_Test, a_match_mid_way_is_drawn_under_xvfb)
     const std::string png = (m_Folder / "match.png").string();
     Run_Result run = test_support::Run_Process(
         BEDLOCK_EXE, Data_Arg() + " --screenshot '" + png + "' --scene In_Game --after 60 --seed 5",
-        "env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER xvfb-run -a ");
+        // The X client libraries keep a few allocations of their own until exit; in sanitizer builds
+        // the leak check would report them as the game's. Every other run of the game keeps it.
+        "env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a ");
     ASSERT_EQ(run.exit_Code, 0) << run.output;
     EXPECT_NE(run.output.find("screenshot of scene In_Game after 60 s"), std::string::npos) << run.output;
     EXPECT_GT(Count_Colours(png), 200u);
