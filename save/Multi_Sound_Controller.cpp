@@ -62,6 +62,11 @@ void Multi_Sound_Controller::Update_Status_Waiting()
     if (m_All_Audio_Playing.empty()) return;
     m_All_Audio_Waiting.push_back(std::move(m_All_Audio_Playing.front()));
     m_All_Audio_Playing.erase(m_All_Audio_Playing.begin());
+    Schedule_Clear_Temp_Source();
+}
+
+void Multi_Sound_Controller::Schedule_Clear_Temp_Source()
+{
     Cancel_Invoke("Clear_Temp_Source");
     Invoke("Clear_Temp_Source", m_Time_Clear_Data, [this] { Clear_Temp_Source(); }, engine::Time_Kind::Real);
 }
@@ -73,8 +78,11 @@ void Multi_Sound_Controller::Clear_Temp_Source()
 }
 
 // A stopped source is free again at once: waiting for its clip's end would keep silent sources booked.
+// Sources coming back start the quiet period as a finished use does; without it a pool grown before the
+// switch kept its surplus until some later sound ended.
 void Multi_Sound_Controller::Stop_All()
 {
+    if (m_All_Audio_Playing.empty()) return;
     for (auto& source : m_All_Audio_Playing) {
         source->Stop();
         m_All_Audio_Waiting.push_back(std::move(source));
@@ -82,6 +90,7 @@ void Multi_Sound_Controller::Stop_All()
     m_All_Audio_Playing.clear();
     m_Time_Start_Playing.clear();
     m_Time_End_Playing.clear();
+    Schedule_Clear_Temp_Source();
 }
 
 void Multi_Sound_Controller::Update()

@@ -44,6 +44,8 @@ public:
 
 private:
     std::unique_ptr<engine::Audio_Source> Make_Source() const;
+    // Cancels a pending shrink and schedules one after the quiet period.
+    void Schedule_Clear_Temp_Source();
 
     engine::Audio_Service* m_Service = nullptr;
     std::vector<std::unique_ptr<engine::Audio_Source>> m_All_Audio_Waiting;   // a stack: the last is used first

@@ -140,6 +140,58 @@ TEST_F(Remote_Settings_Test, each_settings_file_changes_exactly_what_it_may)
     }
 }
 
+// What is tested: a flag whose fetched text is no number keeps the value in force, also when that value
+// is on; a number replaces it, on only for 1.
+// Actions: per case a RootManager whose scene switches tutorials off, a first fetch that sets all four
+// flags, then a second fetch that gives all four the same text.
+// Expected: every flag, in the settings and in RootManager, is as the case says; a refused text is
+// logged once per flag and a number is not.
+TEST_F(Remote_Settings_Test, an_unreadable_flag_keeps_the_value_in_force_even_when_it_is_on)
+{
+    const char* const k_Flags[] = {"AB_Hold_Level3012", "Init_AB_FourLevel_0901", "Config_On_Tut_1101",
+                                   "AB_LEVEL_V020_VERYHARD"};
+    auto file_setting_all_flags = [&](const std::string& text) {
+        std::string json = "{";
+        for (const char* key : k_Flags) json += std::string(json.size() > 1 ? ", " : "") + '"' + key + "\": \"" + text + '"';
+        return json + "}";
+    };
+    struct Case {
+        const char* earlier;
+        const char* later;
+        bool expected;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"1", "yes", true, true},  {"1", "on", true, true},   {"1", "1.0", true, true},
+        {"1", "true", true, true}, {"0", "yes", false, true}, {"1", "0", false, false},
+        {"1", "2", false, false},  {"1", "-1", false, false}, {"1", "OFF", false, false},
+        {"1", "", false, false},   {"0", " 1 ", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "earlier \"" << c.earlier << "\", later \"" << c.later << '"');
+        if (RootManager* old_root = RootManager::Instance()) old_root->Get_Object().Destroy();
+        Run_Frames(1);
+        Make_Root_Manager([](RootManager& root) { root.m_Is_On_Tutorials = false; });
+        Remote_Config config(m_Dir.Path());
+        Remote_Settings settings;
+        test_support::Write_File(Settings_File(), file_setting_all_flags(c.earlier));
+        ASSERT_TRUE(settings.initRemoteConfig(config));
+        ASSERT_EQ(RootManager::Check_Is_On_Tutorials(), std::string(c.earlier) == "1");
+
+        Clear_Log();
+        test_support::Write_File(Settings_File(), file_setting_all_flags(c.later));
+        ASSERT_TRUE(settings.initRemoteConfig(config));
+        EXPECT_EQ(settings.m_Is_AB_Hold_Level3012, c.expected);
+        EXPECT_EQ(settings.m_Is_Init_AB_FourLevel_0901, c.expected);
+        EXPECT_EQ(settings.m_Is_On_Tut_1101, std::optional<bool>(c.expected));
+        EXPECT_EQ(settings.m_Is_AB_Level_Very_Hard, c.expected);
+        EXPECT_EQ(RootManager::Check_Is_On_Tutorials(), c.expected);
+        EXPECT_EQ(RootManager::Check_AB_Level_Very_Hard(), c.expected);
+        for (const char* key : k_Flags)
+            EXPECT_EQ(Count_Warnings_Containing(std::string("the flag \"") + key + '"'), c.refused ? 1u : 0u) << key;
+    }
+}
+
 TEST_F(Remote_Settings_Test, every_refused_value_is_logged_with_its_key_and_reason)
 {
     test_support::Write_File(Settings_File(), R"({"Max_Energy": "0", "Time_Full_Level_pencent": "abc"})");
