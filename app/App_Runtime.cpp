@@ -50,7 +50,10 @@ bool App_Runtime::Load_Content(const std::string& content_Dir, std::ostream& err
     if (!tables_Ok || !clips_Ok || !sounds.loaded || !sounds.errors.empty()) {
         err << "bedlock: the game's content in '" << content_Dir << "' is broken:\n";
         report.Print(err);
-        for (const std::string& line : clip_Errors) err << line << "\n";
+        // The content report already names every problem of the clip tables; theirs are printed only
+        // when the report has nothing to say about them.
+        if (report.Is_Clean())
+            for (const std::string& line : clip_Errors) err << line << "\n";
         for (const std::string& line : sounds.errors) err << line << "\n";
         return false;
     }
