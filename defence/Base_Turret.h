@@ -115,6 +115,8 @@ public:
     virtual bool Get_Is_Ready() { return false; }
     virtual void Set_Is_Ready(bool is_Cooling) { (void)is_Cooling; }
     virtual float Get_Time_Stun() const { return 0.0f; }
+    // The tutorial's pointing hand at this item's upgrade; only the shooting turret has one.
+    virtual void Show_Tut_5() {}
 
 protected:
     // Raises the level by one unless it is the last; answers whether it rose.

@@ -43,6 +43,14 @@ void Base_Turret_Can_Upgrade::Remove_Coin_Energy_Listeners()
 
 void Base_Turret_Can_Upgrade::On_Disable() { Remove_Coin_Energy_Listeners(); }
 
+// The payment raised the coin signal while the item still had its old level, and a free upgrade raises
+// none: without this the arrow would stay on an item that has just reached its last level.
+void Base_Turret_Can_Upgrade::Upgrade_Item_Success()
+{
+    Base_Turret::Upgrade_Item_Success();
+    Data_Coin_Energy_Change();
+}
+
 bool Base_Turret_Can_Upgrade::Check_Can_Upgrade()
 {
     Data_Player* data_Player = Get_Data_Player();

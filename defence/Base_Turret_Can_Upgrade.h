@@ -15,6 +15,8 @@ public:
     // Subscribes Data_Coin_Energy_Change to both signals (once; a new owner replaces the old ones).
     void Register_Data_Coin_Energy_Change();
     virtual void Data_Coin_Energy_Change() {}
+    // The level rises, then the arrow is judged again on the new level.
+    void Upgrade_Item_Success() override;
 
     // Not at the last level, the next level's requirement met (the owner's best level of the required
     // kind + 1 reaches it), and the occupant can pay the discounted price.

@@ -141,6 +141,8 @@ void Door_Controller::Start()
 {
     Base_Turret_Can_Upgrade::Start();
     m_CD_SKill_1 = 30.0f;
+    // Known before the door closes: a blow during the slide shakes the model from here.
+    if (engine::Scene_Object* shake = m_Model_Shake.Get()) m_Default_Pos = shake->Get_Local_Position();
     if (m_Type_Direction_Door != Type_Direction::None)
         if (engine::Scene_Object* model = m_Model_Door.Get()) model->Set_Local_Rotation(Get_Rotation_By_Direction(m_Type_Direction_Door));
     Show_Bar(false);
@@ -244,7 +246,9 @@ void Door_Controller::On_Door_Closed()
         if (Game_Controller* controller = Game_Controller::Instance())
             controller->Change_Tag_Character_Player(Tags::Untagged, room);
     // A monster that followed the occupant here turns to the bed: joins with the monsters' movement.
-    if (engine::Scene_Object* shake = m_Model_Shake.Get()) m_Default_Pos = shake->Get_Local_Position();
+    // Mid-shake the model is off its rest, and taking that as the rest would offset it for good.
+    if (!m_Tween_Shake.Is_Active())
+        if (engine::Scene_Object* shake = m_Model_Shake.Get()) m_Default_Pos = shake->Get_Local_Position();
     m_Is_Closed = true;
 }
 

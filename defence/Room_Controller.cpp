@@ -752,8 +752,11 @@ void Room_Controller::On_Tutorial_Progress()
     const int index = Utils::Get_Index_Claimed_Mission_Tutorial();
     if (index == 3) {
         if (Ground_Controller* tile = Pick_Random_Tile(m_All_Ground_Using_Build_Turret)) tile->Show_Tut_4();
+    } else if (index == 4) {
+        // The step after building the first turret: its upgrade.
+        Drop_Departed(m_All_Turret_In_Room);
+        if (!m_All_Turret_In_Room.empty()) m_All_Turret_In_Room.front()->Show_Tut_5();
     }
-    // At index 4 the hand points at the first turret's upgrade, which joins with the turret's own work.
     if (index == 5)
         if (Ground_Controller* tile = Pick_Random_Tile(m_All_Ground_Can_Build)) tile->Show_Tut_4();
 }

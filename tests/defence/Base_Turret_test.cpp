@@ -340,6 +340,152 @@ TEST_F(Item_Test, a_turret_joins_its_rooms_list_when_built_and_leaves_it_when_de
     EXPECT_EQ(room.Get_Count_Ground_Can_Build(), 4);
 }
 
+// ---- Whether an upgrade can be bought, and the arrows that say so ----
+
+struct Can_Upgrade_Case {
+    const char* name;
+    Type_Turret kind;
+    int level;
+    int coins;
+    int energy;
+    int door_Level;
+    bool has_Owner;
+    bool expected;
+    // The owner's best level of the required kind recorded by the check (-1: no requirement).
+    int connect;
+};
+
+class Can_Upgrade_Test : public Item_Test, public ::testing::WithParamInterface<Can_Upgrade_Case> {};
+
+// Bed: next prices 50, 70, 90; level 3 needs the door at level 2 (counted from 1). Turret: next prices
+// 70, 95 + 10 energy, 130 + 15 energy; level 3 needs the energy tower at level 2. Door: 40, 55, 75.
+TEST_P(Can_Upgrade_Test, an_upgrade_can_be_bought_below_the_last_level_with_its_requirement_and_its_price)
+{
+    const Can_Upgrade_Case& c = GetParam();
+    Room_Controller& room = Make_Room(4);
+    Run_Frames(1);
+    if (c.has_Owner) room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_2);
+    Data_Player& owner = Player(Type_Player::Player_2);
+    Door_Controller* door = room.Get_Door_Of_Room();
+    door->Set_Level_Curr(c.door_Level);
+    door->Update_Model_Price();
+    door->Add_Data_To_Player();
+    Base_Turret_Can_Upgrade* item = nullptr;
+    if (c.kind == Type_Turret::Bed) item = room.Get_Bed_Controller();
+    if (c.kind == Type_Turret::Door) item = door;
+    if (c.kind == Type_Turret::Turret) item = dynamic_cast<Base_Turret_Can_Upgrade*>(Gift(room, Type_Turret::Turret, 1));
+    ASSERT_NE(item, nullptr);
+    item->Set_Level_Curr(c.level);
+    item->Update_Model_Price();
+    item->Add_Data_To_Player();
+    owner.Increase_Coin(c.coins, false);
+    owner.Increase_Energy(c.energy);
+    EXPECT_EQ(item->Check_Can_Upgrade(), c.expected);
+    if (c.connect >= 0) {
+        EXPECT_EQ(item->Get_Level_Turret_Connect(), c.connect);
+    }
+    // Asking changes nothing.
+    EXPECT_EQ(owner.Get_Sum_Coin(), c.coins);
+    EXPECT_EQ(item->Get_Level_Curr(), c.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Can_Upgrade_Test,
+    ::testing::Values(Can_Upgrade_Case{"bed_at_the_exact_price", Type_Turret::Bed, 0, 50, 0, 0, true, true, -1},
+                      Can_Upgrade_Case{"bed_one_coin_short", Type_Turret::Bed, 0, 49, 0, 0, true, false, -1},
+                      Can_Upgrade_Case{"bed_whose_door_is_below_the_requirement", Type_Turret::Bed, 2, 1000, 0, 0, true, false, 0},
+                      Can_Upgrade_Case{"bed_whose_door_meets_the_requirement", Type_Turret::Bed, 2, 90, 0, 1, true, true, 1},
+                      Can_Upgrade_Case{"bed_at_the_last_level", Type_Turret::Bed, 3, 1000, 0, 3, true, false, -1},
+                      Can_Upgrade_Case{"door_without_requirement", Type_Turret::Door, 0, 40, 0, 0, true, true, -1},
+                      Can_Upgrade_Case{"turret_one_energy_short", Type_Turret::Turret, 1, 95, 9, 0, true, false, -1},
+                      Can_Upgrade_Case{"turret_with_coins_and_energy", Type_Turret::Turret, 1, 95, 10, 0, true, true, -1},
+                      Can_Upgrade_Case{"turret_without_the_energy_tower_it_needs", Type_Turret::Turret, 2, 1000, 100, 0, true,
+                                       false, 0},
+                      Can_Upgrade_Case{"bed_of_a_room_without_owner", Type_Turret::Bed, 0, 1000, 0, 0, false, false, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Marker_Test : public Item_Test {
+protected:
+    static bool Shown(const Base_Turret& item) { return item.m_Obj_Upgrade->Is_Active_Self(); }
+};
+
+// What is tested: the human's bed and door as its coins rise (the door follows every coin change, the
+// bed looks at each payment: it earns 5 a second). Expected: each arrow shows exactly while its next
+// level is affordable, a computer occupant's never do, and the build tiles' "+" show for the human only.
+TEST_F(Marker_Test, the_humans_arrows_show_exactly_while_an_upgrade_is_affordable)
+{
+    Room_Controller& room = Owned_Room(Type_Player::Player_1, 0);
+    Data_Player& human = Player(Type_Player::Player_1);
+    Bed_Controller& bed = *room.Get_Bed_Controller();
+    Door_Controller& door = *room.Get_Door_Of_Room();
+    Run_Seconds(1.05);
+    ASSERT_EQ(human.Get_Sum_Coin(), 5);
+    EXPECT_FALSE(Shown(bed));
+    EXPECT_FALSE(Shown(door));
+    human.Increase_Coin(35, true);   // 40: the door's price
+    EXPECT_TRUE(Shown(door));
+    EXPECT_FALSE(Shown(bed));
+    human.Increase_Coin(5, true);   // 45, and 50 after the next payment: the bed's price
+    EXPECT_FALSE(Shown(bed));
+    Run_Seconds(1.0);
+    EXPECT_TRUE(Shown(bed));
+    human.Decrease_Coin(20);
+    EXPECT_FALSE(Shown(door));
+    for (Ground_Controller* tile : room.Get_All_Ground_Can_Build()) EXPECT_TRUE(Shown(*tile));
+
+    Room_Controller& other = Owned_Room(Type_Player::Player_2, 5000, 0);
+    Player(Type_Player::Player_2).Increase_Coin(10, true);
+    Run_Seconds(1.05);
+    EXPECT_FALSE(Shown(*other.Get_Bed_Controller()));
+    EXPECT_FALSE(Shown(*other.Get_Door_Of_Room()));
+    for (Ground_Controller* tile : other.Get_All_Ground_Can_Build()) EXPECT_FALSE(Shown(*tile));
+
+    room.Set_Player_Owner(Type_Player::None);
+    for (Ground_Controller* tile : room.Get_All_Ground_Can_Build()) EXPECT_FALSE(Shown(*tile));
+}
+
+// What is tested: the human upgrades its door and its bed to the last level with coins to spare.
+// Expected: each arrow disappears with the last upgrade, not a payment later.
+TEST_F(Marker_Test, an_arrow_goes_as_soon_as_its_item_reaches_the_last_level)
+{
+    Room_Controller& room = Owned_Room(Type_Player::Player_1, 0);
+    Data_Player& human = Player(Type_Player::Player_1);
+    Bed_Controller& bed = *room.Get_Bed_Controller();
+    Door_Controller& door = *room.Get_Door_Of_Room();
+    human.Increase_Coin(10000, true);
+    Run_Seconds(1.05);
+    for (Base_Turret_Can_Upgrade* item : {static_cast<Base_Turret_Can_Upgrade*>(&door), static_cast<Base_Turret_Can_Upgrade*>(&bed)}) {
+        while (item->Get_Has_Next_Level()) {
+            EXPECT_TRUE(Shown(*item)) << static_cast<int>(item->Get_Type_Turret()) << " at " << item->Get_Level_Curr();
+            ASSERT_TRUE(Utils::Update_Turret(false, &human, Type_Player::Player_1, item->Get_Price_Upgrade(), item));
+        }
+        EXPECT_EQ(item->Get_Level_Curr(), 3);
+        EXPECT_FALSE(Shown(*item)) << static_cast<int>(item->Get_Type_Turret());
+    }
+    human.Increase_Coin(1, true);
+    Run_Seconds(1.05);
+    EXPECT_FALSE(Shown(bed));
+    EXPECT_FALSE(Shown(door));
+}
+
+TEST_F(Marker_Test, the_bed_and_door_tutorial_steps_show_their_arrow_without_coins)
+{
+    DataSaved::Set_Is_Complete_Tutorial(false);
+    DataSaved::Set_Type_Mode_Gameplay_Playing(Type_Mode_Gameplay::Story);
+    DataSaved::Set_Current_Loading_Level(0);
+    struct Case { int index; bool bed; bool door; };
+    for (const Case& c : {Case{1, true, false}, Case{2, false, true}, Case{3, false, false}}) {
+        DataSaved::Set_Index_Claimed_Mission_Tutorial(c.index);
+        Room_Controller& room = Owned_Room(Type_Player::Player_1, 0);
+        Run_Seconds(1.05);
+        EXPECT_EQ(Shown(*room.Get_Bed_Controller()), c.bed) << c.index;
+        EXPECT_EQ(Shown(*room.Get_Door_Of_Room()), c.door) << c.index;
+        room.Set_Player_Owner(Type_Player::None);
+        room.Get_Object().Destroy();
+        Run_Frames(1);
+    }
+}
+
 // ---- Taps ----
 
 TEST_F(Item_Test, a_tap_opens_the_panel_for_the_humans_own_items_only)
@@ -365,6 +511,32 @@ TEST_F(Item_Test, a_tap_opens_the_panel_for_the_humans_own_items_only)
     Free_Tile(other)->On_Ready_Click_Turret();
     EXPECT_EQ(Screens().Get_Count_Open_UI_Upgrade(), 3);
     EXPECT_EQ(Screens().Get_Count_Open_UI_Build(), 1);
+}
+
+// The panel stops at level 19 even for a kind whose table goes further.
+TEST_F(Item_Test, from_level_19_on_a_tap_shows_the_maximum_level_notice_even_when_the_table_goes_on)
+{
+    Data_Info_Turret& table = m_Content.m_All_Info_Turrets[static_cast<std::size_t>(Type_Turret::Turret)];
+    while (table.m_All_Price_Upgrades.size() < 25) {
+        table.m_All_Price_Upgrades.push_back(table.m_All_Price_Upgrades.back());
+        table.model_Skills.push_back(table.model_Skills.back());
+        table.m_Requirement_Upgrades.push_back({Type_Turret::None, 0});
+    }
+    struct Case { int level; bool opens_Panel; };
+    Room_Controller& room = Owned_Room(Type_Player::Player_1, 0, 0, 5);
+    for (const Case& c : {Case{0, true}, Case{18, true}, Case{19, false}, Case{20, false}, Case{24, false}}) {
+        Base_Turret* turret = Gift(room, Type_Turret::Turret, c.level + 1);
+        ASSERT_NE(turret, nullptr);
+        ASSERT_EQ(turret->Get_Level_Curr(), c.level);
+        const int panels = Screens().Get_Count_Open_UI_Upgrade();
+        const int notices = Screens().Get_Count_Max_Level();
+        turret->On_Ready_Click_Turret();
+        EXPECT_EQ(Screens().Get_Count_Open_UI_Upgrade(), panels + (c.opens_Panel ? 1 : 0)) << c.level;
+        EXPECT_EQ(Screens().Get_Count_Max_Level(), notices + (c.opens_Panel ? 0 : 1)) << c.level;
+        if (c.opens_Panel) {
+            EXPECT_EQ(Screens().m_Last_Next.level, c.level + 1);
+        }
+    }
 }
 
 TEST_F(Item_Test, at_the_last_level_a_tap_shows_the_maximum_level_notice_instead_of_the_panel)

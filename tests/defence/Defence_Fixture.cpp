@@ -123,6 +123,19 @@ void Recording_Screens::Open_UI_Fix_Door_Now(int saves_Left, std::function<void(
     if (done) done(m_Fix_Door);
 }
 
+// ---- Recording monster ----
+
+void Recording_Boss::Force_Move_And_Attack_Door(Room_Controller& room)
+{
+    Match_Boss::Force_Move_And_Attack_Door(room);
+    m_Attack_Orders.push_back(&room);
+}
+
+void Recording_Boss::Moving_To_Line_Up(engine::Vec3 position, engine::Vec3 look_At)
+{
+    m_Line_Orders.push_back({position, look_At});
+}
+
 // ---- Rules fixture ----
 
 Rules_Fixture::Rules_Fixture()

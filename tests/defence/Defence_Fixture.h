@@ -3,6 +3,7 @@
 
 #include "data/Game_Content.h"
 #include "defence/Defence_Screens.h"
+#include "match/Match_Boss.h"
 #include "tests/support/Match_Fixture.h"
 #include "tests/support/Save_Fixture.h"
 
@@ -41,6 +42,22 @@ public:
     std::vector<int> m_Fix_Door_Offers;
     Model_Info_Turret m_Last_Next;
     Model_Price m_Last_Current;
+};
+
+// A monster that does nothing of its own and remembers every order the room and the door give it.
+class Recording_Boss final : public Match_Boss {
+public:
+    struct Line_Order {
+        engine::Vec3 position;
+        engine::Vec3 look_At;
+    };
+    void Force_Move_And_Attack_Door(Room_Controller& room) override;
+    void Moving_To_Line_Up(engine::Vec3 position, engine::Vec3 look_At) override;
+    void Destroy_Door_Complete() override { ++m_Door_Broken; }
+
+    std::vector<Room_Controller*> m_Attack_Orders;
+    std::vector<Line_Order> m_Line_Orders;
+    int m_Door_Broken = 0;
 };
 
 // What is tested here: items, rooms, beds and doors without a match controller. The scene holds the

@@ -185,6 +185,63 @@ TEST_F(Door_Test, a_cross_removed_during_its_immunity_leaves_a_later_cross_able_
     EXPECT_FLOAT_EQ(door.Get_Curr_HP(), 120.0f);
 }
 
+// ---- The shake ----
+
+// What is tested: blows on a closed door, one of them in the middle of the previous shake, then blows
+// while the door-protect item is on. Expected: a blow shakes the door model for half a second in its
+// own plane and leaves it exactly where it rests; a protected door does not shake.
+TEST_F(Door_Test, a_blow_shakes_the_door_for_half_a_second_and_leaves_it_where_it_rests)
+{
+    Door_Controller& door = Owned_Door(Type_Player::Player_1);
+    engine::Scene_Object* part = door.m_Model_Shake.Get();
+    ASSERT_NE(part, nullptr);
+    const engine::Vec3 rest = part->Get_Local_Position();
+    door.Take_Damage(10.0f, nullptr);
+    Run_Seconds(0.2);
+    EXPECT_NE(part->Get_Local_Position(), rest);
+    EXPECT_EQ(part->Get_Local_Position().z, rest.z);
+    door.Take_Damage(10.0f, nullptr);   // mid-shake: starts again from rest
+    EXPECT_EQ(part->Get_Local_Position(), rest);
+    Run_Seconds(0.45);
+    EXPECT_NE(part->Get_Local_Position(), rest);
+    Run_Seconds(0.1);
+    EXPECT_EQ(part->Get_Local_Position(), rest);
+
+    Player(Type_Player::Player_1).Notify_Item_Support_Door_Protect(true);
+    ASSERT_TRUE(door.Get_Is_Using_Item_SP_Door_Protect());
+    const float health = door.Get_Curr_HP();
+    door.Take_Damage(10.0f, nullptr);
+    Run_Seconds(0.2);
+    EXPECT_EQ(part->Get_Local_Position(), rest);
+    EXPECT_EQ(door.Get_Curr_HP(), health);
+}
+
+// A blow can land while the door is still sliding shut (a monster that followed its occupant).
+TEST_F(Door_Test, a_blow_while_the_door_slides_shut_leaves_its_model_where_it_rests)
+{
+    Room_Controller& room = Make_Room(2);
+    Door_Controller& door = *room.Get_Door_Of_Room();
+    engine::Scene_Object* part = door.m_Model_Shake.Get();
+    ASSERT_NE(part, nullptr);
+    const engine::Vec3 rest{0.0f, 0.1f, 0.0f};
+    part->Set_Local_Position(rest);
+    Run_Frames(1);
+    room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_2);
+    room.Get_Bed_Controller()->Set_Enabled(false);
+    Run_Seconds(0.3);
+    door.Take_Damage(10.0f, nullptr);
+    EXPECT_EQ(part->Get_Local_Position(), rest);
+    Run_Seconds(0.45);
+    door.Take_Damage(10.0f, nullptr);   // still shaking when the door has closed
+    Run_Seconds(0.4);
+    ASSERT_TRUE(door.Get_Is_Door_Closed());
+    Run_Seconds(0.2);
+    EXPECT_EQ(part->Get_Local_Position(), rest);
+    door.Take_Damage(10.0f, nullptr);
+    Run_Seconds(0.6);
+    EXPECT_EQ(part->Get_Local_Position(), rest);
+}
+
 TEST_F(Door_Test, a_door_whose_owner_has_no_match_state_takes_no_damage)
 {
     Room_Controller& room = Make_Room(2);

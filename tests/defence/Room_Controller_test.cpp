@@ -10,20 +10,25 @@
 #include "defence/Bed_Controller.h"
 #include "defence/Door_Controller.h"
 #include "defence/Ground_Controller.h"
+#include "defence/Utils.h"
 #include "engine/Engine.h"
 #include "engine/Trigger_Shape.h"
 #include "engine/Trigger_System.h"
+#include "match/Data_In_Game.h"
 #include "match/Data_Player.h"
 #include "match/Game_Controller.h"
 #include "match/Level_Controller.h"
 #include "match/Match_Boss.h"
 #include "match/Player_Manager.h"
 #include "save/DataSaved.h"
+#include "save/RootManager.h"
 #include "tests/defence/Defence_Fixture.h"
 #include "tests/support/Content_Fixtures.h"
 
 namespace {
 
+using defence_test::Match_Room_Fixture;
+using defence_test::Recording_Boss;
 using defence_test::Rules_Fixture;
 
 class Room_Test : public Rules_Fixture {
@@ -46,6 +51,7 @@ protected:
     }
     // The sleeper earns every second; these tests count only what the build step spends.
     static void Quiet_Bed(Room_Controller& room) { room.Get_Bed_Controller()->Set_Enabled(false); }
+    Recording_Boss& Boss(const char* name = "Boss") { return Make_Object(name).Add_Component<Recording_Boss>(); }
     int Count_Items(Room_Controller& room, Type_Turret kind)
     {
         int count = 0;
@@ -396,6 +402,219 @@ TEST_F(Room_Test, a_monster_faces_the_door_from_either_side)
     EXPECT_EQ(room.Get_Pos_Look_At(boss), door.x - 2.0f);
 }
 
+TEST_F(Room_Test, a_point_is_inside_only_strictly_within_the_rooms_rectangle)
+{
+    // Make_Room(4) spans (-1, -2) to (5, 2).
+    struct Case { float x; float y; bool inside; };
+    const Room_Controller& room = Make_Room(4);
+    for (const Case& c : {Case{0.0f, 0.0f, true}, Case{-0.99f, -1.99f, true}, Case{4.99f, 1.99f, true},
+                          Case{-1.0f, 0.0f, false}, Case{5.0f, 0.0f, false}, Case{0.0f, -2.0f, false},
+                          Case{0.0f, 2.0f, false}, Case{-1.0f, -2.0f, false}, Case{6.0f, 0.0f, false},
+                          Case{0.0f, 3.0f, false}, Case{-3.0f, -1.0f, false}})
+        EXPECT_EQ(room.Check_Inside_In_Room(c.x, c.y), c.inside) << c.x << ", " << c.y;
+}
+
+// ---- Attackers ----
+
+struct Crowd_Case {
+    const char* name;
+    bool is_Line_Up;
+    int occupied_Rooms;
+    // Indices into three monsters, in the order they start hitting the door.
+    std::vector<int> attacks;
+    bool is_From_Roster;
+    int attackers_Left;
+    // Where the third monster was sent (-1: nowhere, 0: this room again, 1: the other room).
+    int third_Sent_To;
+};
+
+class Crowd_Test : public Room_Test, public ::testing::WithParamInterface<Crowd_Case> {};
+
+// What is tested: monsters start hitting the door of room 0, with one or two occupied rooms, under
+// either monster policy. Expected: only under Line_Up and only once a third distinct monster is listed
+// does the room hand it to the registry, which sends it to the other room or back to this door.
+TEST_P(Crowd_Test, a_third_attacker_under_the_line_up_policy_is_handed_to_the_registry)
+{
+    const Crowd_Case& c = GetParam();
+    // Set after the component woke: a release start resets the policy to Normal.
+    Make_Root_Manager().m_Type_AI_Boss = c.is_Line_Up ? Type_AI_Boss::Line_Up : Type_AI_Boss::Normal;
+    ASSERT_EQ(RootManager::Check_AB_Boss_Line_Up(), c.is_Line_Up);
+    Room_Controller& room = Make_Room(2);
+    Room_Controller& other = Make_Room(2, {20.0f, 0.0f});
+    Run_Frames(1);
+    room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_2);
+    if (c.occupied_Rooms > 1) other.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_3);
+    std::vector<Recording_Boss*> bosses = {&Boss("A"), &Boss("B"), &Boss("C")};
+    for (int index : c.attacks) {
+        Recording_Boss& boss = *bosses[static_cast<std::size_t>(index)];
+        if (c.is_From_Roster) {
+            room.Add_Boss_Attacking(boss, true);
+        } else {
+            room.Set_Status_Attacking(boss);
+        }
+    }
+    EXPECT_EQ(room.Get_Count_Boss_Attacking(), c.attackers_Left);
+    std::vector<Room_Controller*> expected;
+    if (c.third_Sent_To == 0) expected.push_back(&room);
+    if (c.third_Sent_To == 1) expected.push_back(&other);
+    EXPECT_EQ(bosses[2]->m_Attack_Orders, expected);
+    EXPECT_TRUE(bosses[0]->m_Attack_Orders.empty());
+    EXPECT_TRUE(bosses[1]->m_Attack_Orders.empty());
+    if (c.third_Sent_To == 1) {
+        EXPECT_FALSE(room.Check_Contain_In_Boss_Attacking(*bosses[2]));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Crowd_Test,
+    ::testing::Values(Crowd_Case{"two_attackers_stay", true, 2, {0, 1}, false, 2, -1},
+                      Crowd_Case{"a_third_goes_to_the_less_crowded_room", true, 2, {0, 1, 2}, false, 2, 1},
+                      Crowd_Case{"the_normal_policy_keeps_every_attacker", false, 2, {0, 1, 2}, false, 3, -1},
+                      Crowd_Case{"a_monster_listed_twice_counts_once", true, 2, {0, 1, 0, 1}, false, 2, -1},
+                      Crowd_Case{"alone_the_third_is_taken_off_and_sent_back_to_this_door", true, 1, {0, 1, 2}, false, 2, 0},
+                      Crowd_Case{"from_the_roster_alone_the_third_stays_listed_and_attacks", true, 1, {0, 1, 2}, true, 3, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Room_Test, the_last_attacker_is_taken_off_the_list_and_departed_monsters_are_skipped)
+{
+    Room_Controller& room = Make_Room(2);
+    Run_Frames(1);
+    room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_2);
+    Recording_Boss& a = Boss("A");
+    Recording_Boss& b = Boss("B");
+    Recording_Boss& c = Boss("C");
+    for (Recording_Boss* boss : {&a, &b, &c}) room.Add_Boss_Attacking(*boss, false);
+    c.Get_Object().Destroy();
+    Run_Frames(1);
+    EXPECT_EQ(room.Get_Last_Boss_Attacking(), &b);
+    EXPECT_FALSE(room.Check_Contain_In_Boss_Attacking(b));
+    EXPECT_EQ(room.Get_Last_Boss_Attacking(), &a);
+    EXPECT_EQ(room.Get_Last_Boss_Attacking(), nullptr);
+    EXPECT_EQ(room.Get_Count_Boss_Attacking(), 0);
+}
+
+TEST_F(Room_Test, the_attack_check_drops_every_attacker_whose_target_is_no_longer_this_room)
+{
+    Room_Controller& room = Make_Room(2);
+    Room_Controller& other = Make_Room(2, {20.0f, 0.0f});
+    Run_Frames(1);
+    Recording_Boss& staying = Boss("Staying");
+    Recording_Boss& gone_Elsewhere = Boss("Elsewhere");
+    Recording_Boss& without_Target = Boss("Without_Target");
+    for (Recording_Boss* boss : {&staying, &gone_Elsewhere, &without_Target}) room.Add_Boss_Attacking(*boss, false);
+    staying.Set_Room_Attacking(&room);
+    gone_Elsewhere.Set_Room_Attacking(&other);
+    room.Loop_Check_Boss_Attacking();
+    EXPECT_EQ(room.Get_Count_Boss_Attacking(), 1);
+    EXPECT_TRUE(room.Check_Contain_In_Boss_Attacking(staying));
+}
+
+// ---- The waiting line ----
+
+struct Line_Case {
+    const char* name;
+    // The monster taken out of the line of four (-1: the first, through Remove_First_Boss_Line_Up;
+    // 9: one that is not in the line).
+    int removed;
+    // Destroy the monster at this index before the removal (-1: none).
+    int departed;
+    // Line index of the monster sent to the door, and the indices that step up one slot, in order.
+    int sent;
+    std::vector<int> stepped_Up;
+};
+
+class Line_Test : public Room_Test, public ::testing::WithParamInterface<Line_Case> {};
+
+// What is tested: a line of four monsters on the slots (0, -3), (0, -4), (0, -5), (0, -6) in front of
+// a door whose attack spot is (0, -1.8). Expected: the removed monster is sent to the door and leaves
+// the line; each one behind it moves to the slot ahead, facing the door from slot 0, otherwise the
+// slot ahead of it; the ones in front do not move.
+TEST_P(Line_Test, a_monster_taken_from_the_line_goes_to_the_door_and_those_behind_step_up)
+{
+    const Line_Case& c = GetParam();
+    Room_Controller& room = Make_Room(2);
+    Run_Frames(1);
+    room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_2);
+    const engine::Vec3 door = room.Get_Position_Door();
+    ASSERT_EQ(door, (engine::Vec3{0.0f, -1.8f, 0.0f}));
+    std::vector<engine::Vec3> slots;
+    for (float y : {-3.0f, -4.0f, -5.0f, -6.0f}) {
+        slots.emplace_back(0.0f, y, 0.0f);
+        room.Add_Pos_Line_Up(slots.back());
+    }
+    std::vector<Recording_Boss*> line;
+    for (const char* name : {"M0", "M1", "M2", "M3"}) {
+        line.push_back(&Boss(name));
+        room.Add_Boss_Line_Up(*line.back());
+    }
+    Recording_Boss& outsider = Boss("Outsider");
+    if (c.departed >= 0) {
+        line[static_cast<std::size_t>(c.departed)]->Get_Object().Destroy();
+        Run_Frames(1);
+    }
+    // Positions in the line once the departed monster is dropped.
+    std::vector<Recording_Boss*> live;
+    for (int i = 0; i < 4; ++i)
+        if (i != c.departed) live.push_back(line[static_cast<std::size_t>(i)]);
+
+    if (c.removed == -1) {
+        room.Remove_First_Boss_Line_Up();
+    } else if (c.removed == 9) {
+        room.Remove_And_Sort_Line_Up(outsider);
+    } else {
+        room.Remove_And_Sort_Line_Up(*line[static_cast<std::size_t>(c.removed)]);
+    }
+
+    EXPECT_TRUE(outsider.m_Attack_Orders.empty());
+    const int before = static_cast<int>(live.size());
+    EXPECT_EQ(room.Get_Count_Boss_Line_Up(), c.sent >= 0 ? before - 1 : before);
+    for (int i = 0; i < before; ++i) {
+        Recording_Boss& boss = *live[static_cast<std::size_t>(i)];
+        if (i == c.sent) {
+            EXPECT_EQ(boss.m_Attack_Orders, std::vector<Room_Controller*>{&room}) << i;
+            EXPECT_FALSE(room.Check_Contain_In_Boss_Line_Up(boss)) << i;
+            EXPECT_TRUE(boss.m_Line_Orders.empty()) << i;
+            continue;
+        }
+        EXPECT_TRUE(boss.m_Attack_Orders.empty()) << i;
+        const bool steps = std::find(c.stepped_Up.begin(), c.stepped_Up.end(), i) != c.stepped_Up.end();
+        if (!steps) {
+            EXPECT_TRUE(boss.m_Line_Orders.empty()) << i;
+            continue;
+        }
+        ASSERT_EQ(boss.m_Line_Orders.size(), 1u) << i;
+        const std::size_t slot = static_cast<std::size_t>(i - 1);
+        EXPECT_EQ(boss.m_Line_Orders[0].position, slots[slot]) << i;
+        EXPECT_EQ(boss.m_Line_Orders[0].look_At, slot == 0 ? door : slots[slot - 1]) << i;
+    }
+    // The slots themselves stay where they are, for the next monsters.
+    EXPECT_EQ(room.Get_Data_Pos_Line_Up(), slots);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Line_Test,
+    ::testing::Values(Line_Case{"the_first", -1, -1, 0, {1, 2, 3}},
+                      Line_Case{"one_in_the_middle", 1, -1, 1, {2, 3}},
+                      Line_Case{"the_last", 3, -1, 3, {}},
+                      Line_Case{"the_first_after_a_departed_head", -1, 0, 0, {1, 2}},
+                      Line_Case{"one_not_in_the_line", 9, -1, -1, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Room_Test, taking_the_first_of_an_empty_line_does_nothing)
+{
+    Room_Controller& room = Make_Room(2);
+    Run_Frames(1);
+    room.Remove_First_Boss_Line_Up();
+    EXPECT_EQ(room.Get_Count_Boss_Line_Up(), 0);
+    Recording_Boss& boss = Boss();
+    room.Add_Boss_Line_Up(boss);
+    room.Add_Boss_Line_Up(boss);
+    EXPECT_EQ(room.Get_Count_Boss_Line_Up(), 1);
+    room.Remove_First_Boss_Line_Up();
+    room.Remove_First_Boss_Line_Up();
+    EXPECT_EQ(boss.m_Attack_Orders.size(), 1u);
+}
+
 TEST_F(Room_Test, the_bed_position_of_a_room_whose_bed_is_gone_is_the_sentinel_and_the_callback_runs)
 {
     Room_Controller& room = Make_Room(2);
@@ -405,6 +624,123 @@ TEST_F(Room_Test, the_bed_position_of_a_room_whose_bed_is_gone_is_the_sentinel_a
     room.Get_Bed_Controller()->Get_Object().Destroy();
     EXPECT_EQ(room.Get_Position_Bed([&] { ++called; }), (engine::Vec3{-999.0f, -999.0f, -999.0f}));
     EXPECT_EQ(called, 1);
+}
+
+// ---- Tutorial ----
+
+// A turret that only remembers being pointed at by the tutorial.
+class Tutorial_Turret final : public Base_Turret {
+public:
+    Tutorial_Turret() { type_Turret = Type_Turret::Turret; }
+    void Show_Tut_5() override { ++m_Shown; }
+    int m_Shown = 0;
+};
+
+// What is tested: the human's room on the first story level, with one reserved tile, three free tiles
+// and two turrets, as the claimed tutorial mission advances. Expected: at 3 the hand points at the
+// reserved tile, at 4 the first turret shows its upgrade hand, at 5 the hand points at a free tile;
+// other steps point at nothing.
+TEST_F(Room_Test, each_tutorial_step_points_at_its_own_thing_in_the_humans_room)
+{
+    struct Case { int index; int first_Turret; int on_Reserved; int on_Free; };
+    m_Content.m_Data_Prefap_In_Game.m_Pref_Hand_Tut = "hand/tutorial";
+    Get_Engine().Get_Templates().Register("hand/tutorial", [](engine::Scene_Object&) {});
+    DataSaved::Set_Is_Complete_Tutorial(false);
+    DataSaved::Set_Type_Mode_Gameplay_Playing(Type_Mode_Gameplay::Story);
+    DataSaved::Set_Current_Loading_Level(0);
+    const auto hands = [](const std::vector<Ground_Controller*>& tiles) {
+        int count = 0;
+        for (Ground_Controller* tile : tiles) count += static_cast<int>(tile->m_Pos_Tut->Get_Children().size());
+        return count;
+    };
+    for (const Case& c : {Case{3, 0, 1, 0}, Case{4, 1, 0, 0}, Case{5, 0, 0, 1}, Case{2, 0, 0, 0}, Case{6, 0, 0, 0}}) {
+        Room_Controller& room = Room_With_Cells(4, {1});
+        Run_Frames(1);
+        Run_Seconds(1.05);
+        room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_1);
+        Quiet_Bed(room);
+        std::vector<Tutorial_Turret*> turrets;
+        for (const char* name : {"Turret_1", "Turret_2"}) {
+            turrets.push_back(&Make_Object(name, &room.Get_Object()).Add_Component<Tutorial_Turret>());
+            turrets.back()->Set_Room_Controller(&room);
+        }
+        DataSaved::Set_Index_Claimed_Mission_Tutorial(c.index);
+        Data_In_Game::Instance()->Get_Live_Data_Index_Claimed_Mission_Tutorial()->Set_Value(true);
+        Run_Frames(1);
+        EXPECT_EQ(turrets[0]->m_Shown, c.first_Turret) << c.index;
+        EXPECT_EQ(turrets[1]->m_Shown, 0) << c.index;
+        EXPECT_EQ(hands(room.Get_All_Ground_Using_Build_Turret()), c.on_Reserved) << c.index;
+        EXPECT_EQ(hands(room.Get_All_Ground_Can_Build()), c.on_Free) << c.index;
+        room.Set_Player_Owner(Type_Player::None);
+        room.Get_Object().Destroy();
+        Run_Frames(1);
+    }
+}
+
+TEST_F(Room_Test, the_turret_tutorial_step_in_a_room_without_turrets_points_at_nothing)
+{
+    DataSaved::Set_Is_Complete_Tutorial(false);
+    DataSaved::Set_Type_Mode_Gameplay_Playing(Type_Mode_Gameplay::Story);
+    DataSaved::Set_Current_Loading_Level(0);
+    Room_Controller& room = Make_Room(2);
+    Run_Frames(1);
+    room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_1);
+    DataSaved::Set_Index_Claimed_Mission_Tutorial(4);
+    Data_In_Game::Instance()->Get_Live_Data_Index_Claimed_Mission_Tutorial()->Set_Value(true);
+    EXPECT_EQ(room.Get_Sum_Turret_In_Room(), 0);
+}
+
+// ---- After the match ----
+
+class Room_Match_Test : public Match_Room_Fixture {};
+
+// What is tested: a computer occupant with coins and a plan to buy, once the match has ended.
+// Expected: its build, its room's build step, its upgrades and a gift all refuse; nothing is paid,
+// counted or placed, and its plan's target is kept.
+TEST_F(Room_Match_Test, a_computer_build_refused_after_the_match_has_ended_pays_and_counts_nothing)
+{
+    Set_Record(2, 120);
+    ASSERT_NE(Start_And_Sleep(), nullptr);
+    ASSERT_TRUE(Wait_For_Computers());
+    Room_Controller* room = nullptr;
+    for (const auto& handle : Registry()->Get_All_Room_Has_Player())
+        if (handle && handle->Get_Player_Owner() != Controller().Get_Player_Curr()) room = handle.Get();
+    ASSERT_NE(room, nullptr);
+    const Type_Player owner = room->Get_Player_Owner();
+    Data_Player& computer = Player(owner);
+    computer.Increase_Coin(5000, false);
+    computer.Increase_Energy(500);
+    computer.Set_Target_Build_Or_Update(Type_Turret::Garlic, Status_Action_Turrert::Buy, {200, 0});
+    Controller().Show_UI_Win_Lose(Status_Win_Lose::Player_Mode_Win_Out_Of_Time);
+    const int coins = computer.Get_Sum_Coin();
+    const int energy = computer.Get_Sum_Energy();
+    const int free_Tiles = room->Get_Count_Ground_Can_Build();
+    const int reserved_Tiles = room->Get_Count_Ground_Using_Build_Turret();
+    const int bed_Level = room->Get_Bed_Controller()->Get_Level_Curr();
+    const int door_Level = room->Get_Door_Of_Room()->Get_Level_Curr();
+    const int garlics = computer.Get_Sum_Garlic_Builded();
+    const int turrets = computer.Get_Sum_Turret_Builded();
+    ASSERT_GT(free_Tiles, 0);
+
+    EXPECT_FALSE(Utils::Check_Can_Build_Turret(&computer, owner, room->Get_Type_Character(), Type_Turret::Garlic, {200, 0},
+                                               room->Get_All_Ground_Can_Build()[0]));
+    room->Check_Can_Build_Target();
+    room->Upgrade_Turret_AI(true);
+    room->Update_Check_Can_Build_Target();
+    EXPECT_EQ(room->Build_Turret_From_Gift(Type_Turret::Turret, 1, false), nullptr);
+    EXPECT_FALSE(Utils::Update_Turret(true, &computer, owner, room->Get_Door_Of_Room()->Get_Price_Upgrade(),
+                                      room->Get_Door_Of_Room()));
+    Run_Frames(5);
+
+    EXPECT_EQ(computer.Get_Sum_Coin(), coins);
+    EXPECT_EQ(computer.Get_Sum_Energy(), energy);
+    EXPECT_EQ(computer.Get_Sum_Garlic_Builded(), garlics);
+    EXPECT_EQ(computer.Get_Sum_Turret_Builded(), turrets);
+    EXPECT_EQ(computer.Get_Target_Build_Or_Update(), Type_Turret::Garlic);
+    EXPECT_EQ(room->Get_Count_Ground_Can_Build(), free_Tiles);
+    EXPECT_EQ(room->Get_Count_Ground_Using_Build_Turret(), reserved_Tiles);
+    EXPECT_EQ(room->Get_Bed_Controller()->Get_Level_Curr(), bed_Level);
+    EXPECT_EQ(room->Get_Door_Of_Room()->Get_Level_Curr(), door_Level);
 }
 
 // ---- A whole match with the shipped content ----
