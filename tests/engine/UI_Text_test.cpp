@@ -1,4 +1,4 @@
-// Interface text: line breaking, UTF-8 safety, inline sprite room, alignment and the commands it draws.
+// Interface text: line breaking, UTF-8 safety, inline sprites with and without art, alignment and the commands it draws.
 #include "engine/UI_Text.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Sprite_Atlas.h"
 #include "engine/Text_Shaper.h"
+#include "tests/engine/Temp_Atlas.h"
 #include "tests/engine/UI_Test_Fixture.h"
 
 namespace {
@@ -120,6 +122,79 @@ TEST_F(UI_Text_Test, an_inline_sprite_takes_room_on_the_line_even_without_art)
     commands = Emit();
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].m_Text, "<sprite=2> +25");
+}
+
+// A small atlas of its own: a square and a picture twice as wide as high.
+class UI_Text_Atlas_Test : public UI_Text_Test {
+protected:
+    void SetUp() override
+    {
+        m_Folder.Write("atlas.json", R"({"pages": ["atlas_0.png"], "sprites": {
+            "square": {"page": 0, "x": 0,  "y": 0, "w": 32, "h": 32},
+            "wide":   {"page": 0, "x": 32, "y": 0, "w": 64, "h": 32}
+        }})");
+        ASSERT_TRUE(test_support::Write_Page(m_Folder.File("atlas_0.png"), 96, 32, {{0, 0, 32, 32, 255, 0, 0}}));
+        std::string error;
+        ASSERT_TRUE(m_Atlas.Load(m_Folder.Path().string(), error)) << error;
+        Sprite_Atlas::Set_Active(&m_Atlas);
+    }
+    void TearDown() override { Sprite_Atlas::Set_Active(nullptr); }
+
+    test_support::Temp_Folder m_Folder;
+    Sprite_Atlas m_Atlas;
+};
+
+// What is tested: a rich-text line with inline pictures from a loaded atlas, then the same line too
+// narrow for the wide picture. Expected: each picture is one sprite command of its atlas frame, as
+// high as the font and as wide as its aspect asks, in the room the line left for it, centred on its
+// line, drawn in its own colours at the text's alpha; a name missing from the atlas keeps its room but
+// draws nothing; a picture that does not fit starts the next line.
+TEST_F(UI_Text_Atlas_Test, an_inline_sprite_draws_its_atlas_frame_in_the_room_the_line_reserved)
+{
+    m_Text.Set_Font_Size(20);
+    m_Text.Set_Color(Color{1.0f, 0.0f, 0.0f, 0.5f});
+    m_Text.Set_Sprites({"square", "wide", "nowhere"});
+    m_Text.Set_Text("ab<sprite=1>cd<sprite=2><sprite=0>");
+    std::vector<Draw_Command> commands = Emit();
+    ASSERT_EQ(commands.size(), 4u);
+    const float line = Get_Active_Text_Shaper().Get_Line_Height(20);
+    struct Expected {
+        Draw_Kind m_Kind;
+        const char* m_Text_Or_Sprite;
+        float m_X, m_Width;
+    };
+    const Expected expected[] = {
+        {Draw_Kind::Text, "ab", 100.0f, Chars(2)},
+        {Draw_Kind::Sprite, "wide", 100.0f + Chars(2), 40.0f},
+        {Draw_Kind::Text, "cd", 100.0f + Chars(2) + 40.0f, Chars(2)},
+        // "nowhere" kept 20 units of room before the square.
+        {Draw_Kind::Sprite, "square", 100.0f + Chars(4) + 40.0f + 20.0f, 20.0f},
+    };
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        SCOPED_TRACE(expected[i].m_Text_Or_Sprite);
+        const Draw_Command& command = commands[i];
+        ASSERT_EQ(command.m_Kind, expected[i].m_Kind);
+        EXPECT_EQ(command.m_Space, Draw_Space::Screen);
+        EXPECT_NEAR(command.m_Rect.x, expected[i].m_X, 1e-3f);
+        EXPECT_NEAR(command.m_Rect.width, expected[i].m_Width, 1e-3f);
+        if (command.m_Kind == Draw_Kind::Text) {
+            EXPECT_EQ(command.m_Text, expected[i].m_Text_Or_Sprite);
+            continue;
+        }
+        EXPECT_EQ(command.m_Sprite, m_Atlas.Find(expected[i].m_Text_Or_Sprite));
+        EXPECT_NEAR(command.m_Rect.height, 20.0f, 1e-3f);
+        // The line's middle, in window pixels from the element's top (520).
+        EXPECT_NEAR(command.m_Rect.y + command.m_Rect.height / 2, 520.0f + line / 2, 1e-3f);
+        EXPECT_EQ(command.m_Color, (Color{1.0f, 1.0f, 1.0f, 0.5f}));
+    }
+
+    m_Rect.Set_Size_Delta({Chars(2) + 30.0f, 100.0f});
+    m_Text.Set_Text("ab<sprite=1>");
+    commands = Emit();
+    ASSERT_EQ(commands.size(), 2u);
+    ASSERT_EQ(commands[1].m_Kind, Draw_Kind::Sprite);
+    EXPECT_NEAR(commands[1].m_Rect.x, 100.0f, 1e-3f);
+    EXPECT_NEAR(commands[1].m_Rect.y + commands[1].m_Rect.height / 2, 520.0f + line * 1.5f, 1e-3f);
 }
 
 TEST_F(UI_Text_Test, alignment_places_each_line_and_the_block_inside_the_element)

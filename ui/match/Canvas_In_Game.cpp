@@ -7,6 +7,7 @@
 #include "engine/UI_Rect.h"
 #include "engine/Virtual_Joystick.h"
 #include "match/Game_Controller.h"
+#include "ui/match/Character_Screens_In_Game.h"
 #include "ui/match/Screen_Kit.h"
 #include "ui/match/UI_Build.h"
 #include "ui/match/UI_GamePlay.h"
@@ -33,6 +34,12 @@ Canvas_In_Game& Canvas_In_Game::Create(engine::Scene& scene, const Game_Content&
     screens.m_UI_Upgrade = &UI_Upgrade::Create(root);
     screens.m_UI_Win_Lose = &UI_Win_Lose::Create(root);
     screens.m_UI_Loading = &UI_Loading::Create(root);
+    // On its own object: a second bodies' screens component would destroy its object, which must not
+    // be the canvas.
+    Character_Screens_In_Game& bodies =
+        scene.Create_Object("Character_Screens_In_Game", &root).Add_Component<Character_Screens_In_Game>();
+    bodies.Set_UI_GamePlay(screens.m_UI_GamePlay.Get());
+    screens.m_Character_Screens = &bodies;
     return screens;
 }
 
@@ -60,6 +67,12 @@ void Canvas_In_Game::Close_Build_Panels()
 {
     if (UI_Build* build = m_UI_Build.Get(); build && build->Get_Object().Is_Active_Self()) build->Close_UI();
     if (UI_Upgrade* upgrade = m_UI_Upgrade.Get(); upgrade && upgrade->Get_Object().Is_Active_Self()) upgrade->Close_UI();
+}
+
+void Canvas_In_Game::On_Restart()
+{
+    Close_Build_Panels();
+    if (UI_GamePlay* display = m_UI_GamePlay.Get()) display->On_Restart();
 }
 
 void Canvas_In_Game::Open_UI_Build(Base_Turret& tile, Type_Player owner)

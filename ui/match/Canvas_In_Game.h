@@ -10,6 +10,7 @@ class Scene_Object;
 class UI_Canvas;
 class Virtual_Joystick;
 }
+class Character_Screens_In_Game;
 class Game_Content;
 class UI_Build;
 class UI_GamePlay;
@@ -26,8 +27,10 @@ class UI_Win_Lose;
 //
 // It is the match scene's screens component (Defence_Screens): the rooms' items ask it for the build
 // and upgrade panels and the maximum-level notice; what it does not show yet (the fix-door offer, the
-// alerts, the tutorial prompts) keeps the recording defaults. The match controller is handed the
-// loading screen, the result screen, the joystick and the clock panel when the scene is built.
+// alerts, the tutorial prompts) keeps the recording defaults. The bodies' requests (lying positions,
+// the bed, the follow-me prompt) reach the display through a Character_Screens_In_Game on an object of
+// its own under the canvas. The match controller is handed the loading screen, the result screen, the
+// joystick and the clock panel when the scene is built.
 class Canvas_In_Game final : public Defence_Screens {
 public:
     // Builds the canvas and every screen under it; the panels start hidden.
@@ -43,6 +46,7 @@ public:
     UI_Loading* Get_UI_Loading() const { return m_UI_Loading.Get(); }
     UI_Notice_InGame* Get_UI_Notice_InGame() const { return m_UI_Notice_InGame.Get(); }
     UI_Notice_Count_Down_Start_Game* Get_UI_Count_Down() const { return m_UI_Count_Down.Get(); }
+    Character_Screens_In_Game* Get_Character_Screens() const { return m_Character_Screens.Get(); }
     // The on-screen joystick (its move events are for the human's body) and its object, which the
     // match controller shows and hides.
     engine::Virtual_Joystick* Get_Joystick() const;
@@ -58,6 +62,10 @@ public:
     void Hide_For_Result();
     // Closes whichever of the build and upgrade panels is open.
     void Close_Build_Panels();
+    // A match (re)starts in this scene, once its occupants stand on the map: the build panels close and
+    // the display goes back to the joystick phase. The joystick, the loading screen and the clock are
+    // the match controller's and are left as they are.
+    void On_Restart();
 
 private:
     bool Is_Result_Shown() const;
@@ -70,4 +78,5 @@ private:
     engine::Handle<UI_Loading> m_UI_Loading;
     engine::Handle<UI_Notice_InGame> m_UI_Notice_InGame;
     engine::Handle<UI_Notice_Count_Down_Start_Game> m_UI_Count_Down;
+    engine::Handle<Character_Screens_In_Game> m_Character_Screens;
 };

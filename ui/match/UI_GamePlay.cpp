@@ -1,10 +1,14 @@
 // UI_GamePlay: building the display, copying the match's texts, and following the opening animation.
 #include "ui/match/UI_GamePlay.h"
 
+#include "characters/Character_Controller.h"
+#include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/UI_Animator.h"
 #include "engine/UI_Canvas.h"
 #include "engine/UI_Image.h"
+#include "engine/UI_Panel_Clips.h"
 #include "engine/UI_Rect.h"
 #include "engine/UI_Text.h"
 #include "engine/Virtual_Joystick.h"
@@ -95,6 +99,26 @@ UI_GamePlay& UI_GamePlay::Create(engine::Scene_Object& canvas_Root)
     display.m_Txt_Notice = notice.Get_Object().Get_Component<engine::UI_Text>();
     notice.Get_Object().Set_Active(false);
 
+    // The follow-me prompt: placed each frame over the human's body, so its lower middle is its pivot.
+    engine::UI_Rect& follow = Screen_Kit::Element(self, "Follow_Me", {0.0f, 0.0f}, {}, {220.0f, 48.0f});
+    follow.Set_Pivot({0.5f, 0.0f});
+    Screen_Kit::Image(follow, "ui/panel_inner", true).Set_Raycast_Target(false);
+    engine::UI_Rect& follow_Label = Screen_Kit::Stretch(follow.Get_Object(), "Label");
+    engine::UI_Text& follow_Text = Screen_Kit::Text(follow_Label, "", 26.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Gold);
+    follow_Text.Set_Bold(true);
+    display.m_Txt_Follow_Me = &follow_Text;
+    engine::UI_Animator& follow_Anim = follow.Get_Object().Add_Component<engine::UI_Animator>();
+    engine::UI_Panel_Clips::Add_To(follow_Anim);
+    // Real time, like the countdown it follows: a frozen game still shows the prompt arriving.
+    follow_Anim.Set_Time_Kind(engine::Time_Kind::Real);
+    follow_Anim.Set_Default_State(std::string(engine::UI_Animator::k_Open));
+    follow_Anim.Add_On_State_End(display, [&display](std::string_view state) {
+        if (state != engine::UI_Animator::k_Close || display.m_Is_Follow_Me_Active) return;
+        if (engine::UI_Animator* anim = display.m_Anim_Follow_Me.Get()) anim->Get_Object().Set_Active(false);
+    });
+    display.m_Anim_Follow_Me = &follow_Anim;
+    follow.Get_Object().Set_Active(false);
+
     // Last, so the opening draws it over the dimming: the clock panel, centred on its own middle so
     // that its opening scale grows it about the centre.
     engine::UI_Rect& clock = Screen_Kit::Element(self, "Layout_Time", {0.5f, 1.0f}, {}, k_Clock_Size);
@@ -145,6 +169,105 @@ void UI_GamePlay::Show_Notice(std::string_view text)
     }, engine::Time_Kind::Real);
 }
 
+void UI_GamePlay::Player_Go_To_Bed_Done() { m_Is_Player_In_Bed = true; }
+
+void UI_GamePlay::Register_Postion_Player(Type_Player type_Player, engine::Vec3 position)
+{
+    m_Pos_Players[type_Player] = position;
+}
+
+std::optional<engine::Vec3> UI_GamePlay::Get_Pos_Player(Type_Player type_Player) const
+{
+    auto found = m_Pos_Players.find(type_Player);
+    if (found == m_Pos_Players.end()) return std::nullopt;
+    return found->second;
+}
+
+const std::string& UI_GamePlay::Get_Txt_Follow_Me() const { return Text_Of(m_Txt_Follow_Me); }
+
+bool UI_GamePlay::Get_Is_Follow_Me_Shown() const
+{
+    const engine::UI_Animator* anim = m_Anim_Follow_Me.Get();
+    return m_Is_Follow_Me_Active && anim && anim->Get_Object().Is_Active_Self();
+}
+
+engine::Scene_Object* UI_GamePlay::Get_Obj_Follow_Me() const
+{
+    engine::UI_Animator* anim = m_Anim_Follow_Me.Get();
+    return anim ? &anim->Get_Object() : nullptr;
+}
+
+engine::Vec2 UI_GamePlay::Get_Pos_Follow_Me() const
+{
+    const engine::UI_Animator* anim = m_Anim_Follow_Me.Get();
+    const engine::UI_Rect* rect = anim ? anim->Get_Object().Get_Component<engine::UI_Rect>() : nullptr;
+    return rect ? rect->Get_Anchored_Position() : engine::Vec2{};
+}
+
+void UI_GamePlay::Set_Active_Follow_Me(bool is_Active)
+{
+    m_Is_Follow_Me_Active = is_Active;
+    engine::UI_Animator* anim = m_Anim_Follow_Me.Get();
+    if (!anim) return;
+    if (is_Active) {
+        Set_Text(m_Txt_Follow_Me, Screen_Kit::Pick("Follow me", "Đi theo tôi"));
+        Place_Follow_Me();
+        return;
+    }
+    // Fades out where it stands; the body it stood over is usually gone by now (it lay down).
+    if (anim->Get_Object().Is_Active_Self() && !anim->Play(engine::UI_Animator::k_Close)) Hide_Follow_Me_Now();
+}
+
+void UI_GamePlay::Hide_Follow_Me_Now()
+{
+    if (engine::UI_Animator* anim = m_Anim_Follow_Me.Get()) {
+        anim->Stop();
+        anim->Get_Object().Set_Active(false);
+    }
+}
+
+// Over the human's body while the prompt is wanted; with no body to stand over (not spawned yet, or
+// dead) it is hidden rather than left hanging where the body was.
+void UI_GamePlay::Place_Follow_Me()
+{
+    engine::UI_Animator* anim = m_Anim_Follow_Me.Get();
+    if (!anim) return;
+    engine::Scene_Object& prompt = anim->Get_Object();
+    const Game_Controller* controller = Game_Controller::Instance();
+    const Character_Controller* body = controller ? controller->Get_Curr_Character_Controller() : nullptr;
+    const engine::Camera* camera = engine::Camera::Get_Main();
+    const engine::UI_Canvas* canvas = Get_Object().Get_Component_In_Parent<engine::UI_Canvas>();
+    if (!body || !camera || !canvas) {
+        if (m_Is_Follow_Me_Active) Hide_Follow_Me_Now();
+        return;
+    }
+    const engine::Vec2 screen = engine::Screen::Get_Size().To_Vec2();
+    const float scale = engine::UI_Canvas::Compute_Scale(screen, canvas->Get_Reference_Resolution(),
+                                                         canvas->Get_Match_Width_Or_Height(), canvas->Is_Scale_With_Screen());
+    if (scale <= 0.0f) return;
+    const engine::Vec2 window = camera->World_To_Screen(body->Get_Object().Get_Position_2D());
+    const engine::Vec2 size = Screen_Kit::Get_Canvas_Size(*canvas);
+    const engine::Vec2 place{window.x / scale, size.y - window.y / scale + k_Follow_Me_Lift};
+    engine::UI_Rect* rect = prompt.Get_Component<engine::UI_Rect>();
+    if (rect && rect->Get_Anchored_Position() != place) rect->Set_Anchored_Position(place);
+    if (!m_Is_Follow_Me_Active) return;
+    if (!prompt.Is_Active_Self()) {
+        prompt.Set_Active(true);   // its default state opens it
+    } else if (anim->Get_Current_State() == engine::UI_Animator::k_Close && anim->Is_Playing()) {
+        anim->Play(engine::UI_Animator::k_Open);
+    }
+}
+
+void UI_GamePlay::On_Restart()
+{
+    m_Is_Player_In_Bed = false;
+    m_Pos_Players.clear();
+    m_Is_Follow_Me_Active = false;
+    Hide_Follow_Me_Now();
+    Cancel_Invoke(k_Call_Hide_Notice);
+    if (engine::UI_Text* notice = m_Txt_Notice.Get()) notice->Get_Object().Set_Active(false);
+}
+
 void UI_GamePlay::Start()
 {
     Base_UI::Start();
@@ -156,6 +279,8 @@ void UI_GamePlay::Late_Update()
 {
     if (engine::Screen::Get_Size() != m_Screen_Placed) Place_Point_Center();
     Refresh();
+    if (const engine::UI_Animator* anim = m_Anim_Follow_Me.Get(); anim && (m_Is_Follow_Me_Active || anim->Get_Object().Is_Active_Self()))
+        Place_Follow_Me();
 }
 
 // The screen centre as an offset from the clock panel's place: the panel is anchored at the top

@@ -1,9 +1,10 @@
-// The match scene's interface: what the match controller is handed, which taps open which panel, and
-// that the panels fit desktop and phone screens.
+// The match scene's interface: what the match controller is handed, which taps open which panel, the
+// reset of a restart, and that the panels fit desktop and phone screens.
 #include "ui/match/Canvas_In_Game.h"
 
 #include <gtest/gtest.h>
 
+#include "characters/Character_Controller.h"
 #include "defence/Bed_Controller.h"
 #include "defence/Ground_Controller.h"
 #include "defence/Room_Controller.h"
@@ -86,6 +87,43 @@ TEST_F(Canvas_In_Game_Test, the_result_closes_an_open_panel_and_no_panel_opens_o
     Canvas().Open_UI_Upgrade(*room->Get_Bed_Controller(), room->Get_Player_Owner(), {}, {});
     EXPECT_FALSE(Is_Open(Build()));
     EXPECT_FALSE(Is_Open(Upgrade()));
+}
+
+// What is tested: a restart in the scene, once while the prompt stands over the human's body, once
+// after the human lay down with the build panel open and a notice showing. Expected: the prompt goes
+// at once and stays gone over the body; the panel is closed; the display is back in the joystick phase
+// with no notice or position left; the joystick is as the match left it.
+TEST_F(Canvas_In_Game_Test, a_restart_closes_the_build_panels_and_takes_the_display_back_to_the_joystick_phase)
+{
+    Start_Match();
+    ASSERT_TRUE(Run_Until([&] { return Controller().Get_Curr_Character_Controller() != nullptr; }, 15.0));
+    Display().Set_Active_Follow_Me(true);
+    ASSERT_TRUE(Display().Get_Is_Follow_Me_Shown());
+    Canvas().On_Restart();
+    EXPECT_FALSE(Display().Get_Is_Follow_Me_Shown());
+    Run_Frames(2);
+    EXPECT_FALSE(Display().Get_Is_Follow_Me_Shown());
+
+    ASSERT_TRUE(Run_Until([&] { return Controller().Get_Is_Clock_Started(); }, 15.0));
+    Room_Controller* room = Registry()->Get_Room_Empty({0.0f, 0.0f}, false, Controller().Get_Player_Curr());
+    ASSERT_TRUE(room && room->Get_Bed_Controller());
+    ASSERT_TRUE(Controller().Get_Curr_Character_Controller()->End_Move_To_Bed(*room->Get_Bed_Controller()));
+    Run_Frames(2);
+    Free_Tile(*room)->On_Ready_Click_Turret();
+    ASSERT_TRUE(Is_Open(Build()));
+    ASSERT_TRUE(Display().Get_Is_Player_In_Bed());
+    ASSERT_TRUE(Display().Get_Pos_Player(Controller().Get_Player_Curr()).has_value());
+    Display().Show_Notice("Max level");
+    const bool is_Joystick_Shown = Canvas().Get_Obj_Joystick()->Is_Active_Self();
+
+    Canvas().On_Restart();
+    EXPECT_FALSE(Is_Open(Build()));
+    EXPECT_FALSE(Is_Open(Upgrade()));
+    EXPECT_FALSE(Display().Get_Is_Player_In_Bed());
+    EXPECT_FALSE(Display().Get_Pos_Player(Controller().Get_Player_Curr()).has_value());
+    EXPECT_FALSE(Display().Get_Is_Notice_Shown());
+    EXPECT_EQ(Canvas().Get_Obj_Joystick()->Is_Active_Self(), is_Joystick_Shown);
+    EXPECT_TRUE(Is_Open(Display()));
 }
 
 // What is tested: the build panel and the display on a desktop window, a wide phone and a phone held
