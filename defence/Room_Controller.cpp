@@ -519,6 +519,12 @@ Match_Boss* Room_Controller::Get_Last_Boss_Attacking()
     return last;
 }
 
+bool Room_Controller::Check_Tut_Use_Item()
+{
+    Drop_Departed(m_All_Boss_Attacking);
+    return !m_All_Boss_Attacking.empty() && m_All_Boss_Attacking.front()->Check_Tut_Use_Item();
+}
+
 void Room_Controller::Loop_Check_Boss_Attacking()
 {
     Drop_Departed(m_All_Boss_Attacking);

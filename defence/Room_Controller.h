@@ -128,6 +128,8 @@ public:
     Match_Boss* Get_Last_Boss_Attacking();
     // Drops every attacker whose current target is no longer this room.
     void Loop_Check_Boss_Attacking();
+    // Asks the first attacker still here whether the support-item tutorial applies; false without one.
+    bool Check_Tut_Use_Item();
     // Stun seconds of the first ready trap (put into its cooldown), or -1; also -1 without match
     // state or bed. The mirror query is the same over the mirrors, without the bed condition.
     float Check_Is_Stun_By_Trap();

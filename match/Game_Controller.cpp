@@ -23,6 +23,7 @@
 #include "save/Save_Batch.h"
 #include "save/RootManager.h"
 #include "services/Ads_Controller.h"
+#include "ui/match/Canvas_In_Game.h"
 #include "ui/match/UI_Loading.h"
 #include "ui/match/UI_Notice_InGame.h"
 #include "ui/match/UI_Win_Lose.h"
@@ -191,7 +192,8 @@ engine::Routine Game_Controller::On_Restart()
     m_Is_Spawn_Character_Done = false;
     co_await engine::Wait_Until{[this] { return m_Is_Spawn_Character_Done; }};
 
-    // Stage 2: the clock display.
+    // Stage 2: the in-match screens as at a first start, and the clock display.
+    if (Canvas_In_Game* screens = Canvas_In_Game::Instance()) screens->On_Restart();
     time_Increase = 0;
     Show_Time(max_Time_Play);
     Set_Status_Loading(Status_Loading_In_Game::Complete);

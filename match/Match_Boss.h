@@ -57,6 +57,8 @@ public:
     virtual void Burn_Health_By_Skill_2_Witch() {}
     // The door it was hitting, or waiting at, broke: it goes for the sleeper.
     virtual void Destroy_Door_Complete() {}
+    // Whether the support-item tutorial applies to this attacker (the real monster: health above 30 %).
+    virtual bool Check_Tut_Use_Item() const { return false; }
 
 protected:
     int m_Count_Room_Has_Player = 0;

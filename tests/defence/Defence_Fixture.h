@@ -54,10 +54,12 @@ public:
     void Force_Move_And_Attack_Door(Room_Controller& room) override;
     void Moving_To_Line_Up(engine::Vec3 position, engine::Vec3 look_At) override;
     void Destroy_Door_Complete() override { ++m_Door_Broken; }
+    bool Check_Tut_Use_Item() const override { return m_Is_Tut_Use_Item; }
 
     std::vector<Room_Controller*> m_Attack_Orders;
     std::vector<Line_Order> m_Line_Orders;
     int m_Door_Broken = 0;
+    bool m_Is_Tut_Use_Item = false;
 };
 
 // What is tested here: items, rooms, beds and doors without a match controller. The scene holds the

@@ -486,11 +486,17 @@ TEST_F(Room_Test, the_last_attacker_is_taken_off_the_list_and_departed_monsters_
     for (Recording_Boss* boss : {&a, &b, &c}) room.Add_Boss_Attacking(*boss, false);
     c.Get_Object().Destroy();
     Run_Frames(1);
+    // The support-item tutorial asks the first attacker.
+    EXPECT_FALSE(room.Check_Tut_Use_Item());
+    a.m_Is_Tut_Use_Item = true;
+    EXPECT_TRUE(room.Check_Tut_Use_Item());
+    a.m_Is_Tut_Use_Item = false;
     EXPECT_EQ(room.Get_Last_Boss_Attacking(), &b);
     EXPECT_FALSE(room.Check_Contain_In_Boss_Attacking(b));
     EXPECT_EQ(room.Get_Last_Boss_Attacking(), &a);
     EXPECT_EQ(room.Get_Last_Boss_Attacking(), nullptr);
     EXPECT_EQ(room.Get_Count_Boss_Attacking(), 0);
+    EXPECT_FALSE(room.Check_Tut_Use_Item());
 }
 
 TEST_F(Room_Test, the_attack_check_drops_every_attacker_whose_target_is_no_longer_this_room)

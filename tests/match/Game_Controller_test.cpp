@@ -332,16 +332,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The opening ----
 
-// What is tested: a clock panel that carries an interface animator, playing a looping state when the
-// opening begins. Expected: the opening stops it; 1 s after the panel has reached its place the
-// "Play" state starts, and 1 s later it is stopped again.
+// What is tested: the clock panel's interface animator (the display gives it one), playing a looping
+// state when the opening begins. Expected: the opening stops it; 1 s after the panel has reached its
+// place the "Play" state starts, and 1 s later it is stopped again.
 TEST_F(Game_Controller_Test, the_opening_stops_the_clock_panels_animator_and_plays_its_play_state_for_one_second)
 {
     Set_Record(1, 60);
     Start_Match();
     engine::Scene_Object* panel = Controller().m_Rect_Layout_Time.Get();
     ASSERT_NE(panel, nullptr);
-    engine::UI_Animator& animator = panel->Add_Component<engine::UI_Animator>();
+    ASSERT_NE(panel->Get_Component<engine::UI_Animator>(), nullptr);
+    engine::UI_Animator& animator = *panel->Get_Component<engine::UI_Animator>();
+    EXPECT_TRUE(animator.Has_State(engine::UI_Animator::k_Play));
     engine::UI_Animation_Clip glow;
     glow.m_Loop = true;
     glow.m_Tracks.push_back({engine::UI_Animation_Property::Alpha, {1.0f, 0.0f}, {0.6f, 0.0f}, 0.0, 0.4});

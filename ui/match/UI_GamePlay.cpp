@@ -133,6 +133,13 @@ UI_GamePlay& UI_GamePlay::Create(engine::Scene_Object& canvas_Root)
     time_Text.Set_Bold(true);
     display.m_Txt_Time = &time_Text;
     display.m_Rect_Layout_Time = &clock.Get_Object();
+    // The panel's "Play": a soft beat the opening runs for a second once the panel is in place; two
+    // whole beats, so it stops at rest.
+    engine::UI_Animation_Clip beat;
+    beat.m_Loop = true;
+    beat.m_Tracks.push_back({engine::UI_Animation_Property::Scale, {1.0f, 1.0f}, {1.08f, 1.08f}, 0.0, 0.25, engine::Ease::Out_Quad});
+    beat.m_Tracks.push_back({engine::UI_Animation_Property::Scale, {1.08f, 1.08f}, {1.0f, 1.0f}, 0.25, 0.25, engine::Ease::In_Quad});
+    clock.Get_Object().Add_Component<engine::UI_Animator>().Set_Clip(std::string(engine::UI_Animator::k_Play), std::move(beat));
     // Plain points beside the panel: the opening moves the panel to their positions, which are offsets
     // from the panel's laid-out place (the display's own object sits at the origin).
     display.m_Point_Layout_Time = &self.Get_Scene().Create_Object("Point_Layout_Time", &self);
