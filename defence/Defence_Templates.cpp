@@ -7,6 +7,7 @@
 #include "defence/Bed_Controller.h"
 #include "defence/Door_Controller.h"
 #include "defence/Ground_Controller.h"
+#include "engine/Particle_Effect.h"
 #include "engine/Scene.h"
 #include "engine/Shape_Renderer.h"
 #include "engine/Skeleton_Animation.h"
@@ -16,6 +17,7 @@
 #include "engine/Trigger_Shape.h"
 #include "engine/World_Text.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -59,6 +61,28 @@ void Add(engine::Template_Registry& templates, const std::string& name, engine::
 {
     if (name.empty() || templates.Has(name)) return;
     templates.Register(name, std::move(build));
+}
+
+// An effect is its own picture sent out a few times, growing smaller and fading. The states an item
+// keeps showing (a shield, a burning door, doubled money) repeat until the item removes them; the
+// others play once, so whoever plays them can wait for the end.
+void Build_Effect(Scene_Object& object, const std::string& picture, bool is_State)
+{
+    engine::Particle_Settings settings;
+    settings.m_Sprite_Name = picture;
+    settings.m_Duration = is_State ? 1.2f : 0.8f;
+    settings.m_Loop = is_State;
+    settings.m_Burst_Count = is_State ? 1 : 4;
+    settings.m_Rate = is_State ? 2.0f : 0.0f;
+    settings.m_Lifetime_Min = 0.5f;
+    settings.m_Lifetime_Max = 0.8f;
+    settings.m_Speed_Min = 0.2f;
+    settings.m_Speed_Max = is_State ? 0.4f : 0.9f;
+    settings.m_Start_Size = 0.8f;
+    settings.m_End_Size = 0.4f;
+    settings.m_Play_On_Start = true;
+    auto& particles = object.Add_Component<engine::Particle_Effect>(std::move(settings));
+    particles.Set_Sorting_Layer(Sorting_Layer::Effects);
 }
 
 // Picture names a template needs, copied out of the content when the templates are registered.
@@ -210,6 +234,24 @@ void Defence_Templates::Register(engine::Template_Registry& templates, const Gam
         }
     }
     Add(templates, prefabs.m_Pref_Bed_Die, [pictures](Scene_Object& object) { Build_Bed_Die(object, pictures); });
+
+    // Effects are named by their picture.
+    const Data_Effect& effects = content.m_Data_Effect;
+    const std::string* states[] = {&effects.m_Pref_Effect_Shield, &effects.m_Pref_Effect_Burn_Door,
+                                   &effects.m_Pref_Effect_Coin};
+    for (const std::string* name : {
+             &effects.m_Pref_Effect_Smoke, &effects.m_Pref_Effect_Smoke_Orange, &effects.m_Pref_Effect_Toa_Sang,
+             &effects.m_Pref_Effect_Destroy_Turret, &effects.m_Pref_Effect_Stun, &effects.m_Pref_Effect_Holy_Water,
+             &effects.m_Pref_Effect_Electric, &effects.m_Pref_Effect_Trap, &effects.m_Pref_Effect_Stun_By_Item_SP,
+             &effects.m_Pref_Effect_Cross, &effects.m_Pref_Effect_Air_Condition, &effects.m_Pref_Effect_Scare,
+             &effects.m_Pref_Effect_Explosion_Poison, &effects.m_Pref_Effect_Lighting,
+             &effects.m_Pref_Effect_Burn_Health, &effects.m_Pref_Effect_Charm, &effects.m_Pref_Effect_Health_Fly,
+             &effects.m_Pref_Thien_Thach, &effects.m_Pref_Effect_Explosion_Thien_Thach, &effects.m_Pref_Effect_Coin,
+             &effects.m_Pref_Effect_Shield, &effects.m_Pref_Effect_Blood, &effects.m_Pref_Effect_Burn_Door}) {
+        const bool is_State = std::find(std::begin(states), std::end(states), name) != std::end(states);
+        const std::string picture = *name;
+        Add(templates, picture, [picture, is_State](Scene_Object& object) { Build_Effect(object, picture, is_State); });
+    }
 
     for (std::size_t i = 0; i < prefabs.m_All_Pref_Tiles.size(); ++i) {
         const auto tile = static_cast<Type_Tile>(i);

@@ -14,7 +14,9 @@
 #include "defence/Door_Controller.h"
 #include "defence/Ground_Controller.h"
 #include "defence/Room_Controller.h"
+#include "defence/Utils.h"
 #include "engine/Engine.h"
+#include "engine/Particle_Effect.h"
 #include "engine/Sprite_Renderer.h"
 #include "match/Data_In_Game.h"
 #include "match/Level_Controller.h"
@@ -96,6 +98,41 @@ TEST_F(Defence_Templates_Test, every_template_the_content_names_is_registered_an
     ASSERT_NE(dead_Bed.Get_Component<Ground_Controller>(), nullptr);
     EXPECT_TRUE(dead_Bed.Get_Component<Ground_Controller>()->m_Sprite_Bed);
     for (const std::string& picture : pictures) EXPECT_TRUE(art.count(picture)) << picture;
+}
+
+// What is tested: the effects the items play. Expected: each effect key of the content has a template
+// that sends out its own picture; a one-off effect played on an item is gone when its particles end and
+// only then says so, while a state the item keeps (its shield) stays until removed.
+TEST_F(Defence_Templates_Test, every_effect_sends_out_its_own_picture_and_a_one_off_effect_ends_by_itself)
+{
+    ASSERT_TRUE(m_Loaded);
+    const std::set<std::string> art = Art_Names();
+    const Data_Effect& effects = m_Content.m_Data_Effect;
+    for (const std::string* name : {&effects.m_Pref_Effect_Smoke, &effects.m_Pref_Effect_Destroy_Turret,
+                                    &effects.m_Pref_Effect_Blood, &effects.m_Pref_Effect_Shield,
+                                    &effects.m_Pref_Effect_Burn_Door, &effects.m_Pref_Effect_Explosion_Thien_Thach}) {
+        engine::Scene_Object* object = Get_Engine().Get_Templates().Instantiate(Get_Scene(), *name);
+        ASSERT_NE(object, nullptr) << *name;
+        auto* particles = object->Get_Component<engine::Particle_Effect>();
+        ASSERT_NE(particles, nullptr) << *name;
+        EXPECT_EQ(particles->Get_Settings().m_Sprite_Name, *name);
+        EXPECT_TRUE(art.count(*name)) << *name;
+        object->Destroy();
+    }
+
+    engine::Scene_Object& item = Make_Object("Item");
+    bool ended = false;
+    Utils::Play_Pref_Effect(effects.m_Pref_Effect_Destroy_Turret, &item, [&] { ended = true; });
+    Run_Seconds(0.5);
+    EXPECT_FALSE(ended);
+    Run_Seconds(0.5);
+    EXPECT_TRUE(ended);
+    engine::Scene_Object* shield = Utils::Play_Pref_Effect_In_Parent(effects.m_Pref_Effect_Shield, &item, true);
+    ASSERT_NE(shield, nullptr);
+    engine::Handle<engine::Scene_Object> kept = shield;
+    Run_Seconds(5.0);
+    EXPECT_TRUE(kept.Get());
+    EXPECT_TRUE(shield->Get_Component<engine::Particle_Effect>()->Is_Playing());
 }
 
 TEST_F(Defence_Templates_Test, a_name_that_already_has_a_template_keeps_it)
