@@ -109,19 +109,29 @@ TEST_F(Screenshot_Test, the_start_screen_is_the_default_scene)
     EXPECT_TRUE(fs::exists(png));
 }
 
-// What is tested: the match mid-way, drawn on a real X server (Xvfb) as a player's desktop would. The
-// first night with a fixed seed, a minute in: rooms, beds, items and the display are on the picture.
-TEST_F(Screenshot_Test, a_match_mid_way_is_drawn_under_xvfb)
+// What is tested: pictures drawn on a real X server (Xvfb), as a player's desktop would: the showcase
+// (sprites in order, Vietnamese text, a rich-text line with inline icons, bodies mid-clip) and the first
+// night with a fixed seed a minute in (rooms, beds, items, the display).
+TEST_F(Screenshot_Test, the_showcase_and_a_match_mid_way_are_drawn_under_xvfb)
 {
-    const std::string png = (m_Folder / "match.png").string();
-    Run_Result run = test_support::Run_Process(
-        BEDLOCK_EXE, Data_Arg() + " --screenshot '" + png + "' --scene In_Game --after 60 --seed 5",
-        // The X client libraries keep a few allocations of their own until exit; in sanitizer builds
-        // the leak check would report them as the game's. Every other run of the game keeps it.
-        "env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a ");
-    ASSERT_EQ(run.exit_Code, 0) << run.output;
-    EXPECT_NE(run.output.find("screenshot of scene In_Game after 60 s"), std::string::npos) << run.output;
-    EXPECT_GT(Count_Colours(png), 200u);
+    struct Case {
+        const char* scene;
+        const char* after;
+        std::size_t min_Colours;
+    };
+    for (const Case& c : {Case{"Showcase", "1.3", 300}, Case{"In_Game", "60", 200}}) {
+        SCOPED_TRACE(c.scene);
+        const std::string png = (m_Folder / (std::string(c.scene) + ".png")).string();
+        Run_Result run = test_support::Run_Process(
+            BEDLOCK_EXE,
+            Data_Arg() + " --screenshot '" + png + "' --scene " + c.scene + " --after " + c.after + " --seed 5",
+            // The X client libraries keep a few allocations of their own until exit; in sanitizer builds
+            // the leak check would report them as the game's. Every other run of the game keeps it.
+            "env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a ");
+        ASSERT_EQ(run.exit_Code, 0) << run.output;
+        EXPECT_NE(run.output.find(std::string("screenshot of scene ") + c.scene), std::string::npos) << run.output;
+        EXPECT_GT(Count_Colours(png), c.min_Colours);
+    }
 }
 
 struct Failure_Case {
