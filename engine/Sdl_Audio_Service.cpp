@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#if defined(BEDLOCK_HAVE_ALSA)
+#include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +28,11 @@ int Mixer_Volume(const Audio_Source& source)
     return static_cast<int>(std::lround(source.Get_Volume() * MIX_MAX_VOLUME));
 }
 
+#if defined(BEDLOCK_HAVE_ALSA)
+// The service says once, in the log, that sounds are silent; ALSA's own lines add nothing to that.
+void Quiet_Alsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
 } // namespace
 
 Sdl_Audio_Service::Sdl_Audio_Service()
@@ -33,6 +41,9 @@ Sdl_Audio_Service::Sdl_Audio_Service()
         Log::Warning("audio: the sound device is held by another audio service; this one stays silent");
         return;
     }
+#if defined(BEDLOCK_HAVE_ALSA)
+    snd_lib_error_set_handler(&Quiet_Alsa);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning("audio: no sound device (", SDL_GetError(), "); sounds are silent");
         return;
