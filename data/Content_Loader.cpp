@@ -812,7 +812,8 @@ void Load_Pictures(Load_Context& ctx, Game_Content& c)
 {
     Json_Reader file = ctx.Open("pictures.json");
     if (file.Is_Present()) {
-        file.Expect_Only_Keys({"m_Data_Sprite_In_Game", "m_Data_Sprite_Home", "m_Data_Ratio", "m_Color_By_Levels"});
+        file.Expect_Only_Keys({"m_Data_Sprite_In_Game", "m_Data_Sprite_Home", "m_Data_Ratio", "m_Color_By_Levels",
+                               "m_Color_Model_Boss"});
         int last_Character = static_cast<int>(Type_Character::Witch);
         Json_Reader in = file.Child("m_Data_Sprite_In_Game");
         if (in.Expect_Object()) {
@@ -874,11 +875,16 @@ void Load_Pictures(Load_Context& ctx, Game_Content& c)
             c.m_Data_Ratio.m_Ratio_H_W_Icon_Boss = Read_Floats_By_Kind<Type_Player>(ratio, "m_Ratio_H_W_Icon_Boss", 100, 105);
         }
         // Direct by difficulty: one colour for each of the six classes, in class order.
-        for (const Json_Reader& col : file.Array("m_Color_By_Levels", Enum_Values<Type_Level>().size())) {
-            Colour_RGBA colour;
-            if (!Read_Colour(col.As_Text(), colour)) col.Problem("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-            c.m_Color_By_Levels.push_back(colour);
-        }
+        const auto read_Colours = [&](const char* key, std::size_t count, std::vector<Colour_RGBA>& out) {
+            for (const Json_Reader& col : file.Array(key, count)) {
+                Colour_RGBA colour;
+                if (!Read_Colour(col.As_Text(), colour)) col.Problem("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+                out.push_back(colour);
+            }
+        };
+        read_Colours("m_Color_By_Levels", Enum_Values<Type_Level>().size(), c.m_Color_By_Levels);
+        // Direct: the normal tint and the tint under skill C.
+        read_Colours("m_Color_Model_Boss", 2, c.m_Color_Model_Boss);
     }
     Json_Reader assets = ctx.Open("assets.json");
     if (!assets.Is_Present()) return;

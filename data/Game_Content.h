@@ -106,6 +106,7 @@ public:
     Data_Prefap_In_Game m_Data_Prefap_In_Game;
     Data_Effect m_Data_Effect;
     std::vector<Colour_RGBA> m_Color_By_Levels;    // by Type_Level, Direct
+    std::vector<Colour_RGBA> m_Color_Model_Boss;   // 0: a monster's (and a bullet's) normal tint, 1: under skill C
 
     const Model_Sprite_Bed& Get_Sprite_Bed_By_Level(int level) const;
     static const std::string& Get_Icon(const Data_Sprite_By_Levels& list, int level);

@@ -30,6 +30,16 @@ Data_In_Game::Data_In_Game(const Game_Content& content) : m_Content(content)
     }
 }
 
+Colour_RGBA Data_In_Game::Get_Color_Boss_Normal() const
+{
+    return m_Content.m_Color_Model_Boss.empty() ? Colour_RGBA{} : m_Content.m_Color_Model_Boss[0];
+}
+
+Colour_RGBA Data_In_Game::Get_Color_Boss_Skill_C() const
+{
+    return m_Content.m_Color_Model_Boss.size() < 2 ? Colour_RGBA{} : m_Content.m_Color_Model_Boss[1];
+}
+
 const std::string* Data_In_Game::Get_Icon_Skill_2(Type_Icon_Skill_Tree type_Icon) const
 {
     for (std::size_t i = 0; i < k_Icon_Class_Skill_2.size(); ++i)

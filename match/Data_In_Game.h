@@ -43,6 +43,10 @@ public:
     // The second-skill icons of Student, Vampire_Hunter and Repairer, in that order; none for any
     // other icon class. An icon the content lacks is an empty name.
     const std::string* Get_Icon_Skill_2(Type_Icon_Skill_Tree type_Icon) const;
+    // A monster's normal tint (colour 0) and its tint under skill C (colour 1); white where the content
+    // has none.
+    Colour_RGBA Get_Color_Boss_Normal() const;
+    Colour_RGBA Get_Color_Boss_Skill_C() const;
 
     const std::vector<Data_Map_Layout>& Get_All_Maps() const { return m_Content.m_All_Maps; }
     const std::vector<Data_Map_Layout>& Get_All_Map_Challenges() const { return m_Content.m_All_Map_Challenges; }

@@ -138,6 +138,12 @@ const Damage_Case k_Cases[] = {
     {"direct_table_too_short", [](const Content_Fixtures& f) {
          f.Edit_Json("pictures.json", [](Json& j) { j["m_Color_By_Levels"].erase(5); });
      }, "pictures.json", "/m_Color_By_Levels", "expected at least 6 entries, found 5"},
+    {"monster_tints_too_few", [](const Content_Fixtures& f) {
+         f.Edit_Json("pictures.json", [](Json& j) { j["m_Color_Model_Boss"].erase(1); });
+     }, "pictures.json", "/m_Color_Model_Boss", "expected at least 2 entries, found 1"},
+    {"monster_tint_not_a_colour", [](const Content_Fixtures& f) {
+         f.Edit_Json("pictures.json", [](Json& j) { j["m_Color_Model_Boss"][1] = "red"; });
+     }, "pictures.json", "/m_Color_Model_Boss/1", "expected a colour"},
     {"direct_banner_texts_too_short", [](const Content_Fixtures& f) {
          f.Edit_Json("texts.json", [](Json& j) { j["m_Data_Alerts"].erase(4); });
      }, "texts.json", "/m_Data_Alerts", "expected at least 5 entries"},

@@ -69,4 +69,32 @@ TEST_F(Data_In_Game_Test, content_without_perk_icons_gives_empty_names_and_says_
     EXPECT_EQ(Count_Warnings_Containing("no perk icon for icon class 16"), 1u);
 }
 
+// What is tested: the two monster tints. Expected: colour 0 of the content is the normal tint and
+// colour 1 the tint under skill C, and they differ.
+TEST_F(Data_In_Game_Test, the_monster_tints_are_the_contents_two_colours_or_white)
+{
+    const auto same = [](const Colour_RGBA& a, const Colour_RGBA& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    const Data_In_Game& holder = Make_Holder(Shipped());
+    ASSERT_EQ(Shipped().m_Color_Model_Boss.size(), 2u);
+    EXPECT_TRUE(same(holder.Get_Color_Boss_Normal(), Shipped().m_Color_Model_Boss[0]));
+    EXPECT_TRUE(same(holder.Get_Color_Boss_Skill_C(), Shipped().m_Color_Model_Boss[1]));
+    EXPECT_FALSE(same(holder.Get_Color_Boss_Normal(), holder.Get_Color_Boss_Skill_C()));
+}
+
+TEST_F(Data_In_Game_Test, content_without_monster_tints_gives_plain_white)
+{
+    const Game_Content bare;
+    const Data_In_Game& holder = Make_Holder(bare);
+    const Colour_RGBA normal = holder.Get_Color_Boss_Normal();
+    const Colour_RGBA skill_C = holder.Get_Color_Boss_Skill_C();
+    for (const Colour_RGBA& colour : {normal, skill_C}) {
+        EXPECT_EQ(colour.r, 255);
+        EXPECT_EQ(colour.g, 255);
+        EXPECT_EQ(colour.b, 255);
+        EXPECT_EQ(colour.a, 255);
+    }
+}
+
 } // namespace
