@@ -14,16 +14,7 @@
 
 namespace {
 
-const Game_Content& Shipped()
-{
-    static Game_Content content = [] {
-        Game_Content c;
-        Content_Report report;
-        Content_Loader::Load(Content_Fixtures::Shipped_Dir(), c, report);
-        return c;
-    }();
-    return content;
-}
+const Game_Content& Shipped() { return Content_Fixtures::Shipped_Content(); }
 
 TEST(Game_Content, level_sets_wrap_round_their_twenty_records)
 {

@@ -12,16 +12,7 @@
 
 namespace {
 
-const Game_Content& Shipped()
-{
-    static const Game_Content content = [] {
-        Game_Content loaded;
-        Content_Report report;
-        EXPECT_TRUE(Content_Loader::Load(Content_Fixtures::Shipped_Dir(), loaded, report));
-        return loaded;
-    }();
-    return content;
-}
+const Game_Content& Shipped() { return Content_Fixtures::Shipped_Content(); }
 
 class Data_In_Game_Test : public test_support::Save_Fixture {
 protected:

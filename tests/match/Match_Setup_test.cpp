@@ -16,16 +16,7 @@
 
 namespace {
 
-const Game_Content& Shipped()
-{
-    static const Game_Content content = [] {
-        Game_Content loaded;
-        Content_Report report;
-        EXPECT_TRUE(Content_Loader::Load(Content_Fixtures::Shipped_Dir(), loaded, report));
-        return loaded;
-    }();
-    return content;
-}
+const Game_Content& Shipped() { return Content_Fixtures::Shipped_Content(); }
 
 // A story level with two kinds of two monsters and three occupants of level Hard.
 Data_Info_Level Sample_Level()

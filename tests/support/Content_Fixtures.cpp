@@ -1,6 +1,11 @@
 // Content_Fixtures: scratch copies of the content folder for the damaged-content tests.
 #include "tests/support/Content_Fixtures.h"
 
+#include "data/Content_Loader.h"
+#include "data/Game_Content.h"
+
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +21,17 @@ std::string Content_Fixtures::Shipped_Dir()
     if (dir != nullptr && *dir != '\0') return dir;
     // Without the variable, the content folder beside this source tree (tests/support/ -> content/).
     return (fs::path(__FILE__).parent_path().parent_path().parent_path() / "content").string();
+}
+
+const Game_Content& Content_Fixtures::Shipped_Content()
+{
+    static const Game_Content content = [] {
+        Game_Content loaded;
+        Content_Report report;
+        EXPECT_TRUE(Content_Loader::Load(Shipped_Dir(), loaded, report));
+        return loaded;
+    }();
+    return content;
 }
 
 std::string Content_Fixtures::Build_Dir()

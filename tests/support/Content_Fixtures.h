@@ -7,8 +7,12 @@
 #include <functional>
 #include <string>
 
+class Game_Content;
+
 class Content_Fixtures {
 public:
+    // The shipped content, loaded once per test program (a failed load is a test failure).
+    static const Game_Content& Shipped_Content();
     // The shipped content (env BEDLOCK_CONTENT_DIR, set by CTest).
     static std::string Shipped_Dir();
     // The build folder (env BEDLOCK_BUILD_DIR), where the tools are built.
