@@ -22,14 +22,8 @@ UI_Animation_Clip Pop_Clip(float from, float to)
     return clip;
 }
 
-class UI_Animator_Test : public test_support::UI_Test_Fixture {
+class UI_Animator_Test : public test_support::Animated_Panel_Fixture {
 protected:
-    UI_Canvas& m_Canvas = Make_Canvas();
-    UI_Image& m_Panel = Make_Image(m_Canvas.Get_Object(), "Panel", {0, 0, 100, 100});
-    UI_Animator& m_Animator = m_Panel.Get_Object().Add_Component<UI_Animator>();
-    Plain_Component& m_Owner = Make_Object("Owner").Add_Component<Plain_Component>();
-    std::vector<std::string> m_Ended;
-
     UI_Animator_Test()
     {
         m_Animator.Set_Clip(std::string(UI_Animator::k_Open), Pop_Clip(0, 1));
@@ -38,7 +32,6 @@ protected:
         idle.m_Loop = true;
         idle.m_Tracks.push_back({UI_Animation_Property::Position, {0, 0}, {0, 10}, 0.0, 0.5, Ease::Linear});
         m_Animator.Set_Clip(std::string(UI_Animator::k_Idle), idle);
-        m_Animator.Add_On_State_End(m_Owner, [this](std::string_view state) { m_Ended.emplace_back(state); });
     }
     float Scale() const { return m_Panel.Get_Object().Get_Local_Scale().x; }
 };

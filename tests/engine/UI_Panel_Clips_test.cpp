@@ -18,18 +18,8 @@ using test_support::Plain_Component;
 // One frame of the test engine.
 constexpr double k_Frame = 0.02;
 
-class UI_Panel_Clips_Test : public test_support::UI_Test_Fixture {
+class UI_Panel_Clips_Test : public test_support::Animated_Panel_Fixture {
 protected:
-    UI_Canvas& m_Canvas = Make_Canvas();
-    UI_Image& m_Panel = Make_Image(m_Canvas.Get_Object(), "Panel", {0, 0, 100, 100});
-    UI_Animator& m_Animator = m_Panel.Get_Object().Add_Component<UI_Animator>();
-    Plain_Component& m_Owner = Make_Object("Owner").Add_Component<Plain_Component>();
-    std::vector<std::string> m_Ended;
-
-    UI_Panel_Clips_Test()
-    {
-        m_Animator.Add_On_State_End(m_Owner, [this](std::string_view state) { m_Ended.emplace_back(state); });
-    }
     float Scale() const { return m_Panel.Get_Object().Get_Local_Scale().x; }
     float Alpha() const
     {

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Input_System.h"
 #include "engine/Screen.h"
+#include "engine/UI_Animator.h"
 #include "engine/UI_Canvas.h"
 #include "engine/UI_Image.h"
 #include "engine/UI_Rect.h"
@@ -72,6 +75,21 @@ protected:
     }
 
     engine::Input_System* m_Input = nullptr;
+};
+
+// One panel with an animator on a canvas; every state end the animator reports is kept in order.
+class Animated_Panel_Fixture : public UI_Test_Fixture {
+protected:
+    Animated_Panel_Fixture()
+    {
+        m_Animator.Add_On_State_End(m_Owner, [this](std::string_view state) { m_Ended.emplace_back(state); });
+    }
+
+    engine::UI_Canvas& m_Canvas = Make_Canvas();
+    engine::UI_Image& m_Panel = Make_Image(m_Canvas.Get_Object(), "Panel", {0, 0, 100, 100});
+    engine::UI_Animator& m_Animator = m_Panel.Get_Object().Add_Component<engine::UI_Animator>();
+    Plain_Component& m_Owner = Make_Object("Owner").Add_Component<Plain_Component>();
+    std::vector<std::string> m_Ended;
 };
 
 } // namespace test_support
