@@ -185,7 +185,7 @@ TEST_F(Challenge_Waves_Test, pressing_the_button_pays_the_bonus_for_the_seconds_
     EXPECT_EQ(log.back(), (Model_Schedule_Event{Kind::Release, P::Boss_Dracula, 3, 7}));
     EXPECT_EQ(Match_Screens::Instance()->Get_Count_Stop_Alert_Boss(), 1);
     EXPECT_FALSE(Waves().Get_Is_Btn_Shown());
-    EXPECT_FALSE(Layout().Get_Btn_Next_Wave()->Get_Object().Is_Active_Self());
+    EXPECT_FALSE(Layout().Get_Obj_Btn_Next_Wave()->Is_Active_Self());
 
     Run_To(9.5);
     Controller()._Btn_Next_Wave_OnClick();   // during the pause: nothing
@@ -272,7 +272,7 @@ TEST_F(Challenge_Waves_Test, a_story_match_shows_no_challenge_display_and_never_
     Set_Groups({20}, 30);
     Start_Clock();
     Run_To(25.0);
-    EXPECT_FALSE(Layout().Get_Btn_Next_Wave()->Get_Object().Is_Active_Self());
+    EXPECT_FALSE(Layout().Get_Obj_Btn_Next_Wave()->Is_Active_Self());
     EXPECT_FALSE(Layout().Get_Layout_Burn()->Is_Active_Self());
     EXPECT_FALSE(Waves().Get_Is_Burn_Door_Started());
     EXPECT_FALSE(Controller().Get_Live_Data_Start_Burn_Door()->Value());

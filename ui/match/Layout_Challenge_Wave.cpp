@@ -67,23 +67,26 @@ Layout_Challenge_Wave& Layout_Challenge_Wave::Create(engine::Scene_Object& canva
     layout.m_Layout_Burn = &burn.Get_Object();
     burn.Get_Object().Set_Active(false);
 
-    // The next-wave button, under the burn countdown: caption, seconds left and the fill bar.
-    engine::UI_Button& button = Screen_Kit::Button(self, "Btn_Next_Wave", {1.0f, 1.0f}, {-k_Margin, -92.0f},
-                                                   {k_Width, 112.0f}, "ui/button_orange", {}, 0.0f);
-    engine::Scene_Object& button_Object = button.Get_Object();
-    // Its highlight while no monster is left alive: a glow over the button that beats softly.
-    engine::UI_Rect& glow = Screen_Kit::Stretch(button_Object, "Highlight");
-    Screen_Kit::Plain(glow, Screen_Kit::k_Gold.With_Alpha(0.45f)).Set_Raycast_Target(false);
+    // The next-wave button, under the burn countdown: caption, seconds left and the fill bar. It
+    // stands in a holder of its own size, so its highlight can glow behind it.
+    engine::UI_Rect& holder = Screen_Kit::Element(self, "Btn_Next_Wave", {1.0f, 1.0f}, {-k_Margin, -92.0f}, {k_Width, 112.0f});
+    engine::Scene_Object& holder_Object = holder.Get_Object();
+    // Its highlight while no monster is left alive: a soft glow round the button that beats.
+    engine::UI_Rect& glow = Screen_Kit::Element(holder_Object, "Highlight", {0.5f, 0.5f}, {}, {k_Width + 70.0f, 150.0f});
+    Screen_Kit::Image(glow, "ui/shine").Set_Raycast_Target(false);
     engine::UI_Animator& glow_Anim = glow.Get_Object().Add_Component<engine::UI_Animator>();
     engine::UI_Animation_Clip beat;
     beat.m_Loop = true;
-    beat.m_Tracks.push_back({engine::UI_Animation_Property::Alpha, {0.2f, 0.0f}, {1.0f, 0.0f}, 0.0, 0.5, engine::Ease::Out_Quad});
-    beat.m_Tracks.push_back({engine::UI_Animation_Property::Alpha, {1.0f, 0.0f}, {0.2f, 0.0f}, 0.5, 0.5, engine::Ease::In_Quad});
+    beat.m_Tracks.push_back({engine::UI_Animation_Property::Alpha, {0.3f, 0.0f}, {1.0f, 0.0f}, 0.0, 0.5, engine::Ease::Out_Quad});
+    beat.m_Tracks.push_back({engine::UI_Animation_Property::Alpha, {1.0f, 0.0f}, {0.3f, 0.0f}, 0.5, 0.5, engine::Ease::In_Quad});
     glow_Anim.Set_Clip(std::string(engine::UI_Animator::k_Play), std::move(beat));
     glow.Get_Object().Set_Active(false);
     layout.m_Anim_Btn_Spawn_Boss = &glow_Anim;
+    engine::UI_Button& button = Screen_Kit::Button(holder_Object, "Button", {0.5f, 0.5f}, {}, {k_Width, 112.0f},
+                                                   "ui/button_orange", {}, 0.0f);
+    engine::Scene_Object& button_Object = button.Get_Object();
     engine::UI_Rect& label = Screen_Kit::Element(button_Object, "Label", {0.5f, 1.0f}, {0.0f, -8.0f}, {k_Width - 16.0f, 28.0f});
-    engine::UI_Text& label_Text = Screen_Kit::Text(label, Screen_Kit::Pick("Next wave", "Đợt tiếp theo"), 22.0f,
+    engine::UI_Text& label_Text = Screen_Kit::Text(label, Screen_Kit::Pick("Next wave", "Đợt tiếp theo"), 20.0f,
                                                    engine::UI_Align::Middle_Center);
     label_Text.Set_Bold(true);
     layout.m_Txt_Label_Next_Wave = &label_Text;
@@ -96,7 +99,8 @@ Layout_Challenge_Wave& Layout_Challenge_Wave::Create(engine::Scene_Object& canva
         if (Game_Controller* controller = Game_Controller::Instance()) controller->_Btn_Next_Wave_OnClick();
     });
     layout.m_Btn_Next_Wave = &button;
-    button_Object.Set_Active(false);
+    layout.m_Obj_Btn_Next_Wave = &holder_Object;
+    holder_Object.Set_Active(false);
 
     // The wave bonus, under the clock: pops in and is taken away by the waves 2 s later.
     engine::UI_Rect& bonus = Screen_Kit::Element(self, "Anim_Bonus_Coin", {0.5f, 1.0f}, {0.0f, -172.0f}, {330.0f, 64.0f});
@@ -112,7 +116,7 @@ Layout_Challenge_Wave& Layout_Challenge_Wave::Create(engine::Scene_Object& canva
 
 void Layout_Challenge_Wave::Attach(Challenge_Waves& waves) const
 {
-    if (engine::UI_Button* button = m_Btn_Next_Wave.Get()) waves.m_Obj_Btn_Spawn_Boss_Challenge = &button->Get_Object();
+    waves.m_Obj_Btn_Spawn_Boss_Challenge = m_Obj_Btn_Next_Wave;
     waves.m_Anim_Btn_Spawn_Boss = m_Anim_Btn_Spawn_Boss;
     waves.m_Txt_Time_Challenge_Count_Down = m_Txt_Time_Challenge_Count_Down;
     waves.m_Progress_Challenge_Count_Down = m_Progress_Challenge_Count_Down;

@@ -23,6 +23,8 @@ public:
     // Gives the waves their display objects.
     void Attach(Challenge_Waves& waves) const;
 
+    // The button's holder (shown while a countdown runs) and the button in it.
+    engine::Scene_Object* Get_Obj_Btn_Next_Wave() const { return m_Obj_Btn_Next_Wave.Get(); }
     engine::UI_Button* Get_Btn_Next_Wave() const { return m_Btn_Next_Wave.Get(); }
     engine::UI_Text* Get_Txt_Label_Next_Wave() const { return m_Txt_Label_Next_Wave.Get(); }
     engine::UI_Text* Get_Txt_Time_Challenge_Count_Down() const { return m_Txt_Time_Challenge_Count_Down.Get(); }
@@ -36,6 +38,7 @@ public:
     engine::UI_Image* Get_Icon_Burn() const { return m_Icon_Burn.Get(); }
 
 private:
+    engine::Handle<engine::Scene_Object> m_Obj_Btn_Next_Wave;
     engine::Handle<engine::UI_Button> m_Btn_Next_Wave;
     engine::Handle<engine::UI_Text> m_Txt_Label_Next_Wave;
     engine::Handle<engine::UI_Text> m_Txt_Time_Challenge_Count_Down;
