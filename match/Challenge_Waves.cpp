@@ -57,8 +57,8 @@ bool Challenge_Waves::Get_Is_Count_Down_Running() const { return Is_Invoking(k_C
 void Challenge_Waves::Hide_Display()
 {
     Set_Active_Btn(false);
-    Set_Shown(m_Layout_Burn.Get(), false);
-    if (engine::UI_Animator* bonus = m_Anim_Bonus_Coin.Get()) Set_Shown(&bonus->Get_Object(), false);
+    Set_Shown(m_Display.m_Layout_Burn.Get(), false);
+    if (engine::UI_Animator* bonus = m_Display.m_Anim_Bonus_Coin.Get()) Set_Shown(&bonus->Get_Object(), false);
 }
 
 void Challenge_Waves::Prepare(const std::vector<int>& all_Time_Count_Down)
@@ -72,7 +72,7 @@ void Challenge_Waves::Prepare(const std::vector<int>& all_Time_Count_Down)
 void Challenge_Waves::Set_Active_Btn(bool is_Active)
 {
     m_Is_Btn_Shown = is_Active;
-    Set_Shown(m_Obj_Btn_Spawn_Boss_Challenge.Get(), is_Active);
+    Set_Shown(m_Display.m_Obj_Btn_Spawn_Boss_Challenge.Get(), is_Active);
 }
 
 void Challenge_Waves::Set_Count_Down(int seconds)
@@ -131,7 +131,7 @@ void Challenge_Waves::Update_Progress_Btn_Challenge_Mode()
         return;
     }
     const int shown = m_Curr_Time_Count_Down;
-    Set_Text(m_Txt_Time_Challenge_Count_Down, std::to_string(shown));
+    Set_Text(m_Display.m_Txt_Time_Challenge_Count_Down, std::to_string(shown));
     --m_Curr_Time_Count_Down;
     if (shown == k_Value_Warning)
         if (Game_Controller* controller = Game_Controller::Instance())
@@ -143,12 +143,12 @@ void Challenge_Waves::Start_Fill_Amount()
 {
     m_Tween_Fill.Kill();
     m_Tmp_Progress_Count_Down = 0.0f;
-    Set_Fill(m_Progress_Challenge_Count_Down, 0.0f);
+    Set_Fill(m_Display.m_Progress_Challenge_Count_Down, 0.0f);
     m_Tween_Fill = Get_Tweens()
                        .To(*this, 0.0f, 1.0f, static_cast<double>(m_Max_Time_Count_Down),
                            [this](float value) {
                                m_Tmp_Progress_Count_Down = value;
-                               Set_Fill(m_Progress_Challenge_Count_Down, value);
+                               Set_Fill(m_Display.m_Progress_Challenge_Count_Down, value);
                            })
                        .Set_Ease(engine::Ease::Linear);
 }
@@ -172,7 +172,7 @@ void Challenge_Waves::_Btn_Next_Wave_OnClick()
 void Challenge_Waves::Set_Active_Anim_Btn_Spawn_Boss(bool is_Active)
 {
     m_Is_Anim_Btn_Active = is_Active;
-    engine::UI_Animator* highlight = m_Anim_Btn_Spawn_Boss.Get();
+    engine::UI_Animator* highlight = m_Display.m_Anim_Btn_Spawn_Boss.Get();
     if (!highlight) return;
     if (!is_Active) highlight->Stop();
     Set_Shown(&highlight->Get_Object(), is_Active);
@@ -186,14 +186,14 @@ void Challenge_Waves::Play_Anim_Add_Coin_Bonus(bool is_Click)
     const int level_Boss = roster ? roster->Get_Max_Level_Boss() : controller ? controller->Get_Max_Level_Boss() : 0;
     const int energy = Get_Energy_Bonus(level_Boss, m_Curr_Time_Count_Down, is_Click);
     const int coin = Get_Coin_Bonus(energy);
-    Set_Text(m_Txt_Value_Coin_Bonus, "+" + std::to_string(coin));
-    Set_Text(m_Txt_Value_Energy_Bonus, "+" + std::to_string(energy));
-    if (engine::UI_Animator* bonus = m_Anim_Bonus_Coin.Get()) {
+    Set_Text(m_Display.m_Txt_Value_Coin_Bonus, "+" + std::to_string(coin));
+    Set_Text(m_Display.m_Txt_Value_Energy_Bonus, "+" + std::to_string(energy));
+    if (engine::UI_Animator* bonus = m_Display.m_Anim_Bonus_Coin.Get()) {
         Set_Shown(&bonus->Get_Object(), true);
         bonus->Play(engine::UI_Animator::k_Play);
     }
     Schedule_Call(k_Call_Hide_Bonus, k_Time_Show_Bonus, [this] {
-        if (engine::UI_Animator* bonus = m_Anim_Bonus_Coin.Get()) Set_Shown(&bonus->Get_Object(), false);
+        if (engine::UI_Animator* bonus = m_Display.m_Anim_Bonus_Coin.Get()) Set_Shown(&bonus->Get_Object(), false);
     });
     Player_Manager* players = Player_Manager::Instance();
     Data_Player* human = players && controller ? players->Get_Data_Player(controller->Get_Player_Curr()) : nullptr;
@@ -215,11 +215,11 @@ void Challenge_Waves::Start_Count_Down_Burn_Door(int seconds)
     if (m_Is_Burn_Door_Started) return;
     m_Is_Burn_Door_Started = true;
     m_Time_Count_Down_Burn_Door = std::max(0, seconds);
-    Set_Shown(m_Layout_Burn.Get(), true);
-    if (engine::UI_Image* bar = m_Progress_Burn.Get()) Set_Shown(&bar->Get_Object(), true);
-    if (engine::UI_Image* icon = m_Icon_Burn.Get()) icon->Set_Color(m_Color_Inactive_Burn);
+    Set_Shown(m_Display.m_Layout_Burn.Get(), true);
+    if (engine::UI_Image* bar = m_Display.m_Progress_Burn.Get()) Set_Shown(&bar->Get_Object(), true);
+    if (engine::UI_Image* icon = m_Display.m_Icon_Burn.Get()) icon->Set_Color(m_Color_Inactive_Burn);
     m_Progress_Burn_Door = 0.0f;
-    Set_Fill(m_Progress_Burn, 0.0f);
+    Set_Fill(m_Display.m_Progress_Burn, 0.0f);
     if (m_Time_Count_Down_Burn_Door == 0) {
         On_Burn_Door_Full();
         return;
@@ -228,7 +228,7 @@ void Challenge_Waves::Start_Count_Down_Burn_Door(int seconds)
                        .To(*this, 0.0f, 1.0f, static_cast<double>(m_Time_Count_Down_Burn_Door),
                            [this](float value) {
                                m_Progress_Burn_Door = value;
-                               Set_Fill(m_Progress_Burn, value);
+                               Set_Fill(m_Display.m_Progress_Burn, value);
                            })
                        .Set_Ease(engine::Ease::Linear)
                        .On_Complete([this] { On_Burn_Door_Full(); });
@@ -239,8 +239,8 @@ void Challenge_Waves::On_Burn_Door_Full()
     if (m_Is_Burn_Door_Active) return;
     m_Is_Burn_Door_Active = true;
     m_Progress_Burn_Door = 1.0f;
-    if (engine::UI_Image* bar = m_Progress_Burn.Get()) Set_Shown(&bar->Get_Object(), false);
-    if (engine::UI_Image* icon = m_Icon_Burn.Get()) {
+    if (engine::UI_Image* bar = m_Display.m_Progress_Burn.Get()) Set_Shown(&bar->Get_Object(), false);
+    if (engine::UI_Image* icon = m_Display.m_Icon_Burn.Get()) {
         icon->Set_Color(m_Color_Active_Burn);
         engine::Tween_Manager& tweens = Get_Tweens();
         engine::Scene_Object& target = icon->Get_Object();

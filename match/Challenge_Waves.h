@@ -14,6 +14,24 @@ class UI_Image;
 class UI_Text;
 }
 
+// What the waves show, built by the in-match interface (ui/match/Layout_Challenge_Wave).
+struct Challenge_Wave_Display {
+    // The next-wave button (shown while a countdown runs), its highlight (an animator on the
+    // highlight's own object), its countdown number and its fill bar.
+    engine::Handle<engine::Scene_Object> m_Obj_Btn_Spawn_Boss_Challenge;
+    engine::Handle<engine::UI_Animator> m_Anim_Btn_Spawn_Boss;
+    engine::Handle<engine::UI_Text> m_Txt_Time_Challenge_Count_Down;
+    engine::Handle<engine::UI_Image> m_Progress_Challenge_Count_Down;
+    // The wave bonus pop-up (an animator on the pop-up's object) and its two numbers.
+    engine::Handle<engine::UI_Animator> m_Anim_Bonus_Coin;
+    engine::Handle<engine::UI_Text> m_Txt_Value_Coin_Bonus;
+    engine::Handle<engine::UI_Text> m_Txt_Value_Energy_Bonus;
+    // The door-burn countdown: its layout, its bar and its icon.
+    engine::Handle<engine::Scene_Object> m_Layout_Burn;
+    engine::Handle<engine::UI_Image> m_Progress_Burn;
+    engine::Handle<engine::UI_Image> m_Icon_Burn;
+};
+
 // A challenge level has no running clock: each group of monsters arrives when its wave countdown ends
 // or when the player presses the next-wave button, which pays a bonus for the seconds left. The next
 // countdown starts `m_Time_Delay_Each_Wave` seconds after a wave. Beside the waves a second countdown,
@@ -28,20 +46,7 @@ public:
     engine::Color m_Color_Active_Burn = engine::Color::From_Bytes(255, 110, 40);
 
     // ---- Display objects, handed over by the in-match interface; without them only the timing runs ----
-    // The next-wave button, its highlight (an animator on the highlight's own object), its countdown
-    // number and its fill bar.
-    engine::Handle<engine::Scene_Object> m_Obj_Btn_Spawn_Boss_Challenge;
-    engine::Handle<engine::UI_Animator> m_Anim_Btn_Spawn_Boss;
-    engine::Handle<engine::UI_Text> m_Txt_Time_Challenge_Count_Down;
-    engine::Handle<engine::UI_Image> m_Progress_Challenge_Count_Down;
-    // The wave bonus pop-up (an animator on the pop-up's object) and its two numbers.
-    engine::Handle<engine::UI_Animator> m_Anim_Bonus_Coin;
-    engine::Handle<engine::UI_Text> m_Txt_Value_Coin_Bonus;
-    engine::Handle<engine::UI_Text> m_Txt_Value_Energy_Bonus;
-    // The door-burn countdown: its layout, its bar and its icon.
-    engine::Handle<engine::Scene_Object> m_Layout_Burn;
-    engine::Handle<engine::UI_Image> m_Progress_Burn;
-    engine::Handle<engine::UI_Image> m_Icon_Burn;
+    Challenge_Wave_Display m_Display;
 
     // The scene start: neither the button nor the burn countdown shows until a challenge clock starts.
     void Hide_Display();

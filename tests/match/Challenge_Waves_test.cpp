@@ -67,7 +67,7 @@ protected:
         ASSERT_TRUE(Run_Until([&] { return Game_Time() - m_Clock_Start >= second - 0.001; }, second + 2.0));
     }
     Challenge_Waves& Waves() { return *Controller().Get_Challenge_Waves(); }
-    Layout_Challenge_Wave& Layout() { return *Canvas_In_Game::Instance()->Get_Layout_Challenge_Wave(); }
+    const Challenge_Wave_Display& Display() { return Canvas_In_Game::Instance()->Get_Layout_Challenge_Wave()->Get_Display(); }
     Data_Player& Human() { return *Players().Get_Data_Player(P::Player_1); }
 
     double m_Clock_Start = 0.0;
@@ -167,8 +167,8 @@ TEST_F(Challenge_Waves_Test, pressing_the_button_pays_the_bonus_for_the_seconds_
     ASSERT_EQ(Boss_Manager::Instance()->Get_Max_Level_Boss(), 2);
     Run_To(7.0);
     ASSERT_EQ(Waves().Get_Curr_Time_Count_Down(), 12);
-    EXPECT_EQ(Layout().Get_Txt_Time_Challenge_Count_Down()->Get_Text(), "13");
-    EXPECT_NEAR(Layout().Get_Progress_Challenge_Count_Down()->Get_Fill_Amount(), 7.0 / 20.0, 0.01);
+    EXPECT_EQ(Display().m_Txt_Time_Challenge_Count_Down->Get_Text(), "13");
+    EXPECT_NEAR(Display().m_Progress_Challenge_Count_Down->Get_Fill_Amount(), 7.0 / 20.0, 0.01);
     const int coins = Human().Get_Sum_Coin();
     const int energy = Human().Get_Sum_Energy();
 
@@ -177,23 +177,23 @@ TEST_F(Challenge_Waves_Test, pressing_the_button_pays_the_bonus_for_the_seconds_
     EXPECT_EQ(Human().Get_Sum_Coin() - coins, 1008);
     EXPECT_EQ(Human().Get_Sum_Energy() - energy, 336);
     EXPECT_EQ(Waves().Get_Count_Bonus(), 1);
-    EXPECT_EQ(Layout().Get_Txt_Value_Coin_Bonus()->Get_Text(), "+1008");
-    EXPECT_EQ(Layout().Get_Txt_Value_Energy_Bonus()->Get_Text(), "+336");
-    EXPECT_TRUE(Layout().Get_Anim_Bonus_Coin()->Get_Object().Is_Active_Self());
+    EXPECT_EQ(Display().m_Txt_Value_Coin_Bonus->Get_Text(), "+1008");
+    EXPECT_EQ(Display().m_Txt_Value_Energy_Bonus->Get_Text(), "+336");
+    EXPECT_TRUE(Display().m_Anim_Bonus_Coin->Get_Object().Is_Active_Self());
     const std::vector<Model_Schedule_Event>& log = Controller().Get_Schedule_Log();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), (Model_Schedule_Event{Kind::Release, P::Boss_Dracula, 3, 7}));
     EXPECT_EQ(Match_Screens::Instance()->Get_Count_Stop_Alert_Boss(), 1);
     EXPECT_FALSE(Waves().Get_Is_Btn_Shown());
-    EXPECT_FALSE(Layout().Get_Obj_Btn_Next_Wave()->Is_Active_Self());
+    EXPECT_FALSE(Display().m_Obj_Btn_Spawn_Boss_Challenge->Is_Active_Self());
 
     Run_To(9.5);
     Controller()._Btn_Next_Wave_OnClick();   // during the pause: nothing
-    EXPECT_FALSE(Layout().Get_Anim_Bonus_Coin()->Get_Object().Is_Active_Self());
+    EXPECT_FALSE(Display().m_Anim_Bonus_Coin->Get_Object().Is_Active_Self());
     EXPECT_EQ(Waves().Get_Count_Bonus(), 1);
     Run_To(12.0);
     EXPECT_TRUE(Waves().Get_Is_Btn_Shown());
-    EXPECT_EQ(Layout().Get_Txt_Time_Challenge_Count_Down()->Get_Text(), "30");
+    EXPECT_EQ(Display().m_Txt_Time_Challenge_Count_Down->Get_Text(), "30");
     EXPECT_EQ(Controller().Get_Count_Boss_Released(), 1);
 }
 
@@ -210,10 +210,10 @@ TEST_F(Challenge_Waves_Test, the_button_lights_up_when_no_monster_is_left_alive)
     Boss_Manager::Instance()->Remove_Boss(alive);
     Controller().Check_Kill_All_Boss_Mode_Challenge();
     EXPECT_TRUE(Waves().Get_Is_Anim_Btn_Active());
-    EXPECT_TRUE(Layout().Get_Anim_Btn_Spawn_Boss()->Is_Playing());
+    EXPECT_TRUE(Display().m_Anim_Btn_Spawn_Boss->Is_Playing());
     Controller()._Btn_Next_Wave_OnClick();
     EXPECT_FALSE(Waves().Get_Is_Anim_Btn_Active());
-    EXPECT_FALSE(Layout().Get_Anim_Btn_Spawn_Boss()->Get_Object().Is_Active_Self());
+    EXPECT_FALSE(Display().m_Anim_Btn_Spawn_Boss->Get_Object().Is_Active_Self());
 }
 
 // What is tested: a challenge match whose monsters all die (fake monsters on the roster, each kill
@@ -249,18 +249,18 @@ TEST_F(Challenge_Waves_Test, the_door_burn_signal_fires_once_when_the_match_leng
     Controller().Get_Live_Data_Start_Burn_Door()->OnValueChanged.Add_Listener([&] { ++burn_Signals; });
     ASSERT_TRUE(Run_Until([&] { return Controller().Get_Is_Clock_Started(); }, 10.0));
     m_Clock_Start = Game_Time();
-    ASSERT_NE(Layout().Get_Layout_Burn(), nullptr);
-    EXPECT_TRUE(Layout().Get_Layout_Burn()->Is_Active_Self());
+    ASSERT_NE(Display().m_Layout_Burn, nullptr);
+    EXPECT_TRUE(Display().m_Layout_Burn->Is_Active_Self());
     Run_To(20.0);
     EXPECT_NEAR(Waves().Get_Progress_Burn(), 0.5f, 0.01f);
-    EXPECT_NEAR(Layout().Get_Progress_Burn()->Get_Fill_Amount(), 0.5f, 0.01f);
-    EXPECT_EQ(Layout().Get_Icon_Burn()->Get_Color(), Waves().m_Color_Inactive_Burn);
+    EXPECT_NEAR(Display().m_Progress_Burn->Get_Fill_Amount(), 0.5f, 0.01f);
+    EXPECT_EQ(Display().m_Icon_Burn->Get_Color(), Waves().m_Color_Inactive_Burn);
     EXPECT_EQ(burn_Signals, 0);
     Run_To(40.1);
     EXPECT_EQ(burn_Signals, 1);
     EXPECT_TRUE(Controller().Get_Live_Data_Start_Burn_Door()->Value());
-    EXPECT_EQ(Layout().Get_Icon_Burn()->Get_Color(), Waves().m_Color_Active_Burn);
-    EXPECT_FALSE(Layout().Get_Progress_Burn()->Get_Object().Is_Active_Self());
+    EXPECT_EQ(Display().m_Icon_Burn->Get_Color(), Waves().m_Color_Active_Burn);
+    EXPECT_FALSE(Display().m_Progress_Burn->Get_Object().Is_Active_Self());
     Waves().Start_Count_Down_Burn_Door(5);
     Run_To(60.0);
     EXPECT_EQ(burn_Signals, 1);
@@ -272,8 +272,8 @@ TEST_F(Challenge_Waves_Test, a_story_match_shows_no_challenge_display_and_never_
     Set_Groups({20}, 30);
     Start_Clock();
     Run_To(25.0);
-    EXPECT_FALSE(Layout().Get_Obj_Btn_Next_Wave()->Is_Active_Self());
-    EXPECT_FALSE(Layout().Get_Layout_Burn()->Is_Active_Self());
+    EXPECT_FALSE(Display().m_Obj_Btn_Spawn_Boss_Challenge->Is_Active_Self());
+    EXPECT_FALSE(Display().m_Layout_Burn->Is_Active_Self());
     EXPECT_FALSE(Waves().Get_Is_Burn_Door_Started());
     EXPECT_FALSE(Controller().Get_Live_Data_Start_Burn_Door()->Value());
 }

@@ -60,11 +60,11 @@ Layout_Challenge_Wave& Layout_Challenge_Wave::Create(engine::Scene_Object& canva
     engine::UI_Image& icon_Image = Screen_Kit::Image(icon, "effect/burn_door");
     icon_Image.Set_Raycast_Target(false);
     icon_Image.Set_Preserve_Aspect(true);
-    layout.m_Icon_Burn = &icon_Image;
+    layout.m_Display.m_Icon_Burn = &icon_Image;
     engine::UI_Rect& caption = Screen_Kit::Element(burn.Get_Object(), "Caption", {1.0f, 1.0f}, {-10.0f, -6.0f}, {124.0f, 26.0f});
     Screen_Kit::Text(caption, Screen_Kit::Pick("Doors burn", "Cửa cháy"), 20.0f, engine::UI_Align::Middle_Center);
-    layout.m_Progress_Burn = &Bar(burn.Get_Object(), "Progress_Burn", {1.0f, 0.0f}, {-10.0f, 12.0f}, {124.0f, 14.0f});
-    layout.m_Layout_Burn = &burn.Get_Object();
+    layout.m_Display.m_Progress_Burn = &Bar(burn.Get_Object(), "Progress_Burn", {1.0f, 0.0f}, {-10.0f, 12.0f}, {124.0f, 14.0f});
+    layout.m_Display.m_Layout_Burn = &burn.Get_Object();
     burn.Get_Object().Set_Active(false);
 
     // The next-wave button, under the burn countdown: caption, seconds left and the fill bar. It
@@ -81,7 +81,7 @@ Layout_Challenge_Wave& Layout_Challenge_Wave::Create(engine::Scene_Object& canva
     beat.m_Tracks.push_back({engine::UI_Animation_Property::Alpha, {1.0f, 0.0f}, {0.3f, 0.0f}, 0.5, 0.5, engine::Ease::In_Quad});
     glow_Anim.Set_Clip(std::string(engine::UI_Animator::k_Play), std::move(beat));
     glow.Get_Object().Set_Active(false);
-    layout.m_Anim_Btn_Spawn_Boss = &glow_Anim;
+    layout.m_Display.m_Anim_Btn_Spawn_Boss = &glow_Anim;
     engine::UI_Button& button = Screen_Kit::Button(holder_Object, "Button", {0.5f, 0.5f}, {}, {k_Width, 112.0f},
                                                    "ui/button_orange", {}, 0.0f);
     engine::Scene_Object& button_Object = button.Get_Object();
@@ -93,37 +93,23 @@ Layout_Challenge_Wave& Layout_Challenge_Wave::Create(engine::Scene_Object& canva
     engine::UI_Rect& value = Screen_Kit::Element(button_Object, "Value", {0.5f, 0.5f}, {0.0f, -2.0f}, {k_Width - 16.0f, 42.0f});
     engine::UI_Text& value_Text = Screen_Kit::Text(value, "", 38.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Gold);
     value_Text.Set_Bold(true);
-    layout.m_Txt_Time_Challenge_Count_Down = &value_Text;
-    layout.m_Progress_Challenge_Count_Down = &Bar(button_Object, "Progress", {0.5f, 0.0f}, {0.0f, 12.0f}, {k_Width - 28.0f, 14.0f});
+    layout.m_Display.m_Txt_Time_Challenge_Count_Down = &value_Text;
+    layout.m_Display.m_Progress_Challenge_Count_Down = &Bar(button_Object, "Progress", {0.5f, 0.0f}, {0.0f, 12.0f}, {k_Width - 28.0f, 14.0f});
     button.Add_On_Click(layout, [] {
         if (Game_Controller* controller = Game_Controller::Instance()) controller->_Btn_Next_Wave_OnClick();
     });
     layout.m_Btn_Next_Wave = &button;
-    layout.m_Obj_Btn_Next_Wave = &holder_Object;
+    layout.m_Display.m_Obj_Btn_Spawn_Boss_Challenge = &holder_Object;
     holder_Object.Set_Active(false);
 
     // The wave bonus, under the clock: pops in and is taken away by the waves 2 s later.
     engine::UI_Rect& bonus = Screen_Kit::Element(self, "Anim_Bonus_Coin", {0.5f, 1.0f}, {0.0f, -172.0f}, {330.0f, 64.0f});
     Screen_Kit::Image(bonus, "ui/panel_inner", true).Set_Raycast_Target(false);
-    layout.m_Txt_Value_Coin_Bonus = &Bonus_Line(bonus.Get_Object(), "Coin", "icon/coin", 14.0f);
-    layout.m_Txt_Value_Energy_Bonus = &Bonus_Line(bonus.Get_Object(), "Energy", "icon/energy", 172.0f);
+    layout.m_Display.m_Txt_Value_Coin_Bonus = &Bonus_Line(bonus.Get_Object(), "Coin", "icon/coin", 14.0f);
+    layout.m_Display.m_Txt_Value_Energy_Bonus = &Bonus_Line(bonus.Get_Object(), "Energy", "icon/energy", 172.0f);
     engine::UI_Animator& bonus_Anim = bonus.Get_Object().Add_Component<engine::UI_Animator>();
     engine::UI_Panel_Clips::Add_To(bonus_Anim);
-    layout.m_Anim_Bonus_Coin = &bonus_Anim;
+    layout.m_Display.m_Anim_Bonus_Coin = &bonus_Anim;
     bonus.Get_Object().Set_Active(false);
     return layout;
-}
-
-void Layout_Challenge_Wave::Attach(Challenge_Waves& waves) const
-{
-    waves.m_Obj_Btn_Spawn_Boss_Challenge = m_Obj_Btn_Next_Wave;
-    waves.m_Anim_Btn_Spawn_Boss = m_Anim_Btn_Spawn_Boss;
-    waves.m_Txt_Time_Challenge_Count_Down = m_Txt_Time_Challenge_Count_Down;
-    waves.m_Progress_Challenge_Count_Down = m_Progress_Challenge_Count_Down;
-    waves.m_Anim_Bonus_Coin = m_Anim_Bonus_Coin;
-    waves.m_Txt_Value_Coin_Bonus = m_Txt_Value_Coin_Bonus;
-    waves.m_Txt_Value_Energy_Bonus = m_Txt_Value_Energy_Bonus;
-    waves.m_Layout_Burn = m_Layout_Burn;
-    waves.m_Progress_Burn = m_Progress_Burn;
-    waves.m_Icon_Burn = m_Icon_Burn;
 }

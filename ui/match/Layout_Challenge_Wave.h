@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "match/Challenge_Waves.h"
 
 namespace engine {
 class Scene_Object;
@@ -11,7 +12,6 @@ class UI_Button;
 class UI_Image;
 class UI_Text;
 }
-class Challenge_Waves;
 
 // Only pictures and their places: what they show and when is the match's (match/Challenge_Waves),
 // which is handed these objects when the scene is built. Everything starts hidden, so a story match
@@ -21,33 +21,15 @@ public:
     // Builds the layout under the canvas root.
     static Layout_Challenge_Wave& Create(engine::Scene_Object& canvas_Root);
     // Gives the waves their display objects.
-    void Attach(Challenge_Waves& waves) const;
+    void Attach(Challenge_Waves& waves) const { waves.m_Display = m_Display; }
 
-    // The button's holder (shown while a countdown runs) and the button in it.
-    engine::Scene_Object* Get_Obj_Btn_Next_Wave() const { return m_Obj_Btn_Next_Wave.Get(); }
+    // The handles the waves are given; the holder of the button is what shows and hides.
+    const Challenge_Wave_Display& Get_Display() const { return m_Display; }
     engine::UI_Button* Get_Btn_Next_Wave() const { return m_Btn_Next_Wave.Get(); }
     engine::UI_Text* Get_Txt_Label_Next_Wave() const { return m_Txt_Label_Next_Wave.Get(); }
-    engine::UI_Text* Get_Txt_Time_Challenge_Count_Down() const { return m_Txt_Time_Challenge_Count_Down.Get(); }
-    engine::UI_Image* Get_Progress_Challenge_Count_Down() const { return m_Progress_Challenge_Count_Down.Get(); }
-    engine::UI_Animator* Get_Anim_Btn_Spawn_Boss() const { return m_Anim_Btn_Spawn_Boss.Get(); }
-    engine::UI_Animator* Get_Anim_Bonus_Coin() const { return m_Anim_Bonus_Coin.Get(); }
-    engine::UI_Text* Get_Txt_Value_Coin_Bonus() const { return m_Txt_Value_Coin_Bonus.Get(); }
-    engine::UI_Text* Get_Txt_Value_Energy_Bonus() const { return m_Txt_Value_Energy_Bonus.Get(); }
-    engine::Scene_Object* Get_Layout_Burn() const { return m_Layout_Burn.Get(); }
-    engine::UI_Image* Get_Progress_Burn() const { return m_Progress_Burn.Get(); }
-    engine::UI_Image* Get_Icon_Burn() const { return m_Icon_Burn.Get(); }
 
 private:
-    engine::Handle<engine::Scene_Object> m_Obj_Btn_Next_Wave;
+    Challenge_Wave_Display m_Display;
     engine::Handle<engine::UI_Button> m_Btn_Next_Wave;
     engine::Handle<engine::UI_Text> m_Txt_Label_Next_Wave;
-    engine::Handle<engine::UI_Text> m_Txt_Time_Challenge_Count_Down;
-    engine::Handle<engine::UI_Image> m_Progress_Challenge_Count_Down;
-    engine::Handle<engine::UI_Animator> m_Anim_Btn_Spawn_Boss;
-    engine::Handle<engine::UI_Animator> m_Anim_Bonus_Coin;
-    engine::Handle<engine::UI_Text> m_Txt_Value_Coin_Bonus;
-    engine::Handle<engine::UI_Text> m_Txt_Value_Energy_Bonus;
-    engine::Handle<engine::Scene_Object> m_Layout_Burn;
-    engine::Handle<engine::UI_Image> m_Progress_Burn;
-    engine::Handle<engine::UI_Image> m_Icon_Burn;
 };
