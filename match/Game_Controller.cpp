@@ -560,7 +560,11 @@ int Game_Controller::Get_Count_Boss_Released() const
 void Game_Controller::Release_Boss(const Model_Boss& entry, int level)
 {
     Boss_Manager* roster = Boss_Manager::Instance();
-    if (!roster) return;
+    if (!roster) {
+        engine::Log::Warning("Game_Controller: no monster roster in the scene; monster ", static_cast<int>(entry.type_Boss),
+                             " due now is not released");
+        return;
+    }
     roster->Spawn_Boss(entry, level);
     Log_Schedule(Schedule_Event_Kind::Release, entry.type_Boss, level);
 }

@@ -214,6 +214,12 @@ TEST_F(Challenge_Waves_Test, the_button_lights_up_when_no_monster_is_left_alive)
     Controller()._Btn_Next_Wave_OnClick();
     EXPECT_FALSE(Waves().Get_Is_Anim_Btn_Active());
     EXPECT_FALSE(Display().m_Anim_Btn_Spawn_Boss->Get_Object().Is_Active_Self());
+    // Lit while the button is away for the wave's pause, it beats once the button is back.
+    Controller().Check_Kill_All_Boss_Mode_Challenge();
+    EXPECT_FALSE(Display().m_Anim_Btn_Spawn_Boss->Is_Playing());
+    Run_To(5.5);
+    ASSERT_TRUE(Waves().Get_Is_Btn_Shown());
+    EXPECT_TRUE(Display().m_Anim_Btn_Spawn_Boss->Is_Playing());
 }
 
 // What is tested: a challenge match whose monsters all die (fake monsters on the roster, each kill

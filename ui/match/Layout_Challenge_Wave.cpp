@@ -80,6 +80,8 @@ Layout_Challenge_Wave& Layout_Challenge_Wave::Create(engine::Scene_Object& canva
     beat.m_Tracks.push_back({engine::UI_Animation_Property::Alpha, {0.3f, 0.0f}, {1.0f, 0.0f}, 0.0, 0.5, engine::Ease::Out_Quad});
     beat.m_Tracks.push_back({engine::UI_Animation_Property::Alpha, {1.0f, 0.0f}, {0.3f, 0.0f}, 0.5, 0.5, engine::Ease::In_Quad});
     glow_Anim.Set_Clip(std::string(engine::UI_Animator::k_Play), std::move(beat));
+    // Hiding the button during a wave's pause stops the beat; it starts again when the button returns.
+    glow_Anim.Set_Default_State(std::string(engine::UI_Animator::k_Play));
     glow.Get_Object().Set_Active(false);
     layout.m_Display.m_Anim_Btn_Spawn_Boss = &glow_Anim;
     engine::UI_Button& button = Screen_Kit::Button(holder_Object, "Button", {0.5f, 0.5f}, {}, {k_Width, 112.0f},
