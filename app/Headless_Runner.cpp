@@ -42,6 +42,7 @@ Match_Run_Result Play_Headless_Match(App_Runtime& runtime, const Match_Run& run)
         runtime.Begin(engine, In_Game_Scene::k_Scene_Name);
         bool autopilot = false;
         int frames_After_Result = 0;
+        bool is_Shown = false;
         const std::int64_t max_Frames = static_cast<std::int64_t>(run.m_Max_Seconds * 50.0);
         for (std::int64_t frame = 0; frame < max_Frames; ++frame) {
             engine.Step_Frame();
@@ -55,9 +56,11 @@ Match_Run_Result Play_Headless_Match(App_Runtime& runtime, const Match_Run& run)
             // The controller's flag, not a scene-wide search each frame (that would cost more than a frame).
             // The result screen opens once the advertisement step is done, a frame or two later.
             Game_Controller* controller = Game_Controller::Instance();
-            if (controller && controller->Get_Is_Show_UI_Win_Lose() && ++frames_After_Result > 10) break;
+            is_Shown = controller && controller->Get_Is_Show_UI_Win_Lose();
+            if (is_Shown && ++frames_After_Result > 10) break;
         }
         result.m_Report = Match_Report::Collect();
+        result.m_Report.m_Is_Stopped_At_Cap = !is_Shown;
     }
     result.m_Wall_Milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -96,6 +99,11 @@ int Run_Headless_Matches(const App_Options& options, App_Runtime& runtime, std::
         run.m_Replay = options.m_Replay_Input_Path.empty() ? nullptr : &replay;
         const Match_Run_Result result = Play_Headless_Match(runtime, run);
         const nlohmann::json line = Match_Line_Json(run, result);
+        // A match that never ended is a fault of the game, not a result; say so beside the line.
+        if (result.m_Report.m_Is_Stopped_At_Cap)
+            err << "bedlock: match " << (i + 1) << " (level " << run.m_Level_Index + 1 << " "
+                << (run.m_Is_Challenge ? "challenge" : "story") << ", seed " << run.m_Seed << ") was stopped at the "
+                << run.m_Max_Seconds << " s safety cap without a result\n";
         if (options.m_Json) {
             out << line.dump() << "\n";
         } else {

@@ -17,7 +17,8 @@ struct Match_Run {
     bool m_Is_Challenge = false;
     std::uint64_t m_Seed = 1;
     const engine::Input_Log* m_Replay = nullptr;
-    // Real seconds a match may take before it is stopped and reported without a result.
+    // Simulated seconds (frames of 20 ms) a match may run before it is stopped and reported without a
+    // result; such a stop is marked in the report and said on the error stream.
     double m_Max_Seconds = 3600.0;
 };
 

@@ -133,7 +133,16 @@ void Level_Sheet_Rows::Check_Level_Set(std::vector<Model_Item_Level_Json>& rows,
 std::string Level_Sheet_Rows::Check_Arrivals(const Data_Info_Level& level)
 {
     long long counted = 0;
-    for (const auto& boss : level.m_All_Boss) counted += boss.amount;
+    for (const auto& boss : level.m_All_Boss) {
+        // The kill-all win counts every monster of the kinds; one the roster cannot make never
+        // arrives, never dies, and the win never comes.
+        if (!Index_Rules::Is_Monster(static_cast<int>(boss.type_Boss))) {
+            return "the kind " + std::string(Enum_Name(boss.type_Boss)) + " of " + std::to_string(boss.amount) +
+                   " monster(s) is no monster kind (expected Boss_Dracula .. Boss_Medusa); they would count for "
+                   "the kill-all win but never arrive";
+        }
+        counted += boss.amount;
+    }
     if (counted == static_cast<long long>(level.m_Time_Spawner_Boss.size())) return {};
     return std::to_string(level.m_Time_Spawner_Boss.size()) + " arrival times for " + std::to_string(counted) +
            " monsters (expected one arrival time per monster)";

@@ -50,8 +50,10 @@ public:
     static void Check_Level_Set(std::vector<Model_Item_Level_Json>& rows, const Json_Reader& root, bool is_Challenge,
                                 int map_Count);
 
-    // Empty when the record has one arrival time per monster; otherwise what is wrong. The waiting room
-    // reads one time per monster, so a shorter list would leave monsters without an arrival.
+    // Empty when the record's monster kinds with their counts add up to its arrival times, one per
+    // monster, and every kind is a monster kind; otherwise what is wrong. The waiting room reads one
+    // time per monster, and the kill-all win counts the kinds' monsters: a monster without an
+    // arrival, or of a kind no monster can be made of, would keep that win from ever coming.
     static std::string Check_Arrivals(const Data_Info_Level& level);
 
     static Data_Info_Level Convert(const Model_Item_Level_Json& row, bool is_Challenge);

@@ -7,21 +7,25 @@
 #include "core/MyExtensions.h"
 #include "core/Tags.h"
 #include "defence/Bed_Controller.h"
+#include "defence/Defence_Screens.h"
 #include "defence/Room_Controller.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/UI_Animator.h"
 #include "match/Camera_Movement.h"
+#include "match/Challenge_Waves.h"
 #include "match/Data_In_Game.h"
 #include "match/Level_Controller.h"
 #include "match/Map_Placer.h"
 #include "match/Match_Boss.h"
+#include "match/Match_Screens.h"
 #include "match/Player_Manager.h"
 #include "monsters/Boss_Manager.h"
 #include "save/DataSaved.h"
 #include "save/HandleAnalytics.h"
 #include "save/Save_Batch.h"
 #include "save/RootManager.h"
+#include "save/SoundController.h"
 #include "services/Ads_Controller.h"
 #include "ui/match/Canvas_In_Game.h"
 #include "ui/match/UI_Loading.h"
@@ -30,7 +34,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -41,6 +47,10 @@ constexpr const char* k_Call_Tick = "Loop_Time_CountDown";
 constexpr const char* k_Call_Init_Time = "Init_Config_Time";
 constexpr const char* k_Call_Show_Result = "Delay_Show_UI_Win_Lose";
 constexpr const char* k_Call_End_Timed_Attack = "End_Timing_AB_Vampire_Attack";
+constexpr const char* k_Call_Sound_Alert_Boss_Spawn = "Play_Sound_Alert_Boss_Spawn";
+
+// A story warning's sound comes this long after its banner: 3 s before the group.
+constexpr int k_Delay_Sound_Warning = 7;
 
 // How long the clock panel's "Play" state runs at the end of the opening.
 constexpr double k_Time_Anim_Play_Layout_Time = 1.0;
@@ -127,6 +137,7 @@ void Game_Controller::Start()
     Set_Status_Loading(Status_Loading_In_Game::Loading);
     m_Is_End_Level = false;
     m_Is_Show_UI_Win_Lose = false;
+    if (Challenge_Waves* waves = Get_Challenge_Waves()) waves->Hide_Display();
     {
         // The match's start is one change of the save: a kill in between never charges the play
         // without counting it, or resets the counters of a match that was never charged.
@@ -205,17 +216,19 @@ engine::Routine Game_Controller::On_Restart()
         if (Character_Controller* body = handle.Get(); body && !body->Is_Human()) body->Play_Anim(Type_Animation::Idle);
     Play_Anim_Time_Start_Game([this] { On_Anim_Time_Start_Game_Done(); });
     Play_Music_In_Game();
+    if (Challenge_Waves* waves = Get_Challenge_Waves()) waves->Set_Active_Anim_Btn_Spawn_Boss(false);
 }
 
 void Game_Controller::Init_Data()
 {
     m_All_Character_Of_Players.clear();
-    m_All_Data_Boss.clear();
-    m_All_Boss_In_Map.clear();
     m_All_Boss_By_Type.clear();
+    m_Schedule_Log.clear();
+    m_Count_Boss_Killed = 0;
     if (!data_Character_Join_Game) {
         engine::Log::Error("Game_Controller: no match set-up record was handed to the scene; the match has no "
                            "occupants and no monsters");
+        m_Schedule.Prepare({});
         max_Time_Play = 0;
         m_Sum_Boss_In_Map = 0;
         m_Sum_Player_In_Map = 0;
@@ -225,15 +238,9 @@ void Game_Controller::Init_Data()
     m_Player_Curent = record.m_Type_Player_Current;
     m_Type_Level = record.m_Type_Level;
     m_All_Character_Of_Players = record.Get_All_Player_Join_Game();
-    // The monster schedule: entries released at clock start move to their own list (so it holds them
-    // in reverse); the human's own monster has no spawn time and is never released.
-    m_All_Data_Boss = record.Get_All_Boss_Join_Game();
-    for (int i = static_cast<int>(m_All_Data_Boss.size()) - 1; i >= 0; --i) {
-        const Model_Boss& entry = m_All_Data_Boss[static_cast<std::size_t>(i)];
-        if (entry.is_Player_Control || Data_Character_Join_Game::Get_Second_By_Time(entry.time_Spawn) > 0) continue;
-        m_All_Boss_In_Map.push_back(entry);
-        m_All_Data_Boss.erase(m_All_Data_Boss.begin() + i);
-    }
+    m_Schedule.Prepare(record.Get_All_Boss_Join_Game());
+    if (m_Is_Challenge_Mode)
+        if (Challenge_Waves* waves = Get_Challenge_Waves()) waves->Prepare(m_Schedule.Get_All_Time_Count_Down());
     m_All_Boss_By_Type = record.Get_All_Boss_By_Type();
     m_Sum_Boss_In_Map = 0;
     for (const Model_Info_Level_Boss& kind : m_All_Boss_By_Type) m_Sum_Boss_In_Map += kind.amount;
@@ -472,9 +479,13 @@ void Game_Controller::Init_Config_Time()
     Show_Time(max_Time_Play);
     Cancel_Invoke(k_Call_Tick);
     Invoke_Repeating(k_Call_Tick, 1.0, 1.0, [this] { Loop_Time_CountDown(); });
+    m_Time_Clock_Start = Get_Engine().Get_Time().Get_Time();
     Create_Boss();
-    // Challenge levels: the first wave countdown and the door-burn countdown start with the clock
-    // (they join with the monster schedule).
+    if (!m_Is_Challenge_Mode) return;
+    if (Challenge_Waves* waves = Get_Challenge_Waves()) {
+        waves->Start_Wave(true);
+        waves->Start_Count_Down_Burn_Door(Get_Total_Time());
+    }
 }
 
 void Game_Controller::Show_Time(int seconds) { m_Txt_Time_CountDown = MyExtensions::Format_Time(seconds); }
@@ -526,26 +537,126 @@ void Game_Controller::Check_Test_AB_Time_Vampire_Attack()
 
 // ---- Monsters ----
 
-void Game_Controller::Create_Boss()
+Challenge_Waves* Game_Controller::Get_Challenge_Waves() const { return Get_Object().Get_Component<Challenge_Waves>(); }
+
+int Game_Controller::Get_Seconds_Since_Clock_Start() const
 {
-    if (Boss_Manager* roster = Boss_Manager::Instance()) roster->Start_Create_Boss();
+    if (!m_Is_Clock_Started) return 0;
+    return static_cast<int>(std::lround(Get_Engine().Get_Time().Get_Time() - m_Time_Clock_Start));
 }
 
-// The timed and early releases and the challenge waves join with the monster schedule; the clock
-// already calls them where they belong.
-void Game_Controller::Check_Spawn_Boss() {}
-void Game_Controller::Spawn_Boss_Now() {}
+void Game_Controller::Log_Schedule(Schedule_Event_Kind kind, Type_Player type_Boss, int level)
+{
+    m_Schedule_Log.push_back({kind, type_Boss, level, Get_Seconds_Since_Clock_Start()});
+}
+
+int Game_Controller::Get_Count_Boss_Released() const
+{
+    return static_cast<int>(std::count_if(m_Schedule_Log.begin(), m_Schedule_Log.end(), [](const auto& event) {
+        return event.m_Kind == Schedule_Event_Kind::Release;
+    }));
+}
+
+void Game_Controller::Release_Boss(const Model_Boss& entry, int level)
+{
+    Boss_Manager* roster = Boss_Manager::Instance();
+    if (!roster) {
+        engine::Log::Warning("Game_Controller: no monster roster in the scene; monster ", static_cast<int>(entry.type_Boss),
+                             " due now is not released");
+        return;
+    }
+    roster->Spawn_Boss(entry, level);
+    Log_Schedule(Schedule_Event_Kind::Release, entry.type_Boss, level);
+}
+
+void Game_Controller::Create_Boss()
+{
+    if (Boss_Manager* roster = Boss_Manager::Instance()) {
+        roster->Start_Create_Boss();
+        for (const Model_Boss& entry : m_Schedule.Get_All_Boss_In_Map())
+            Log_Schedule(Schedule_Event_Kind::Release, entry.type_Boss, roster->Get_Max_Level_Boss());
+    }
+    if (Defence_Screens* screens = Defence_Screens::Instance()) screens->Show_Alerts(Type_Alert::Vampire_Go_Hunt);
+}
+
+void Game_Controller::Check_Spawn_Boss()
+{
+    if (m_Is_End_Level) return;
+    m_Level_Boss_Spawn = m_Max_Level_Boss + 1;
+    for (const Model_Boss& entry : m_Schedule.Take_Due(time_Increase)) Release_Boss(entry, m_Level_Boss_Spawn);
+    if (m_Is_Challenge_Mode) return;
+    if (const std::optional<int> group = m_Schedule.Take_Warning_Due(time_Increase))
+        Show_Alert_Boss_Spawn(*group - Boss_Schedule::k_Time_Warning + k_Delay_Sound_Warning - time_Increase);
+}
+
+void Game_Controller::Spawn_Boss_Now()
+{
+    if (m_Is_End_Level) return;
+    Boss_Manager* roster = Boss_Manager::Instance();
+    if (!m_Is_Challenge_Mode && roster && !roster->Check_Is_Kill_All_Boss()) return;
+    const Boss_Schedule::Group group = m_Schedule.Take_Next_Group();
+    if (group.m_Entries.empty()) return;
+    for (const Model_Boss& entry : group.m_Entries)
+        Release_Boss(entry, entry.time_Spawn.level_Jump + m_Max_Level_Boss + 1);
+    // The group is here now: its banner (unless it already showed) and its sound at once. Whether its
+    // warning was still pending or not, the warnings of later groups stay as they are.
+    if (m_Is_Challenge_Mode) return;
+    if (group.m_Was_Warning_Pending) {
+        if (Match_Screens* screens = Match_Screens::Instance()) screens->Play_Alert_Boss(Type_Alert_Boss::Monster_Spawn);
+        Log_Schedule(Schedule_Event_Kind::Warning, Type_Player::None, 0);
+    }
+    Cancel_Sound_Alert_Boss_Spawn();
+    Play_Sound_Alert_Boss_Spawn();
+}
 
 void Game_Controller::Set_Max_Level_Boss(int level) { m_Max_Level_Boss = std::max(m_Max_Level_Boss, level); }
 
 void Game_Controller::Decrease_Boss_In_Map()
 {
+    ++m_Count_Boss_Killed;
     --m_Sum_Boss_In_Map;
     if (m_Sum_Boss_In_Map > 0) return;
     const bool is_Boss_Mode = DataSaved::Get_Type_Mode_Play() == Type_Mode_Play::Boss;
     Delay_Show_UI_Win_Lose(is_Boss_Mode ? Status_Win_Lose::Vampire_Mode_Lose
                                         : Status_Win_Lose::Player_Mode_Win_Kill_All_Vampire,
                            3.0);
+}
+
+void Game_Controller::Check_Kill_All_Boss_Mode_Challenge()
+{
+    Boss_Manager* roster = Boss_Manager::Instance();
+    if (!roster || !roster->Check_Is_Kill_All_Boss()) return;
+    if (Challenge_Waves* waves = Get_Challenge_Waves()) waves->Set_Active_Anim_Btn_Spawn_Boss(true);
+}
+
+void Game_Controller::_Btn_Next_Wave_OnClick()
+{
+    if (Challenge_Waves* waves = Get_Challenge_Waves()) waves->_Btn_Next_Wave_OnClick();
+}
+
+void Game_Controller::Show_Alert_Boss_Spawn(double seconds_To_Sound)
+{
+    if (Match_Screens* screens = Match_Screens::Instance()) screens->Play_Alert_Boss(Type_Alert_Boss::Monster_Spawn);
+    Log_Schedule(Schedule_Event_Kind::Warning, Type_Player::None, 0);
+    if (seconds_To_Sound <= 0.0) {
+        Cancel_Sound_Alert_Boss_Spawn();
+        Play_Sound_Alert_Boss_Spawn();
+        return;
+    }
+    Schedule_Call(k_Call_Sound_Alert_Boss_Spawn, seconds_To_Sound, [this] { Play_Sound_Alert_Boss_Spawn(); });
+}
+
+void Game_Controller::Cancel_Sound_Alert_Boss_Spawn() { Cancel_Invoke(k_Call_Sound_Alert_Boss_Spawn); }
+
+void Game_Controller::Play_Sound_Alert_Boss_Spawn()
+{
+    SoundController::Play_Sounds(Type_Sound::Alert);
+    Log_Schedule(Schedule_Event_Kind::Sound_Alert, Type_Player::None, 0);
+}
+
+void Game_Controller::Stop_Alert_Boss()
+{
+    if (Match_Screens* screens = Match_Screens::Instance()) screens->Stop_Alert_Boss();
 }
 
 // ---- Endings ----

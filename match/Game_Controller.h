@@ -8,6 +8,7 @@
 #include "engine/Audio_Source.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "match/Boss_Schedule.h"
 #include "match/Data_Character_Join_Game.h"
 
 #include <memory>
@@ -19,6 +20,7 @@ namespace engine {
 class UI_Animator;
 }
 
+class Challenge_Waves;
 class Character_Controller;
 class Match_Boss;
 class Room_Controller;
@@ -98,17 +100,43 @@ public:
 
     // ---- The monster schedule's side of the controller ----
     // The entries released at clock start (spawn time 0 or less), in reverse record order.
-    const std::vector<Model_Boss>& Get_All_Boss_In_Map() const { return m_All_Boss_In_Map; }
+    const std::vector<Model_Boss>& Get_All_Boss_In_Map() const { return m_Schedule.Get_All_Boss_In_Map(); }
+    // The entries still to come, and the warning times still to show (elapsed seconds, ascending).
+    const std::vector<Model_Boss>& Get_All_Data_Boss() const { return m_Schedule.Get_All_Data_Boss(); }
+    const std::vector<int>& Get_Time_Will_Spawn_Boss() const { return m_Schedule.Get_Time_Will_Spawn_Boss(); }
     const std::vector<Model_Info_Level_Boss>& Get_All_Boss_By_Type() const { return m_All_Boss_By_Type; }
     int Get_Sum_Boss_In_Map() const { return m_Sum_Boss_In_Map; }
     int Get_Max_Level_Boss() const { return m_Max_Level_Boss; }
+    int Get_Level_Boss_Spawn() const { return m_Level_Boss_Spawn; }
+    // Monsters killed this match (the forced deaths without reward not counted).
+    int Get_Count_Boss_Killed() const { return m_Count_Boss_Killed; }
     const std::shared_ptr<Bool_Global_Variable>& Get_Live_Data_Start_Burn_Door() const { return m_Live_Data_Start_Burn_Door; }
+    // What the schedule did this match, in order: every release, warning banner and warning sound,
+    // with the whole seconds since the clock started (a challenge clock stands still, these do not).
+    const std::vector<Model_Schedule_Event>& Get_Schedule_Log() const { return m_Schedule_Log; }
+    int Get_Count_Boss_Released() const;
+    // The challenge waves beside this controller (none outside the match scene's own controller).
+    Challenge_Waves* Get_Challenge_Waves() const;
+    // Releases the time-0 entries and announces the hunt; the clock start calls it.
     void Create_Boss();
+    // Every clock tick while time is left: the groups now due, one level above the strongest monster
+    // so far, and in story levels the warnings now due.
     void Check_Spawn_Boss();
+    // The next group at once: in story levels only when no monster is alive (a kill cleared the
+    // map), in challenge levels whenever a wave starts; it gains its `level_Jump`.
     void Spawn_Boss_Now();
     void Set_Max_Level_Boss(int level);
     // A monster was killed; the last one ends the match 3 s later.
     void Decrease_Boss_In_Map();
+    // A monster of a challenge level was killed: with none left alive the next-wave button lights up.
+    void Check_Kill_All_Boss_Mode_Challenge();
+    void _Btn_Next_Wave_OnClick();
+    // The monster warning banner; its sound follows `seconds_To_Sound` later (at once when 0 or less),
+    // replacing a pending one.
+    void Show_Alert_Boss_Spawn(double seconds_To_Sound);
+    void Cancel_Sound_Alert_Boss_Spawn();
+    void Play_Sound_Alert_Boss_Spawn();
+    void Stop_Alert_Boss();
 
     void Start() override;
 
@@ -134,6 +162,9 @@ private:
     void Delay_Show_UI_Win_Lose(Status_Win_Lose status_Win_Lose, double seconds);
     void Show_Time(int seconds);
     std::vector<int>* Get_Time_AB_Count_Down();
+    void Release_Boss(const Model_Boss& entry, int level);
+    void Log_Schedule(Schedule_Event_Kind kind, Type_Player type_Boss, int level);
+    int Get_Seconds_Since_Clock_Start() const;
 
     bool m_Is_End_Level = false;
     bool m_Is_Show_UI_Win_Lose = false;
@@ -164,9 +195,12 @@ private:
     int m_Tmp_minute = -1;
     std::string m_Txt_Label_Night;
     std::string m_Txt_Time_CountDown;
-    std::vector<Model_Boss> m_All_Data_Boss;
-    std::vector<Model_Boss> m_All_Boss_In_Map;
+    Boss_Schedule m_Schedule;
     std::vector<Model_Info_Level_Boss> m_All_Boss_By_Type;
     int m_Max_Level_Boss = 0;
+    int m_Level_Boss_Spawn = 0;
     int m_Sum_Boss_In_Map = 0;
+    int m_Count_Boss_Killed = 0;
+    double m_Time_Clock_Start = 0.0;
+    std::vector<Model_Schedule_Event> m_Schedule_Log;
 };

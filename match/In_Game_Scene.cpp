@@ -13,16 +13,19 @@
 #include "engine/UI_Rect.h"
 #include "engine/Virtual_Joystick.h"
 #include "match/Camera_Movement.h"
+#include "match/Challenge_Waves.h"
 #include "match/Coin_InGame_Controller.h"
 #include "match/Data_In_Game.h"
 #include "match/Energy_In_Game_Controller.h"
 #include "match/Game_Controller.h"
 #include "match/Map_Placer.h"
+#include "match/Match_Screens.h"
 #include "match/Player_Manager.h"
 #include "match/Update_Manager.h"
 #include "monsters/Boss_Manager.h"
 #include "save/DataSaved.h"
 #include "ui/match/Canvas_In_Game.h"
+#include "ui/match/Layout_Challenge_Wave.h"
 #include "ui/match/UI_GamePlay.h"
 #include "ui/match/UI_Loading.h"
 #include "ui/match/UI_Win_Lose.h"
@@ -63,6 +66,8 @@ void In_Game_Scene::Build(engine::Scene& scene, const Game_Content& content,
 
     // The interface: the display, the countdown, the panels, the result and loading screens.
     Canvas_In_Game& screens = Canvas_In_Game::Create(scene, content);
+    // The monster banner is not drawn yet; its requests are recorded (and logged).
+    scene.Create_Object("Match_Screens", &screens.Get_Object()).Add_Component<Match_Screens>();
     engine::Scene_Object& canvas = screens.Get_Object();
     UI_GamePlay& display = *screens.Get_UI_GamePlay();
 
@@ -91,6 +96,10 @@ void In_Game_Scene::Build(engine::Scene& scene, const Game_Content& content,
             controller.m_Rect_Layout_Time = display.Get_Rect_Layout_Time();
             controller.m_Point_Center = display.Get_Point_Center();
             controller.m_Point_Layout_Time = display.Get_Point_Layout_Time();
+            // Beside the controller, so the waves' timers and tweens end with it.
+            Challenge_Waves& waves = object.Add_Component<Challenge_Waves>();
+            waves.m_Time_Delay_Each_Wave = settings.m_Time_Delay_Each_Wave;
+            if (const Layout_Challenge_Wave* layout = screens.Get_Layout_Challenge_Wave()) layout->Attach(waves);
         },
         nullptr, "Game_Controller");
 }

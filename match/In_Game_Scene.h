@@ -16,6 +16,8 @@ class Game_Content;
 // The scene's own settings (what a designer sets on the match scene).
 struct In_Game_Scene_Settings {
     int m_Time_Spawn_Boss_Start_Game = 30;
+    // Seconds between a challenge wave's release and the next countdown.
+    int m_Time_Delay_Each_Wave = 5;
     std::vector<int> m_Data_AB_Easy_Count_Down;
     std::vector<int> m_Data_AB_Normal_Count_Down;
     std::vector<int> m_Data_AB_Hard_Count_Down;

@@ -7,6 +7,7 @@
 #include "defence/Bed_Controller.h"
 #include "defence/Room_Controller.h"
 #include "engine/Engine.h"
+#include "match/Challenge_Waves.h"
 #include "match/Data_Player.h"
 #include "match/Game_Controller.h"
 #include "match/Match_Boss.h"
@@ -57,7 +58,15 @@ Match_Report Match_Report::Collect()
     engine::Engine& engine = engine::Engine::Get();
     report.m_Simulated_Seconds = engine.Get_Time().Get_Time();
     Game_Controller* controller = Game_Controller::Instance();
-    if (controller) report.m_Clock_Seconds = controller->Get_Time_Increase();
+    if (controller) {
+        report.m_Clock_Seconds = controller->Get_Time_Increase();
+        report.m_Kills = controller->Get_Count_Boss_Killed();
+        report.m_Monsters_Released = controller->Get_Count_Boss_Released();
+        if (const Challenge_Waves* waves = controller->Get_Challenge_Waves()) {
+            report.m_Challenge_Bonus_Energy = waves->Get_Sum_Energy_Bonus();
+            report.m_Challenge_Bonus_Coins = waves->Get_Sum_Coin_Bonus();
+        }
+    }
     // The result screen is found among inactive objects too: it may have closed again.
     for (const auto& object : engine.Get_Scenes().Get_Active_Scene().Get_Objects())
         if (const UI_Win_Lose* result = object->Is_Alive() ? object->Get_Component<UI_Win_Lose>() : nullptr;
@@ -120,6 +129,10 @@ nlohmann::json Match_Report::To_Json() const
     json["result"] = m_Has_Result ? std::string(Enum_Name(m_Status)) : std::string("none");
     json["simulated_seconds"] = m_Simulated_Seconds;
     json["clock_seconds"] = m_Clock_Seconds;
+    json["kills"] = m_Kills;
+    json["monsters_released"] = m_Monsters_Released;
+    json["challenge_bonus"] = {{"energy", m_Challenge_Bonus_Energy}, {"coins", m_Challenge_Bonus_Coins}};
+    if (m_Is_Stopped_At_Cap) json["stopped_at_cap"] = true;
     nlohmann::json occupants = nlohmann::json::array();
     for (const Occupant& occupant : m_Occupants)
         occupants.push_back({{"slot", Enum_Name(occupant.m_Slot)},

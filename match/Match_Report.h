@@ -35,6 +35,12 @@ struct Match_Report {
     Status_Win_Lose m_Status = Status_Win_Lose::Player_Mode_Lose;
     double m_Simulated_Seconds = 0.0;
     int m_Clock_Seconds = 0;
+    int m_Kills = 0;                 // monsters killed (forced deaths without reward not counted)
+    int m_Monsters_Released = 0;     // monsters the schedule released, the clock-start ones included
+    int m_Challenge_Bonus_Energy = 0;  // what the challenge wave bonuses paid the human
+    int m_Challenge_Bonus_Coins = 0;
+    // The runner stopped the match at its safety cap before any result showed.
+    bool m_Is_Stopped_At_Cap = false;
     std::vector<Occupant> m_Occupants;
     std::vector<Monster> m_Monsters;
     std::uint64_t m_Checksum = 0;

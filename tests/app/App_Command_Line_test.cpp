@@ -155,6 +155,10 @@ TEST(App_Command_Line, headless_matches_repeat_exactly_and_leave_the_save_alone)
     EXPECT_NE(a[0]["checksum"], a[1]["checksum"]);   // different seeds, different matches
     for (const auto& line : a) {
         EXPECT_EQ(line["result"], "Player_Mode_Win_Out_Of_Time");
+        EXPECT_FALSE(line.contains("stopped_at_cap"));
+        EXPECT_EQ(line["monsters_released"], 1);   // the first night's one monster, at clock start
+        EXPECT_EQ(line["kills"], 0);
+        EXPECT_EQ(line["challenge_bonus"], (nlohmann::json{{"energy", 0}, {"coins", 0}}));
         EXPECT_EQ(line["occupants"].size(), 6u);
         for (const auto& occupant : line["occupants"]) EXPECT_FALSE(occupant["room"].get<std::string>().empty());
     }

@@ -171,6 +171,10 @@ const Damage_Case k_Cases[] = {
     {"monster_group_without_monsters", [](const Content_Fixtures& f) {
          f.Edit_Json("levels/normal.json", [](Json& j) { j["Items"][0]["Data_Vampire"][0]["SL"] = 0; });
      }, "levels/normal.json", "/Items/0/Data_Vampire/0/SL", "expected a whole number from 1 to 50"},
+    // The kill-all win counts the kinds' monsters; a kind no monster can be made of never arrives.
+    {"monster_kinds_not_adding_up_to_the_monsters_that_can_arrive", [](const Content_Fixtures& f) {
+         f.Edit_Json("levels/normal.json", [](Json& j) { j["Items"][2]["Data_Vampire"][1]["Vampire"] = "None"; });
+     }, "levels/normal.json", "", "level 2: the kind None of 1 monster(s) is no monster kind"},
     {"level_ids_with_a_gap", [](const Content_Fixtures& f) {
          f.Edit_Json("levels/challenge.json", [](Json& j) { j["Items"][4]["Id_Level"] = 25; });
      }, "levels/challenge.json", "", "expected Id_Level 4"},

@@ -8,6 +8,7 @@
 #include "engine/Virtual_Joystick.h"
 #include "match/Game_Controller.h"
 #include "ui/match/Character_Screens_In_Game.h"
+#include "ui/match/Layout_Challenge_Wave.h"
 #include "ui/match/Screen_Kit.h"
 #include "ui/match/UI_Build.h"
 #include "ui/match/UI_GamePlay.h"
@@ -26,6 +27,7 @@ Canvas_In_Game& Canvas_In_Game::Create(engine::Scene& scene, const Game_Content&
     Canvas_In_Game& screens = root.Add_Component<Canvas_In_Game>();
     screens.m_Canvas = &canvas;
     screens.m_UI_GamePlay = &UI_GamePlay::Create(root);
+    screens.m_Layout_Challenge_Wave = &Layout_Challenge_Wave::Create(root);
     UI_Notice_InGame& notices = scene.Create_Object("UI_Notice_InGame", &root).Add_Component<UI_Notice_InGame>();
     screens.m_UI_Notice_InGame = &notices;
     screens.m_UI_Count_Down = &UI_Notice_Count_Down_Start_Game::Create(root);

@@ -12,6 +12,7 @@ class Virtual_Joystick;
 }
 class Character_Screens_In_Game;
 class Game_Content;
+class Layout_Challenge_Wave;
 class UI_Build;
 class UI_GamePlay;
 class UI_Loading;
@@ -22,8 +23,8 @@ class UI_Win_Lose;
 
 // In-match screens (ui/match/). One canvas, scaled from 1280 x 720 keeping a blend of width and height,
 // so a wide desktop window and a tall phone both keep the layout; under it, in drawing order: the
-// heads-up display, the start countdown, the build and upgrade panels, the result screen and the
-// loading screen on top.
+// heads-up display, the challenge display (next wave, bonus, door burn), the start countdown, the
+// build and upgrade panels, the result screen and the loading screen on top.
 //
 // It is the match scene's screens component (Defence_Screens): the rooms' items ask it for the build
 // and upgrade panels and the maximum-level notice; what it does not show yet (the fix-door offer, the
@@ -47,6 +48,7 @@ public:
     UI_Notice_InGame* Get_UI_Notice_InGame() const { return m_UI_Notice_InGame.Get(); }
     UI_Notice_Count_Down_Start_Game* Get_UI_Count_Down() const { return m_UI_Count_Down.Get(); }
     Character_Screens_In_Game* Get_Character_Screens() const { return m_Character_Screens.Get(); }
+    Layout_Challenge_Wave* Get_Layout_Challenge_Wave() const { return m_Layout_Challenge_Wave.Get(); }
     // The on-screen joystick (its move events are for the human's body) and its object, which the
     // match controller shows and hides.
     engine::Virtual_Joystick* Get_Joystick() const;
@@ -79,4 +81,5 @@ private:
     engine::Handle<UI_Notice_InGame> m_UI_Notice_InGame;
     engine::Handle<UI_Notice_Count_Down_Start_Game> m_UI_Count_Down;
     engine::Handle<Character_Screens_In_Game> m_Character_Screens;
+    engine::Handle<Layout_Challenge_Wave> m_Layout_Challenge_Wave;
 };
