@@ -277,7 +277,9 @@ void Build_Item(Scene_Object& object, Type_Turret kind, const Pictures& pictures
     }
     item->type_Turret = kind;
     Add_Collider(object);
-    item->m_Obj_Owner = &Child_Picture(object, "Owner", "marker/owner", Sorting_Layer::World_UI, 0, {0.0f, -0.4f}, false).Get_Object();
+    // A turret's head turns all round, so its marker keeps to a corner, clear of the barrel.
+    const engine::Vec2 owner_At = kind == Type_Turret::Turret ? engine::Vec2{-0.36f, -0.36f} : engine::Vec2{0.0f, -0.4f};
+    item->m_Obj_Owner = &Child_Picture(object, "Owner", "marker/owner", Sorting_Layer::World_UI, 0, owner_At, false).Get_Object();
     item->m_Obj_Upgrade =
         &Child_Picture(object, "Upgrade", "marker/upgrade_arrow", Sorting_Layer::World_UI, 1, {0.35f, 0.35f}, false).Get_Object();
 }

@@ -129,12 +129,16 @@ TEST_F(Energy_Tower_Test, the_tower_turns_at_its_first_two_levels_and_smokes_fro
                  {nullptr, "grey"},    {nullptr, "grey"}};
     for (int level = 0; level < 10; ++level) {
         SCOPED_TRACE(level);
-        if (level > 0) ASSERT_TRUE(Utils::Update_Turret(true, &owner, Type_Player::Player_2, tower.Get_Price_Upgrade(), &tower));
+        if (level > 0) {
+            ASSERT_TRUE(Utils::Update_Turret(true, &owner, Type_Player::Player_2, tower.Get_Price_Upgrade(), &tower));
+        }
         Run_Frames(1);
         const auto& look = looks[level];
         engine::Skeleton_Animation& turning = *tower.m_Anim_Tower;
         EXPECT_EQ(turning.Get_Object().Is_Active_Self(), look.animation != nullptr);
-        if (look.animation) EXPECT_EQ(std::string(turning.Get_Current_Name()), look.animation);
+        if (look.animation) {
+            EXPECT_EQ(std::string(turning.Get_Current_Name()), look.animation);
+        }
         EXPECT_EQ(tower.m_Model_Icon->Is_Enabled(), look.animation == nullptr);
         std::size_t puffs = 0;
         std::string name;
@@ -144,7 +148,9 @@ TEST_F(Energy_Tower_Test, the_tower_turns_at_its_first_two_levels_and_smokes_fro
                 name = child->Get_Name();
             }
         EXPECT_EQ(puffs, look.smoke ? tower.m_Pos_Smoke.size() : 0u);
-        if (look.smoke) EXPECT_EQ(name, std::string(look.smoke) == "grey" ? "smoke" : "smoke_orange");
+        if (look.smoke) {
+            EXPECT_EQ(name, std::string(look.smoke) == "grey" ? "smoke" : "smoke_orange");
+        }
     }
     engine::Skeleton_Library::Set_Active(before);
 }

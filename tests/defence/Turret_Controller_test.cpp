@@ -423,7 +423,9 @@ TEST_P(Atm_Test, each_shot_with_an_atm_pays_the_level_plus_one)
     if (c.is_Perk) Unlock(Type_Skill_Tree::Skill_19_ATM_Add_1);
     m_Room = &Owned_Room(Type_Player::Player_2, c.character);
     m_Room->Get_Bed_Controller()->Set_Enabled(false);   // only the shots pay
-    if (c.has_ATM) ASSERT_NE(Gift(*m_Room, Type_Turret::ATM), nullptr);
+    if (c.has_ATM) {
+        ASSERT_NE(Gift(*m_Room, Type_Turret::ATM), nullptr);
+    }
     Turret_Controller& turret = Build_Turret(*m_Room, c.level);
     Data_Player& owner = Player(Type_Player::Player_2);
     const int before = owner.Get_Sum_Coin();
@@ -433,7 +435,9 @@ TEST_P(Atm_Test, each_shot_with_an_atm_pays_the_level_plus_one)
     EXPECT_EQ(owner.Get_Sum_Coin(), before);   // paid at the end of the frame of the shot
     Run_Frames(1);
     EXPECT_EQ(owner.Get_Sum_Coin(), before + c.coins);
-    if (c.has_ATM) EXPECT_EQ(turret.m_Value_Add_Coin->Get_Text(), "+" + std::to_string(c.coins));
+    if (c.has_ATM) {
+        EXPECT_EQ(turret.m_Value_Add_Coin->Get_Text(), "+" + std::to_string(c.coins));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Atm_Test,
