@@ -188,20 +188,22 @@ engine::World_Text& Add_Label(Scene_Object& object, engine::Vec2 at, engine::Col
     return text;
 }
 
-// One burst of the level-up sparkle, played by the item when it rises a level.
-engine::Particle_Effect& Add_Burst(Scene_Object& object, const char* name, const std::string& picture, engine::Vec2 at)
+// One burst of sparks sent out when the item plays it (a level-up, a mirror's flash, a bullet's hit),
+// lasting `seconds`.
+engine::Particle_Effect& Add_Burst(Scene_Object& object, const char* name, const std::string& picture, engine::Vec2 at,
+                                   float seconds = 0.6f)
 {
     engine::Particle_Settings settings;
     settings.m_Sprite_Name = picture;
-    settings.m_Duration = 0.6f;
+    settings.m_Duration = seconds;
     settings.m_Burst_Count = 6;
     settings.m_Rate = 0.0f;
-    settings.m_Lifetime_Min = 0.3f;
-    settings.m_Lifetime_Max = 0.6f;
+    settings.m_Lifetime_Min = seconds * 0.4f;
+    settings.m_Lifetime_Max = seconds;
     settings.m_Speed_Min = 0.5f;
-    settings.m_Speed_Max = 1.2f;
+    settings.m_Speed_Max = 1.4f;
     settings.m_Start_Size = 0.4f;
-    settings.m_End_Size = 0.1f;
+    settings.m_End_Size = 0.08f;
     settings.m_Play_On_Start = false;
     auto& particles = Child(object, name, at, false).Add_Component<engine::Particle_Effect>(std::move(settings));
     particles.Set_Sorting_Layer(Sorting_Layer::Effects);
@@ -289,20 +291,7 @@ void Build_Bullet(Scene_Object& object)
 {
     auto& bullet = object.Add_Component<Bullet_Controller>();
     bullet.m_Icon = &Child_Picture(object, "Icon", "bullet/normal", Sorting_Layer::Items, -7);
-    engine::Particle_Settings settings;
-    settings.m_Sprite_Name = "effect/hit_spark";
-    settings.m_Duration = 0.3f;
-    settings.m_Burst_Count = 5;
-    settings.m_Rate = 0.0f;
-    settings.m_Lifetime_Min = 0.12f;
-    settings.m_Lifetime_Max = 0.25f;
-    settings.m_Speed_Min = 0.6f;
-    settings.m_Speed_Max = 1.6f;
-    settings.m_Start_Size = 0.35f;
-    settings.m_End_Size = 0.05f;
-    settings.m_Play_On_Start = false;
-    auto& spark = Child(object, "Hit", {}, false).Add_Component<engine::Particle_Effect>(std::move(settings));
-    spark.Set_Sorting_Layer(Sorting_Layer::Effects);
+    engine::Particle_Effect& spark = Add_Burst(object, "Hit", "effect/hit_spark", {}, 0.3f);
     spark.Set_Order_In_Layer(5007);
     bullet.m_Effect_Hit = &spark;
 }

@@ -13,8 +13,8 @@ class Scene_Object;
 class Base_Turret;
 class Bed_Controller;
 
-// The label rises over one second of game time (as the bed's does) and each rise ends with one hand-in
-// to the room's bed; then the next rise starts. The cycle stops for good when the match ends, the room's
+// The label rises over one second of game time (as the bed's does, every step linear) and each rise
+// ends with one hand-in to the room's bed; then the next rise starts. The cycle stops for good when the match ends, the room's
 // bed is gone or the building is disabled. The hand-in is skipped, and the cycle goes on, while the
 // building has no owner or the owner has no match state. Starting again replaces a running rise, so a
 // building given an owner twice still hands in once a second.
