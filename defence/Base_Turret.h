@@ -117,6 +117,15 @@ public:
     virtual float Get_Time_Stun() const { return 0.0f; }
     // The tutorial's pointing hand at this item's upgrade; only the shooting turret has one.
     virtual void Show_Tut_5() {}
+    // Monster skills that stop a turret firing (stun, scare, and the charm that flies in from
+    // `from`); the room's list holds turrets only, so monsters need not know the turret's class.
+    virtual void Set_Stun(bool is_Stun) { (void)is_Stun; }
+    virtual void Set_Scare(bool is_Scare) { (void)is_Scare; }
+    virtual void Set_Charm(engine::Vec3 from, bool is_Charm)
+    {
+        (void)from;
+        (void)is_Charm;
+    }
 
 protected:
     // Raises the level by one unless it is the last; answers whether it rose.

@@ -3,10 +3,16 @@
 
 #include "core/Enum_Names.h"
 #include "data/Game_Content.h"
-#include "defence/Base_Turret_Can_Upgrade.h"
 #include "defence/Bed_Controller.h"
+#include "defence/Bullet_Controller.h"
 #include "defence/Door_Controller.h"
+#include "defence/Energy_Tower_Controller.h"
 #include "defence/Ground_Controller.h"
+#include "defence/Look_At_Target.h"
+#include "defence/Mine_Controller.h"
+#include "defence/Mirror_Controller.h"
+#include "defence/Trap_Controller.h"
+#include "defence/Turret_Controller.h"
 #include "engine/Particle_Effect.h"
 #include "engine/Scene.h"
 #include "engine/Shape_Renderer.h"
@@ -64,8 +70,9 @@ void Add(engine::Template_Registry& templates, const std::string& name, engine::
 }
 
 // An effect is its own picture sent out a few times, growing smaller and fading. The states an item
-// keeps showing (a shield, a burning door, doubled money) repeat until the item removes them; the
-// others play once, so whoever plays them can wait for the end.
+// keeps showing (a shield, a burning door, doubled money, a tower's smoke, a stunned, scared, charmed or
+// electrified turret) repeat until the item removes them; the others play once, so whoever plays them
+// can wait for the end.
 void Build_Effect(Scene_Object& object, const std::string& picture, bool is_State)
 {
     engine::Particle_Settings settings;
@@ -170,27 +177,123 @@ void Build_Door(Scene_Object& object, const Pictures& pictures)
     door.m_Pos_Burn_Door = &Child(object, "Pos_Burn_Door");
 }
 
+// The floating "+N" over a building that pays (hidden until its first payment).
+engine::World_Text& Add_Label(Scene_Object& object, engine::Vec2 at, engine::Color colour)
+{
+    Scene_Object& label = Child(object, "Label", at, false);
+    auto& text = label.Add_Component<engine::World_Text>("+0");
+    text.Set_Font_Size(0.3f);
+    text.Set_Color(colour);
+    text.Set_Sorting_Layer(Sorting_Layer::World_UI);
+    return text;
+}
+
+// One burst of sparks sent out when the item plays it (a level-up, a mirror's flash, a bullet's hit),
+// lasting `seconds`.
+engine::Particle_Effect& Add_Burst(Scene_Object& object, const char* name, const std::string& picture, engine::Vec2 at,
+                                   float seconds = 0.6f)
+{
+    engine::Particle_Settings settings;
+    settings.m_Sprite_Name = picture;
+    settings.m_Duration = seconds;
+    settings.m_Burst_Count = 6;
+    settings.m_Rate = 0.0f;
+    settings.m_Lifetime_Min = seconds * 0.4f;
+    settings.m_Lifetime_Max = seconds;
+    settings.m_Speed_Min = 0.5f;
+    settings.m_Speed_Max = 1.4f;
+    settings.m_Start_Size = 0.4f;
+    settings.m_End_Size = 0.08f;
+    settings.m_Play_On_Start = false;
+    auto& particles = Child(object, name, at, false).Add_Component<engine::Particle_Effect>(std::move(settings));
+    particles.Set_Sorting_Layer(Sorting_Layer::Effects);
+    return particles;
+}
+
+const engine::Color k_Coin_Colour = engine::Color::From_Bytes(255, 214, 120);
+const engine::Color k_Energy_Colour = engine::Color::From_Bytes(120, 230, 255);
+
+void Build_Turret(Scene_Object& object, const Pictures& pictures)
+{
+    auto& turret = object.Add_Component<Turret_Controller>();
+    turret.m_Model_Chan_De = &Add_Picture(object, pictures.turret_Base, Sorting_Layer::Items, 0);
+    Scene_Object& head = Child(object, "Head");
+    turret.m_Model_Turret = &Add_Picture(head, pictures.turret_Head, Sorting_Layer::Items, 1);
+    turret.m_Look_At_Target = &head.Add_Component<Look_At_Target>();
+    turret.m_Pos_Effect_Stun = &Child(object, "Pos_Effect_Stun", {0.0f, 0.45f});
+    turret.m_Pos_Effect_Scare = &Child(object, "Pos_Effect_Scare", {0.0f, 0.45f});
+    turret.m_Pos_Effect_Charm = &Child(object, "Pos_Effect_Charm", {0.0f, 0.45f});
+    turret.m_Pos_Effect_Electric = &Child(object, "Pos_Effect_Electric");
+    engine::World_Text& coins = Add_Label(object, {0.0f, 0.5f}, k_Coin_Colour);
+    turret.m_Anim_Collect_Coin = &coins.Get_Object();
+    turret.m_Value_Add_Coin = &coins;
+    turret.m_Pos_Tut = &Child(object, "Pos_Tut", {0.0f, 0.4f});
+    turret.m_Effect_Upgrade = &Add_Burst(object, "Effect_Upgrade", "effect/level_up", {});
+}
+
+void Build_Energy_Tower(Scene_Object& object, const Pictures& pictures)
+{
+    auto& tower = object.Add_Component<Energy_Tower_Controller>();
+    tower.m_Model_Icon = &Add_Picture(object, pictures.energy_Tower, Sorting_Layer::Items, 0);
+    Scene_Object& turning = Child(object, "Tower_Animation", {}, false);
+    tower.m_Anim_Tower = &turning.Add_Component<engine::Skeleton_Animation>();
+    turning.Add_Component<engine::Skeleton_Renderer>().Set_Sorting(Sorting_Layer::Items, 0);
+    engine::World_Text& energy = Add_Label(object, {0.0f, 0.8f}, k_Energy_Colour);
+    tower.m_Anim_Collect = &energy.Get_Object();
+    tower.m_Txt_Energy = &energy;
+    // Smoke rises from the top of the tower (the picture stands one cell and a half tall).
+    tower.m_Parent_Effect = &Child(object, "Parent_Effect", {0.0f, 0.85f});
+    tower.m_Pos_Smoke = {engine::Vec3{-0.12f, 0.0f, 0.0f}, engine::Vec3{0.14f, 0.06f, 0.0f}};
+    tower.m_Effect_Upgrade = &Add_Burst(object, "Effect_Upgrade", "effect/level_up", {});
+}
+
 void Build_Item(Scene_Object& object, Type_Turret kind, const Pictures& pictures)
 {
     Child_Picture(object, "Floor", pictures.floor, Sorting_Layer::Floor, 0);
     Base_Turret* item = nullptr;
     if (kind == Type_Turret::Turret) {
-        item = &object.Add_Component<Base_Turret_Can_Upgrade>();
-        Add_Picture(object, pictures.turret_Base, Sorting_Layer::Items, 0);
-        Child_Picture(object, "Head", pictures.turret_Head, Sorting_Layer::Items, 1);
+        Build_Turret(object, pictures);
+        item = object.Get_Component<Turret_Controller>();
     } else if (kind == Type_Turret::Energy_Tower) {
-        item = &object.Add_Component<Base_Turret_Can_Upgrade>();
-        Add_Picture(object, pictures.energy_Tower, Sorting_Layer::Items, 0);
+        Build_Energy_Tower(object, pictures);
+        item = object.Get_Component<Energy_Tower_Controller>();
     } else {
-        item = &object.Add_Component<Base_Turret>();
         // Every other building has one picture, named after its kind (docs/art.md).
         Add_Picture(object, "turret/" + Lower(Enum_Name(kind)), Sorting_Layer::Items, 0);
+        const int value = static_cast<int>(kind);
+        if (value >= static_cast<int>(Type_Turret::Mine_Bronze) && value <= static_cast<int>(Type_Turret::Mine_Platinum)) {
+            auto& mine = object.Add_Component<Mine_Controller>();
+            engine::World_Text& coins = Add_Label(object, {0.0f, 0.8f}, k_Coin_Colour);
+            mine.m_Anim_Collect = &coins.Get_Object();
+            mine.m_Txt_Coin = &coins;
+            item = &mine;
+        } else if (kind == Type_Turret::Trap) {
+            item = &object.Add_Component<Trap_Controller>();
+        } else if (kind == Type_Turret::Mirror) {
+            auto& mirror = object.Add_Component<Mirror_Controller>();
+            mirror.m_Effect_Mirror = &Add_Burst(object, "Effect_Mirror", "effect/aura", {0.0f, 0.5f});
+            item = &mirror;
+        } else {
+            item = &object.Add_Component<Base_Turret>();
+        }
     }
     item->type_Turret = kind;
     Add_Collider(object);
-    item->m_Obj_Owner = &Child_Picture(object, "Owner", "marker/owner", Sorting_Layer::World_UI, 0, {0.0f, -0.4f}, false).Get_Object();
+    // A turret's head turns all round, so its marker keeps to a corner, clear of the barrel.
+    const engine::Vec2 owner_At = kind == Type_Turret::Turret ? engine::Vec2{-0.36f, -0.36f} : engine::Vec2{0.0f, -0.4f};
+    item->m_Obj_Owner = &Child_Picture(object, "Owner", "marker/owner", Sorting_Layer::World_UI, 0, owner_At, false).Get_Object();
     item->m_Obj_Upgrade =
         &Child_Picture(object, "Upgrade", "marker/upgrade_arrow", Sorting_Layer::World_UI, 1, {0.35f, 0.35f}, false).Get_Object();
+}
+
+// A bullet: its picture, and the spark it leaves where it strikes.
+void Build_Bullet(Scene_Object& object)
+{
+    auto& bullet = object.Add_Component<Bullet_Controller>();
+    bullet.m_Icon = &Child_Picture(object, "Icon", "bullet/normal", Sorting_Layer::Items, -7);
+    engine::Particle_Effect& spark = Add_Burst(object, "Hit", "effect/hit_spark", {}, 0.3f);
+    spark.Set_Order_In_Layer(5007);
+    bullet.m_Effect_Hit = &spark;
 }
 
 bool Is_Wall(Type_Tile tile)
@@ -234,11 +337,15 @@ void Defence_Templates::Register(engine::Template_Registry& templates, const Gam
         }
     }
     Add(templates, prefabs.m_Pref_Bed_Die, [pictures](Scene_Object& object) { Build_Bed_Die(object, pictures); });
+    Add(templates, prefabs.m_Pref_Bullet_PLayer, [](Scene_Object& object) { Build_Bullet(object); });
 
     // Effects are named by their picture.
     const Data_Effect& effects = content.m_Data_Effect;
     const std::string* states[] = {&effects.m_Pref_Effect_Shield, &effects.m_Pref_Effect_Burn_Door,
-                                   &effects.m_Pref_Effect_Coin};
+                                   &effects.m_Pref_Effect_Coin, &effects.m_Pref_Effect_Smoke,
+                                   &effects.m_Pref_Effect_Smoke_Orange, &effects.m_Pref_Effect_Stun,
+                                   &effects.m_Pref_Effect_Scare, &effects.m_Pref_Effect_Charm,
+                                   &effects.m_Pref_Effect_Electric};
     for (const std::string* name : {
              &effects.m_Pref_Effect_Smoke, &effects.m_Pref_Effect_Smoke_Orange, &effects.m_Pref_Effect_Toa_Sang,
              &effects.m_Pref_Effect_Destroy_Turret, &effects.m_Pref_Effect_Stun, &effects.m_Pref_Effect_Holy_Water,

@@ -60,6 +60,31 @@ public:
     // Whether the support-item tutorial applies to this attacker (the real monster: health above 30 %).
     virtual bool Check_Tut_Use_Item() const { return false; }
 
+    // ---- What turrets and their bullets ask of it and do to it ----
+    // Turrets aim and bullets fly only at a live monster; a dead one keeps its body for a while and is
+    // passed over. The default never dies.
+    virtual bool Get_Is_Live() const { return true; }
+    virtual bool Get_Is_Stunning() const { return false; }
+    // Where bullets strike (the hit point on its body); the default is where it stands.
+    virtual engine::Vec3 Get_Pos_Take_Damage() const { return Get_Object().Get_Position(); }
+    // An ordinary bullet (and burn ticks, which are the monster's own).
+    virtual void Take_Damage(float damage, bool is_From_Player, bool is_Play_Sound)
+    {
+        (void)damage;
+        (void)is_From_Player;
+        (void)is_Play_Sound;
+    }
+    // A Witch bullet (with its turret's identity, for the burn it leaves) or a Zeus bullet (already
+    // doubled, no turret identity: -1).
+    virtual void Take_Damage_With_Effect(bool is_From_Player, float damage, Type_Bullet_Skill type_Bullet_Skill,
+                                         int id_Turret)
+    {
+        (void)is_From_Player;
+        (void)damage;
+        (void)type_Bullet_Skill;
+        (void)id_Turret;
+    }
+
 protected:
     int m_Count_Room_Has_Player = 0;
     engine::Handle<Room_Controller> m_Room_Attacking;

@@ -100,6 +100,7 @@ Match_Report Match_Report::Collect()
             for (Type_Turret kind : Enum_Values<Type_Turret>())
                 if (kind != Type_Turret::Bed && kind != Type_Turret::Door && kind != Type_Turret::Ground)
                     occupant.m_Items_Built += player->Get_Total_Builded(kind);
+            occupant.m_Energy_Towers = player->Get_Total_Builded(Type_Turret::Energy_Tower);
             for (const Room_Controller* room : rooms)
                 if (room->Get_Player_Owner() == slot) {
                     occupant.m_Room = room->Get_Object().Get_Name();
@@ -143,6 +144,7 @@ nlohmann::json Match_Report::To_Json() const
                              {"coins_earned", occupant.m_Coins_Earned},
                              {"energy", occupant.m_Energy},
                              {"items_built", occupant.m_Items_Built},
+                             {"energy_towers", occupant.m_Energy_Towers},
                              {"phase", occupant.m_Phase},
                              {"dead", occupant.m_Is_Dead}});
     json["occupants"] = occupants;

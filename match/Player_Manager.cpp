@@ -44,6 +44,11 @@ Type_Character Player_Manager::Get_Type_Character(Type_Player type_Player) const
     return model ? model->type_Character_Of_Player : Type_Character::None;
 }
 
+void Player_Manager::Set_Type_Character(Type_Player type_Player, Type_Character type_Character)
+{
+    if (Is_Slot(type_Player)) m_All_Players[static_cast<std::size_t>(type_Player)].type_Character_Of_Player = type_Character;
+}
+
 bool Player_Manager::Get_Is_Using_Skin_2(Type_Player type_Player) const
 {
     const Model_Player* model = Get_Model(type_Player);

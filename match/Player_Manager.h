@@ -47,6 +47,9 @@ public:
     Type_Character Get_Type_Character(Type_Player type_Player) const;
     bool Get_Is_Using_Skin_2(Type_Player type_Player) const;
     Type_Level Get_Type_Level(Type_Player type_Player) const;
+    // A slot's character without a set-up record (tests and tools that build a roster of their own);
+    // nothing for an out-of-range slot.
+    void Set_Type_Character(Type_Player type_Player, Type_Character type_Character);
     // Pulses the display signal only for the human's slot.
     void Update_UI_Coin(Type_Player type_Player);
     void Update_UI_Energy(Type_Player type_Player);

@@ -160,7 +160,16 @@ TEST(App_Command_Line, headless_matches_repeat_exactly_and_leave_the_save_alone)
         EXPECT_EQ(line["kills"], 0);
         EXPECT_EQ(line["challenge_bonus"], (nlohmann::json{{"energy", 0}, {"coins", 0}}));
         EXPECT_EQ(line["occupants"].size(), 6u);
-        for (const auto& occupant : line["occupants"]) EXPECT_FALSE(occupant["room"].get<std::string>().empty());
+        int towers = 0;
+        for (const auto& occupant : line["occupants"]) {
+            EXPECT_FALSE(occupant["room"].get<std::string>().empty());
+            // The economy runs: whoever built an energy tower ends the night with energy.
+            towers += occupant["energy_towers"].get<int>();
+            if (occupant["energy_towers"].get<int>() > 0) {
+                EXPECT_GT(occupant["energy"].get<int>(), 0) << occupant.dump();
+            }
+        }
+        EXPECT_GT(towers, 0);
     }
     EXPECT_FALSE(fs::exists(fs::path(data.Path()) / "save.db"));
 }

@@ -377,6 +377,25 @@ TEST(Game_Content, shipped_prices_and_yields_rise_smoothly_over_the_levels)
     }
 }
 
+// What the panels show: the build panel asks a kind's level-0 price, the upgrade panel the next level's.
+// Expected: no upgradable kind's first upgrade costs less than building it, and each mine's description
+// (the only text its panel shows) names the coins its table pays.
+TEST(Game_Content, shipped_first_upgrades_never_undercut_the_build_and_mines_say_what_they_pay)
+{
+    const auto& c = Shipped();
+    for (Type_Turret kind : {Type_Turret::Turret, Type_Turret::Energy_Tower}) {
+        const auto& table = c.Get_Turret_Table(kind);
+        EXPECT_GE(Game_Content::Get_Price_By_Level(table, 1).price_Coin, Game_Content::Get_Price_By_Level(table, 0).price_Coin)
+            << Enum_Name(kind);
+    }
+    for (Type_Turret kind : {Type_Turret::Mine_Bronze, Type_Turret::Mine_Silver, Type_Turret::Mine_Gold, Type_Turret::Mine_Platinum}) {
+        const Model_Info_Turret mine = c.Get_Data_Info_Turret(kind, 0);
+        const std::string coins = " " + std::to_string(mine.model_Skills.coin) + " ";
+        EXPECT_NE(mine.description_EN.find(coins), std::string::npos) << Enum_Name(kind) << ": " << mine.description_EN;
+        EXPECT_NE(mine.description_VI.find(coins), std::string::npos) << Enum_Name(kind) << ": " << mine.description_VI;
+    }
+}
+
 } // namespace
 
 namespace {

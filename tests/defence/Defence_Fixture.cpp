@@ -5,17 +5,22 @@
 #include "core/Recycle_Bin.h"
 #include "defence/Base_Turret.h"
 #include "defence/Bed_Controller.h"
+#include "defence/Bullet_Controller.h"
 #include "defence/Defence_Templates.h"
 #include "defence/Door_Controller.h"
 #include "defence/Ground_Controller.h"
 #include "defence/Room_Controller.h"
+#include "defence/Turret_Controller.h"
 #include "engine/Engine.h"
 #include "match/Data_In_Game.h"
 #include "match/Data_Player.h"
 #include "match/Game_Controller.h"
 #include "match/Level_Controller.h"
 #include "match/Player_Manager.h"
+#include "match/Update_Manager.h"
+#include "monsters/Boss_Manager.h"
 #include "save/DataSaved.h"
+#include "tests/support/Fake_Boss.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +105,13 @@ void Fill_Tables(Game_Content& content)
     for (int kind = 0; kind <= static_cast<int>(Type_Turret::Wall); ++kind)
         prefabs.m_All_Pref_Turrets.push_back("prefab/turret/" + std::to_string(kind));
     prefabs.m_Pref_Bed_Die = "bed/broken";
+    prefabs.m_Pref_Bullet_PLayer = "prefab/bullet_player";
+    Data_Effect& effects = content.m_Data_Effect;
+    effects.m_Pref_Effect_Stun = "effect/stun_stars";
+    effects.m_Pref_Effect_Scare = "effect/scare";
+    effects.m_Pref_Effect_Charm = "effect/charm";
+    effects.m_Pref_Effect_Health_Fly = "effect/heart_fly";
+    effects.m_Pref_Effect_Electric = "effect/electric";
     if (prefabs.m_All_Pref_Tiles.empty())
         for (int tile = 0; tile <= static_cast<int>(Type_Tile::Wall_Bottom_Right_Corner_C); ++tile)
             prefabs.m_All_Pref_Tiles.push_back("tile/kind_" + std::to_string(tile));
@@ -195,6 +207,48 @@ Base_Turret* Rules_Fixture::Gift(Room_Controller& room, Type_Turret kind, int le
 Recording_Screens& Rules_Fixture::Screens() { return *m_Screens; }
 
 void Rules_Fixture::Unlock(Type_Skill_Tree skill) { DataSaved::Set_Unlock_Skill_Tree_Player(skill, true); }
+
+// ---- Turret fixture ----
+
+Turret_Fixture::Turret_Fixture()
+{
+    Make_Object("Boss_Manager").Add_Component<Boss_Manager>();
+    Make_Object("Update_Manager").Add_Component<Update_Manager>();
+}
+
+Room_Controller& Turret_Fixture::Owned_Room(Type_Player owner, Type_Character character, int tiles)
+{
+    Player_Manager::Instance()->Set_Type_Character(owner, character);
+    Room_Controller& room = Make_Room(tiles);
+    Run_Frames(1);
+    room.Get_Bed_Controller()->Set_Player_Owner(owner);
+    return room;
+}
+
+Turret_Controller& Turret_Fixture::Build_Turret(Room_Controller& room, int level)
+{
+    Base_Turret* item = Gift(room, Type_Turret::Turret, level + 1);
+    EXPECT_NE(item, nullptr);
+    Run_Frames(1);
+    return *dynamic_cast<Turret_Controller*>(item);
+}
+
+test_support::Fake_Boss& Turret_Fixture::Monster(engine::Vec3 from, engine::Vec2 offset, const char* name)
+{
+    test_support::Fake_Boss& boss = Make_Object(name).Add_Component<test_support::Fake_Boss>();
+    boss.Get_Object().Set_Position(engine::Vec3{from.x + offset.x, from.y + offset.y, 0.0f});
+    Boss_Manager::Instance()->Add_Boss(boss);
+    return boss;
+}
+
+int Turret_Fixture::Count_Bullets() const
+{
+    int count = 0;
+    for (const auto& object : m_Engine->Get_Scenes().Get_Active_Scene().Get_Objects())
+        if (object->Is_Alive())
+            if (Bullet_Controller* bullet = object->Get_Component<Bullet_Controller>(); bullet && !bullet->Get_Is_End()) ++count;
+    return count;
+}
 
 // ---- Match fixture ----
 

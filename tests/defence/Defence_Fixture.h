@@ -17,6 +17,10 @@ class Door_Controller;
 class Ground_Controller;
 class Level_Controller;
 class Room_Controller;
+class Turret_Controller;
+namespace test_support {
+class Fake_Boss;
+}
 
 namespace defence_test {
 
@@ -28,7 +32,8 @@ namespace defence_test {
 //   support buildings: 100 + 10 x kind coins (Repair_Station 300 + 20 energy, Cross 150 + 64 energy),
 //   Mine_Bronze pays 3 coins
 // Build panel: turrets limited to 4, repair stations to 1, everything else unlimited. Templates are
-// named "prefab/turret/<kind value>" and "bed/broken".
+// named "prefab/turret/<kind value>", "bed/broken" and "prefab/bullet_player"; the turret's effects (stun,
+// scare, charm and its heart, electric) are named as shipped.
 void Fill_Tables(Game_Content& content);
 
 // A screens stand-in that remembers what the items asked for and answers the fix-door panel as told.
@@ -83,6 +88,23 @@ protected:
     Game_Content m_Content;
     Level_Controller* m_Registry = nullptr;
     Recording_Screens* m_Screens = nullptr;
+};
+
+// What is tested here: one room with one turret and monsters that stand where they are put. The scene
+// adds the roster of monsters and the 0.25 s detection beat to the rules fixture's.
+class Turret_Fixture : public Rules_Fixture {
+protected:
+    Turret_Fixture();
+
+    // An owned room (`tiles` free tiles) whose occupant plays `character`, after its first frame.
+    Room_Controller& Owned_Room(Type_Player owner = Type_Player::Player_2, Type_Character character = Type_Character::Student,
+                                int tiles = 4);
+    // A turret of `level` (zero-based) given to the room, after its first frame.
+    Turret_Controller& Build_Turret(Room_Controller& room, int level = 0);
+    // A live monster in the roster, standing `offset` away from `from`.
+    test_support::Fake_Boss& Monster(engine::Vec3 from, engine::Vec2 offset, const char* name = "Monster");
+    // Bullets in flight.
+    int Count_Bullets() const;
 };
 
 // What is tested here: whole matches on the row map with the tables above. Room i's turret cells are

@@ -349,18 +349,25 @@ TEST_F(Room_Test, the_attack_count_never_goes_below_zero_and_the_meteorite_signa
     EXPECT_FALSE(owner.Get_Live_Data_Check_Can_Active_Meteorite()->Value());
 }
 
-TEST_F(Room_Test, plain_items_never_stun_and_a_room_without_bed_has_no_trap)
+// What is tested: the room's trap query asks only while the room has an owner and a bed, and uses up
+// the trap that answers. Expected: -1 without owner, the trap's stun time once, -1 while it cools, -1
+// once the bed is gone; no turret attacks without a monster.
+TEST_F(Room_Test, a_trap_stuns_only_for_an_owned_room_with_its_bed_and_one_query_uses_it_up)
 {
+    Unlock(Type_Skill_Tree::Skill_18_Trap_Skill_50_Per);
     Room_Controller& room = Make_Room(3);
     Run_Frames(1);
     EXPECT_EQ(room.Check_Is_Stun_By_Trap(), -1.0f);   // no owner
     room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_2);
     ASSERT_NE(Gift(room, Type_Turret::Trap), nullptr);
-    ASSERT_NE(Gift(room, Type_Turret::Mirror), nullptr);
-    // The trap's and the mirror's chances are their own; an item that has none is never ready.
-    EXPECT_EQ(room.Check_Is_Stun_By_Trap(), -1.0f);
-    EXPECT_EQ(room.Check_Stun_By_Mirror(), -1.0f);
+    ASSERT_NE(Gift(room, Type_Turret::Garlic), nullptr);   // a plain item never stuns
+    EXPECT_EQ(room.Check_Is_Stun_By_Trap(), 3.0f);
+    EXPECT_EQ(room.Check_Is_Stun_By_Trap(), -1.0f);   // cooling
     EXPECT_FALSE(room.Check_Has_Turret_Is_Attacking());
+    Run_Seconds(5.1);
+    room.Get_Bed_Controller()->Get_Object().Destroy();
+    Run_Frames(1);
+    EXPECT_EQ(room.Check_Is_Stun_By_Trap(), -1.0f);   // no bed
 }
 
 TEST_F(Room_Test, a_waiting_line_slot_steps_one_tile_on_and_a_blocked_one_gives_the_door_spot_unstored)

@@ -1638,6 +1638,18 @@ def draw_fx():
     fx("bullet/normal", 24, 24, "Turret bullet", lambda s: [s.glow(12, 12, 12, C["cyan"], 0.9), circle(12, 12, 5, C["cyan_hi"], stroke=C["cyan_lo"], sw=2), circle(10.5, 10.5, 1.6, C["white"], stroke=None)])
     fx("bullet/zeus", 32, 32, "Bullet of Zeus's skill: a ball of lightning", lambda s: [s.glow(16, 16, 16, "#ffe14d", 0.95), circle(16, 16, 7, "#fff3a0", stroke="#ffb800", sw=2), polyline([(6, 10), (12, 14), (9, 18), (15, 22)], C["white"], 1.8), polyline([(26, 8), (20, 13), (24, 17)], C["white"], 1.6)])
     fx("bullet/witch", 28, 28, "Bullet of the Witch's skill: a green hex orb", lambda s: [s.glow(14, 14, 14, C["green"], 0.9), circle(14, 14, 6.5, "#b6ff9e", stroke=C["green_lo"], sw=2), circle(12, 12, 2, C["white"], stroke=None), circle(22, 8, 2, C["green"], stroke=None), circle(6, 20, 1.6, C["green"], stroke=None)])
+    # The later levels' bullets are pictures of their own (drawn at their own size, the turret does not
+    # scale them): a charged orb trailing its glow behind it (bullets fly along +x).
+    fx("bullet/normal_large", 48, 48, "Turret bullet of the later levels: a charged orb with its trail", lambda s: [
+        s.glow(26, 24, 22, C["cyan"], 0.95),
+        path("M3 24 Q13 16 26 15 L26 33 Q13 32 3 24 Z", C["cyan"], stroke=None, extra='opacity="0.55"'),
+        circle(28, 24, 9.5, C["cyan"], stroke=C["cyan_lo"], sw=2.5), circle(28, 24, 5, C["cyan_hi"], stroke=None),
+        circle(25.5, 21, 2.4, C["white"], stroke=None)])
+    fx("bullet/witch_large", 48, 48, "The Witch's bullet of the later levels: a hex orb trailing green sparks", lambda s: [
+        s.glow(26, 24, 22, C["green"], 0.95),
+        path("M3 24 Q13 16 26 15 L26 33 Q13 32 3 24 Z", C["green"], stroke=None, extra='opacity="0.5"'),
+        circle(28, 24, 9.5, "#b6ff9e", stroke=C["green_lo"], sw=2.5), circle(25.5, 21, 2.8, C["white"], stroke=None),
+        circle(10, 17, 2.2, C["green"], stroke=None), circle(8, 30, 1.8, C["green"], stroke=None), circle(15, 34, 1.4, C["green"], stroke=None)])
     fx("bullet/poison_jug", 32, 32, "The Witch's poison jug, thrown from the door", lambda s: [
         path("M12 6 L20 6 L19 12 Q27 15 26 22 Q25 29 16 29 Q7 29 6 22 Q5 15 13 12 Z", "#dfe9ff"),
         path("M7.5 19 Q16 16 24.5 19 Q25 28 16 28 Q7 28 7.5 19 Z", C["green"], stroke=None),
