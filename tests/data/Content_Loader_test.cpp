@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 namespace {
@@ -322,8 +323,12 @@ TEST(Content_Loader, art_index_that_knows_every_name_passes)
     Content_Report report;
     ASSERT_TRUE(Content_Loader::Load(Content_Fixtures::Shipped_Dir(), content, report));
     Content_Fixtures fixture;
+    // Each name once and with a source, as the atlas packer (and so the check) wants an index entry.
     Json names = Json::array();
-    auto add = [&](const std::string& n) { names.push_back(Json{{"name", n}}); };
+    std::set<std::string> listed;
+    auto add = [&](const std::string& n) {
+        if (listed.insert(n).second) names.push_back(Json{{"name", n}, {"svg", n + ".svg"}});
+    };
     const auto& s = content.m_Data_Sprite_In_Game;
     add(s.m_Icon_Remove_Item);
     for (const auto& b : s.m_All_Sprite_Bed_By_Levels) { add(b.sprite_Bed); add(b.sprite_Blanket); }
