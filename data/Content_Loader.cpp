@@ -299,70 +299,50 @@ void Check_Requirement_Cycles(const std::vector<Data_Info_Turret>& tables, const
             }
         }
     }
-    // Depth-first search over (kind, level) nodes with a stack of its own: a table may have any number
-    // of levels, and a call per level would overflow on a long one. Marks: 0 unseen, 1 on the path, 2 done.
-    struct Node {
-        int kind;
-        int level;
-        int step;   // 0: its requirement next, 1: its level below next, 2: finished
-    };
+    // Depth-first search over (kind, level) nodes: 0 unseen, 1 on the stack, 2 done.
     std::vector<std::vector<char>> state(tables.size());
     for (std::size_t k = 0; k < tables.size(); ++k) state[k].assign(tables[k].m_All_Price_Upgrades.size() + 1, 0);
-    auto valid = [&](int kind, int level) {
-        return kind >= 0 && kind < static_cast<int>(tables.size()) && level >= 0 &&
-               level < static_cast<int>(state[static_cast<std::size_t>(kind)].size());
-    };
-    auto mark = [&](int kind, int level) -> char& {
-        return state[static_cast<std::size_t>(kind)][static_cast<std::size_t>(level)];
-    };
-    auto name = [](int kind, int level) {
-        return std::string(Enum_Name(static_cast<Type_Turret>(kind))) + " level " + std::to_string(level);
-    };
-    for (std::size_t k = 0; k < tables.size(); ++k) {
-        for (std::size_t n = 0; n < tables[k].m_Requirement_Upgrades.size(); ++n) {
-            if (!valid(static_cast<int>(k), static_cast<int>(n)) || mark(static_cast<int>(k), static_cast<int>(n)) != 0) continue;
-            std::vector<Node> path{{static_cast<int>(k), static_cast<int>(n), 0}};
-            mark(path.back().kind, path.back().level) = 1;
-            while (!path.empty()) {
-                Node& top = path.back();
-                int next_Kind = -1;
-                int next_Level = -1;
-                if (top.step == 0) {
-                    top.step = 1;
-                    const auto& reqs = tables[static_cast<std::size_t>(top.kind)].m_Requirement_Upgrades;
-                    if (top.level < static_cast<int>(reqs.size())) {
-                        const auto& req = reqs[static_cast<std::size_t>(top.level)];
-                        if (req.type_Turret != Type_Turret::None && req.level >= 1) {
-                            next_Kind = static_cast<int>(req.type_Turret);
-                            next_Level = req.level - 1;
-                        }
-                    }
-                } else if (top.step == 1) {
-                    top.step = 2;
-                    if (top.level > 0) {
-                        next_Kind = top.kind;
-                        next_Level = top.level - 1;
-                    }
-                } else {
-                    mark(top.kind, top.level) = 2;
-                    path.pop_back();
-                    continue;
+    bool reported = false;
+    std::function<bool(int, int, std::string&)> visit = [&](int kind, int level, std::string& chain) -> bool {
+        if (kind < 0 || kind >= static_cast<int>(tables.size()) || level < 0) return false;
+        auto& marks = state[static_cast<std::size_t>(kind)];
+        if (level >= static_cast<int>(marks.size())) return false;
+        char& mark = marks[static_cast<std::size_t>(level)];
+        std::string node = std::string(Enum_Name(static_cast<Type_Turret>(kind))) + " level " + std::to_string(level);
+        if (mark == 1) {
+            chain += node;
+            return true;
+        }
+        if (mark == 2) return false;
+        mark = 1;
+        std::string here = chain + node + " -> ";
+        const auto& reqs = tables[static_cast<std::size_t>(kind)].m_Requirement_Upgrades;
+        if (level < static_cast<int>(reqs.size())) {
+            const auto& req = reqs[static_cast<std::size_t>(level)];
+            if (req.type_Turret != Type_Turret::None && req.level >= 1) {
+                std::string next = here;
+                if (visit(static_cast<int>(req.type_Turret), req.level - 1, next)) {
+                    chain = next;
+                    return true;
                 }
-                if (!valid(next_Kind, next_Level)) continue;
-                char& seen = mark(next_Kind, next_Level);
-                if (seen == 2) continue;
-                if (seen == 1) {
-                    // The loop is the part of the path from that node on; a long one is shown by its start.
-                    std::size_t from = 0;
-                    while (path[from].kind != next_Kind || path[from].level != next_Level) ++from;
-                    std::string chain;
-                    for (std::size_t i = from; i < path.size() && i < from + 12; ++i) chain += name(path[i].kind, path[i].level) + " -> ";
-                    if (path.size() - from > 12) chain += "... -> ";
-                    file.Problem("requirement cycle: " + chain + name(next_Kind, next_Level));
-                    return;
-                }
-                seen = 1;
-                path.push_back({next_Kind, next_Level, 0});
+            }
+        }
+        if (level > 0) {
+            std::string next = here;
+            if (visit(kind, level - 1, next)) {
+                chain = next;
+                return true;
+            }
+        }
+        mark = 2;
+        return false;
+    };
+    for (std::size_t k = 0; k < tables.size() && !reported; ++k) {
+        for (std::size_t n = 0; n < tables[k].m_Requirement_Upgrades.size() && !reported; ++n) {
+            std::string chain;
+            if (visit(static_cast<int>(k), static_cast<int>(n), chain)) {
+                file.Problem("requirement cycle: " + chain);
+                reported = true;
             }
         }
     }
