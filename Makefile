@@ -3,7 +3,10 @@ PRESET ?= $(if $(CI),ci,dev)
 JOBS ?= $(shell nproc)
 BEDLOCK_ARGS ?=
 
-.PHONY: all setup play build release test asan bench clean
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+
+.PHONY: all setup play build release test asan bench fuzz clean
 
 all: build
 
@@ -30,6 +33,13 @@ asan:
 bench: release
 	cmake --build --preset release --target bedlock_bench
 	./build/release/bench/bedlock_bench
+
+# libFuzzer targets under clang (ASan + UBSan); each runs FUZZ_SECONDS, FUZZ_JOBS (at most 3) at a time.
+fuzz: setup
+	@tools/setup-deps tools/fuzz-packages.txt
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) tests/fuzz/run-fuzz
 
 clean:
 	rm -rf build

@@ -16,7 +16,6 @@
 #include "match/Match_Setup.h"
 #include "engine/Memory_Preferences.h"
 #include "engine/Sqlite_Preferences.h"
-#include "engine/Synth_Recipe_Loader.h"
 #include "save/DataSaved.h"
 #include "save/HandleAnalytics.h"
 #include "save/Language_Manager.h"
@@ -41,38 +40,22 @@ bool App_Runtime::Load_Content(const std::string& content_Dir, std::ostream& err
 {
     s_Current = this;
     Content_Report report;
-    const bool tables_Ok = Content_Loader::Load(content_Dir, *m_Content, report);
-    std::vector<std::string> clip_Errors;
-    const fs::path clips = fs::path(content_Dir) / "animation" / "skeletons.json";
-    const bool clips_Ok = m_Skeletons.Load_File(clips.string(), clip_Errors);
-    engine::Synth_Recipe_Load_Result sounds =
-        engine::Synth_Recipe_Loader::Load_File(fs::path(content_Dir) / "audio" / "sounds.json");
-    if (!tables_Ok || !clips_Ok || !sounds.loaded || !sounds.errors.empty()) {
+    // The same load as --check-content: tables, levels, maps, clips, sounds, the art index and atlas.
+    if (!Content_Loader::Load(content_Dir, *m_Content, m_Assets, report)) {
         err << "bedlock: the game's content in '" << content_Dir << "' is broken:\n";
         report.Print(err);
-        // The content report already names every problem of the clip tables; theirs are printed only
-        // when the report has nothing to say about them.
-        if (report.Is_Clean())
-            for (const std::string& line : clip_Errors) err << line << "\n";
-        for (const std::string& line : sounds.errors) err << line << "\n";
         return false;
     }
-    m_Sound_Recipes = std::move(sounds.recipes);
-    engine::Skeleton_Library::Set_Active(&m_Skeletons);
+    engine::Skeleton_Library::Set_Active(&m_Assets.m_Skeletons);
     return true;
 }
 
 void App_Runtime::Load_Art(const std::string& content_Dir)
 {
-    const fs::path art = fs::path(content_Dir) / "art";
-    std::error_code ec;
-    if (fs::exists(art / "atlas.json", ec)) {
-        std::string error;
-        if (m_Atlas.Load(art.string(), error)) engine::Sprite_Atlas::Set_Active(&m_Atlas);
-        else engine::Log::Error("sprites are not drawn: ", error);
-    } else {
-        engine::Log::Info("no sprite atlas in ", art.string(), "; sprites are not drawn");
-    }
+    // Loaded and checked with the content; a folder without a packed atlas (a source folder) runs
+    // with nothing drawn.
+    if (m_Assets.m_Has_Atlas) engine::Sprite_Atlas::Set_Active(&m_Assets.m_Atlas);
+    else engine::Log::Info("no sprite atlas in ", (fs::path(content_Dir) / "art").string(), "; sprites are not drawn");
 }
 
 void App_Runtime::Open_Save(const std::string& data_Dir, std::ostream& err)
@@ -101,7 +84,7 @@ void App_Runtime::Add_Game_Systems(engine::Engine& engine, bool want_Audio_Devic
     engine.Add_System(std::make_unique<engine::Trigger_System>());
     auto& audio =
         engine.Add_System(std::make_unique<engine::Audio_System>(engine::Create_Audio_Service(want_Audio_Device)));
-    if (audio.Get_Service().Has_Device()) audio.Render_Clips(m_Sound_Recipes);
+    if (audio.Get_Service().Has_Device()) audio.Render_Clips(m_Assets.m_Sound_Recipes);
 }
 
 void App_Runtime::Register_Scenes(engine::Scene_Manager& scenes)

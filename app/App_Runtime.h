@@ -6,12 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "data/Content_Loader.h"
 #include "data/Game_Content.h"
 #include "match/Data_Character_Join_Game.h"
 #include "save/Remote_Settings.h"
-#include "engine/Skeleton_Asset.h"
-#include "engine/Synth_Recipe_type.h"
-#include "engine/Sprite_Atlas.h"
 
 namespace engine {
 class Engine;
@@ -28,10 +26,11 @@ public:
     App_Runtime(const App_Runtime&) = delete;
     App_Runtime& operator=(const App_Runtime&) = delete;
 
-    // The tables, level sets, maps and animation clips. Broken content refuses the start: the report
-    // goes to `err` and the answer is false.
+    // The tables, level sets, maps, animation clips, sounds and (in a build's folder) the atlas.
+    // Broken content refuses the start: the report goes to `err` and the answer is false.
     bool Load_Content(const std::string& content_Dir, std::ostream& err);
-    // The art is optional (headless runs never draw): without it nothing is drawn, the rules still run.
+    // Makes the atlas loaded with the content the one drawn from (windowed runs only: headless runs
+    // never draw). Without one nothing is drawn; the rules still run.
     void Load_Art(const std::string& content_Dir);
     // Opens the save in the data folder. A damaged save is moved aside and the player is told; a
     // save that cannot be opened at all leaves the game running on a memory store, also told.
@@ -67,9 +66,7 @@ public:
 private:
     std::unique_ptr<Game_Content> m_Content = std::make_unique<Game_Content>();
     std::shared_ptr<Data_Character_Join_Game> m_Setup_Record = std::make_shared<Data_Character_Join_Game>();
-    engine::Sprite_Atlas m_Atlas;
-    engine::Skeleton_Library m_Skeletons;
-    std::map<std::string, engine::Synth_Recipe> m_Sound_Recipes;
+    Content_Assets m_Assets;
     std::string m_Data_Dir;
     std::string m_Start_Notice;
     Remote_Settings m_Remote_Settings;

@@ -7,8 +7,12 @@
 #include "data/Json_Reader.h"
 #include "data/Level_Sheet_Rows.h"
 #include "data/Map_Layout_Reader.h"
+#include "data/Content_Folder.h"
+#include "engine/Json_Text.h"
 #include "engine/Log.h"
 #include "engine/Skeleton_Asset.h"
+#include "engine/Sprite_Index.h"
+#include "engine/Synth_Recipe_Loader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,7 +46,7 @@ struct Anim_Ref {
 
 // One load: the parsed files stay alive while readers point into them.
 struct Load_Context {
-    fs::path m_Dir;
+    const Content_Files* m_Files = nullptr;
     Content_Report* m_Report = nullptr;
     std::deque<std::string> m_Names;
     std::deque<nlohmann::json> m_Roots;
@@ -50,31 +54,45 @@ struct Load_Context {
     std::vector<Sprite_Ref> m_Effects;
     std::vector<Anim_Ref> m_Anims;
 
-    // Nothing (absent reader) when the file is missing, too large or not JSON; each is reported.
+    // Nothing (absent reader) when the file is missing, too large, not JSON or nested too deep; each
+    // is reported.
     Json_Reader Open(const std::string& relative)
     {
         m_Names.push_back(relative);
         const std::string& name = m_Names.back();
-        fs::path path = m_Dir / relative;
-        std::error_code ec;
-        if (!fs::is_regular_file(path, ec)) {
-            m_Report->Add(name, "", "missing file (expected " + path.string() + ")");
+        Content_File_Read file = m_Files->Read(relative, Content_Loader::k_Max_File_Bytes);
+        switch (file.m_Status) {
+        case Content_File_Read::Status::Read: break;
+        case Content_File_Read::Status::Missing:
+            m_Report->Add(name, "", "missing file (expected " + m_Files->Get_Location(relative) + ")");
+            return Json_Reader(nullptr, name, "", *m_Report);
+        case Content_File_Read::Status::Too_Large:
+            m_Report->Add(name, "", "file is larger than 1 MB (" + std::to_string(file.m_Size) + " bytes); split it");
+            return Json_Reader(nullptr, name, "", *m_Report);
+        case Content_File_Read::Status::Unreadable:
+            m_Report->Add(name, "", "the file cannot be read: " + file.m_Error);
             return Json_Reader(nullptr, name, "", *m_Report);
         }
-        auto size = fs::file_size(path, ec);
-        if (ec || size > Content_Loader::k_Max_File_Bytes) {
-            m_Report->Add(name, "", "file is larger than 1 MB (" + std::to_string(size) + " bytes); split it");
+        nlohmann::json root;
+        std::string error;
+        if (!engine::Json_Text::Parse(file.m_Text, root, error)) {
+            m_Report->Add(name, "", error);
             return Json_Reader(nullptr, name, "", *m_Report);
         }
-        std::ifstream in(path, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        try {
-            m_Roots.push_back(nlohmann::json::parse(text));
-        } catch (const nlohmann::json::exception& e) {
-            m_Report->Add(name, "", std::string("not valid JSON: ") + e.what());
-            return Json_Reader(nullptr, name, "", *m_Report);
-        }
+        m_Roots.push_back(std::move(root));
         return Json_Reader(&m_Roots.back(), name, "", *m_Report);
+    }
+
+    // The engine's readers word their problems "file: path: message"; the report keeps the path apart.
+    void Add_Engine_Problems(const std::string& file, const std::vector<std::string>& errors)
+    {
+        const std::string lead = file + ": ";
+        for (const std::string& error : errors) {
+            std::string rest = error.rfind(lead, 0) == 0 ? error.substr(lead.size()) : error;
+            std::size_t cut = rest.find(": ");
+            if (cut == std::string::npos) m_Report->Add(file, "", rest);
+            else m_Report->Add(file, rest.substr(0, cut), rest.substr(cut + 2));
+        }
     }
 
     std::string Sprite(const Json_Reader& node, std::string_view key)
@@ -129,12 +147,12 @@ std::vector<T> Read_By_Kind(const Json_Reader& table, int first, int last, Fn&& 
     for (auto& [key, entry] : table.Members()) {
         auto kind = Enum_From_Name<E>(key);
         if (!kind) {
-            table.Problem_At(key, "unknown name \"" + key + "\" for this table's keys");
+            table.Problem_At(key, "unknown name " + Json_Reader::Quote(key) + " for this table's keys");
             continue;
         }
         int v = static_cast<int>(*kind);
         if (v < first || v > last) {
-            table.Problem_At(key, "\"" + key + "\" does not belong in this table");
+            table.Problem_At(key, Json_Reader::Quote(key) + " does not belong in this table");
             continue;
         }
         present[static_cast<std::size_t>(v - first)] = 1;
@@ -951,7 +969,7 @@ void Load_Pictures(Load_Context& ctx, Game_Content& c)
             known.insert(f.key);
         }
         for (auto& [key, node] : fx.Members()) {
-            if (!known.count(key)) fx.Problem_At(key, "unknown field \"" + key + "\" (misspelt?)");
+            if (!known.count(key)) fx.Problem_At(key, "unknown field " + Json_Reader::Quote(key) + " (misspelt?)");
         }
     }
 }
@@ -991,17 +1009,24 @@ void Load_Levels(Load_Context& ctx, Game_Content& c)
 // ---- Art names, effects and animations ----
 
 // The names of the art index, or nothing when the folder has no index (a folder of tables alone).
+// Every entry is checked as the build's atlas packer checks it.
 std::optional<std::set<std::string>> Read_Art_Index(Load_Context& ctx)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(ctx.m_Dir / "art" / "sprites.json", ec)) return std::nullopt;
-    Json_Reader index = ctx.Open("art/sprites.json");
+    const std::string file = "art/sprites.json";
+    if (!ctx.m_Files->Exists(file)) return std::nullopt;
+    Json_Reader index = ctx.Open(file);
     if (!index.Is_Present()) return std::nullopt;
+    std::vector<engine::Sprite_Index_Entry> entries;
+    std::vector<engine::Sprite_Index_Problem> problems;
+    engine::Sprite_Index::Read(*index.Get_Node(), entries, problems);
+    for (const auto& problem : problems) ctx.m_Report->Add(file, problem.m_Path, problem.m_Message);
+    // Names of entries with other faults still count: each fault is reported once, at its entry.
     std::set<std::string> names;
-    Json_Reader list = index.Is_Object() ? index.Child("sprites") : index;
-    for (const Json_Reader& entry : list.Elements(0)) {
-        if (entry.Is_Object()) names.insert(entry.Optional_Child("name").As_Text());
-        else names.insert(entry.As_Text());
+    const nlohmann::json& root = *index.Get_Node();
+    if (root.is_object() && root.contains("sprites") && root["sprites"].is_array()) {
+        for (const nlohmann::json& entry : root["sprites"]) {
+            if (entry.is_object() && entry.contains("name") && entry["name"].is_string()) names.insert(entry["name"].get<std::string>());
+        }
     }
     return names;
 }
@@ -1013,10 +1038,10 @@ void Check_Effects(Load_Context& ctx, const std::set<std::string>* art)
     constexpr std::string_view prefix = "effect/";
     for (const auto& ref : ctx.m_Effects) {
         if (!std::string_view(ref.m_Name).starts_with(prefix)) {
-            ctx.m_Report->Add(ref.m_File, ref.m_Path, "expected an effect key \"effect/<name>\", found \"" + ref.m_Name + "\"");
+            ctx.m_Report->Add(ref.m_File, ref.m_Path, "expected an effect key \"effect/<name>\", found " + Json_Reader::Quote(ref.m_Name));
         } else if (art && !art->count(ref.m_Name)) {
             ctx.m_Report->Add(ref.m_File, ref.m_Path,
-                              "unknown effect \"" + ref.m_Name + "\" (no picture of that name in art/sprites.json)");
+                              "unknown effect " + Json_Reader::Quote(ref.m_Name) + " (no picture of that name in art/sprites.json)");
         }
     }
 }
@@ -1042,8 +1067,8 @@ void Check_Pose_Pictures(const Json_Reader& file, const engine::Skeleton_Library
                     if (art.count(sprite)) continue;
                     file.Problem_Below("clip_sets/" + Json_Reader::Escape_Pointer_Token(set_Name) + "/" +
                                            Json_Reader::Escape_Pointer_Token(clip.key()) + "/poses/" + std::to_string(k) + "/1",
-                                       "asset \"" + asset->m_Name + "\" draws \"" + sprite +
-                                           "\", which is not in art/sprites.json");
+                                       "asset " + Json_Reader::Quote(asset->m_Name) + " draws " +
+                                           Json_Reader::Quote(sprite) + ", which is not in art/sprites.json");
                 }
             }
         }
@@ -1058,28 +1083,20 @@ std::string Skin_List(const engine::Skeleton_Asset& asset)
 }
 
 // Animation keys name an asset of the clip tables ("anim/<asset>") or one of its skins ("anim/<asset>/<skin>").
-void Check_Animations(Load_Context& ctx, const std::set<std::string>* art)
+void Check_Animations(Load_Context& ctx, const std::set<std::string>* art, engine::Skeleton_Library& library)
 {
     Json_Reader file = ctx.Open("animation/skeletons.json");
     if (!file.Is_Present()) return;
-    engine::Skeleton_Library library;
     std::vector<std::string> errors;
-    bool clean = library.Load_Text(file.Get_Node()->dump(), file.Get_File(), errors);
-    // The clip tables' own reader says "file: /path: message"; keep the path apart for the report.
-    const std::string lead = file.Get_File() + ": ";
-    for (const std::string& error : errors) {
-        std::string rest = error.rfind(lead, 0) == 0 ? error.substr(lead.size()) : error;
-        std::size_t cut = rest.find(": ");
-        if (cut == std::string::npos) ctx.m_Report->Add(file.Get_File(), "", rest);
-        else ctx.m_Report->Add(file.Get_File(), rest.substr(0, cut), rest.substr(cut + 2));
-    }
+    bool clean = library.Load_Json(*file.Get_Node(), file.Get_File(), errors);
+    ctx.Add_Engine_Problems(file.Get_File(), errors);
     // Against broken clip tables every key would look unknown; their own problems are what to mend first.
     if (!clean || !errors.empty()) return;
     if (art) Check_Pose_Pictures(file, library, *art);
     for (const auto& ref : ctx.m_Anims) {
         if (!std::string_view(ref.m_Name).starts_with(Animation_Key::k_Prefix)) {
             ctx.m_Report->Add(ref.m_File, ref.m_Path,
-                              "expected an animation key \"anim/<asset>\" or \"anim/<asset>/<skin>\", found \"" + ref.m_Name + "\"");
+                              "expected an animation key \"anim/<asset>\" or \"anim/<asset>/<skin>\", found " + Json_Reader::Quote(ref.m_Name));
             continue;
         }
         Animation_Target target = Animation_Key::Resolve(library, ref.m_Name);
@@ -1088,48 +1105,88 @@ void Check_Animations(Load_Context& ctx, const std::set<std::string>* art)
             const engine::Skeleton_Asset* whole = library.Find(name);
             if (whole) {
                 ctx.m_Report->Add(ref.m_File, ref.m_Path,
-                                  "\"" + ref.m_Name + "\" names the asset \"" + whole->m_Name + "\" without a skin; it wears " +
+                                  Json_Reader::Quote(ref.m_Name) + " names the asset " + Json_Reader::Quote(whole->m_Name) + " without a skin; it wears " +
                                       Skin_List(*whole));
             } else {
                 ctx.m_Report->Add(ref.m_File, ref.m_Path,
-                                  "unknown animation \"" + ref.m_Name + "\" (no such asset or skin in animation/skeletons.json)");
+                                  "unknown animation " + Json_Reader::Quote(ref.m_Name) + " (no such asset or skin in animation/skeletons.json)");
             }
             continue;
         }
         if (!ref.m_Clip.empty() && !target.m_Asset->Find_Clip(ref.m_Clip)) {
             ctx.m_Report->Add(ref.m_File, ref.m_Path,
-                              "the asset \"" + target.m_Asset->m_Name + "\" has no clip \"" + ref.m_Clip + "\", which is played here");
+                              "the asset " + Json_Reader::Quote(target.m_Asset->m_Name) + " has no clip " + Json_Reader::Quote(ref.m_Clip) + ", which is played here");
         }
     }
 }
 
-void Check_Art_References(Load_Context& ctx)
+void Check_Art_References(Load_Context& ctx, Content_Assets& assets)
 {
     std::optional<std::set<std::string>> art = Read_Art_Index(ctx);
     if (art) {
         for (const auto& ref : ctx.m_Sprites) {
             if (!art->count(ref.m_Name)) {
-                ctx.m_Report->Add(ref.m_File, ref.m_Path, "unknown sprite \"" + ref.m_Name + "\" (not in art/sprites.json)");
+                ctx.m_Report->Add(ref.m_File, ref.m_Path, "unknown sprite " + Json_Reader::Quote(ref.m_Name) + " (not in art/sprites.json)");
             }
         }
     }
     Check_Effects(ctx, art ? &*art : nullptr);
-    Check_Animations(ctx, art ? &*art : nullptr);
+    Check_Animations(ctx, art ? &*art : nullptr, assets.m_Skeletons);
+}
+
+// ---- Sounds and the packed art ----
+
+void Load_Sounds(Load_Context& ctx, Content_Assets& assets)
+{
+    Json_Reader file = ctx.Open("audio/sounds.json");
+    if (!file.Is_Present()) return;
+    engine::Synth_Recipe_Load_Result sounds = engine::Synth_Recipe_Loader::Load_Json(*file.Get_Node(), file.Get_File());
+    ctx.Add_Engine_Problems(file.Get_File(), sounds.errors);
+    assets.m_Sound_Recipes = std::move(sounds.recipes);
+}
+
+// A build's content folder holds the atlas packed from art/sprites.json; a source folder has none.
+void Load_Atlas(Load_Context& ctx, Content_Assets& assets)
+{
+    const std::string file = "art/atlas.json";
+    const std::string folder = ctx.m_Files->Get_Folder();
+    if (folder.empty() || !ctx.m_Files->Exists(file)) return;
+    Json_Reader root = ctx.Open(file);
+    if (!root.Is_Present()) return;
+    std::string error;
+    if (assets.m_Atlas.Load_Json(*root.Get_Node(), (fs::path(folder) / "art").string(), error)) assets.m_Has_Atlas = true;
+    else ctx.m_Report->Add(file, "", error);
 }
 
 } // namespace
 
 bool Content_Loader::Load(const std::string& dir, Game_Content& content, Content_Report& report)
 {
-    content = Game_Content{};
-    Load_Context ctx;
-    ctx.m_Dir = dir;
-    ctx.m_Report = &report;
+    Content_Assets assets;
+    return Load(dir, content, assets, report);
+}
+
+bool Content_Loader::Load(const std::string& dir, Game_Content& content, Content_Assets& assets, Content_Report& report)
+{
     std::error_code ec;
-    if (!fs::is_directory(ctx.m_Dir, ec)) {
+    if (!fs::is_directory(dir, ec)) {
+        content = Game_Content{};
+        assets = Content_Assets{};
         report.Add("", "", "the content folder '" + dir + "' does not exist");
         return false;
     }
+    const bool clean = Load(Content_Folder(dir), content, assets, report);
+    if (!clean) engine::Log::Error("content in '", dir, "' has ", report.Get_Count(), " problem(s)");
+    return clean;
+}
+
+bool Content_Loader::Load(const Content_Files& files, Game_Content& content, Content_Assets& assets, Content_Report& report)
+{
+    content = Game_Content{};
+    assets = Content_Assets{};
+    Load_Context ctx;
+    ctx.m_Files = &files;
+    ctx.m_Report = &report;
     Load_Turrets(ctx, content);
     Load_Monsters(ctx, content);
     Load_Characters(ctx, content);
@@ -1154,10 +1211,9 @@ bool Content_Loader::Load(const std::string& dir, Game_Content& content, Content
                        "the first level's map needs a room named \"Room_4\" (the tutorial room)");
         }
     }
-    Check_Art_References(ctx);
-    if (!report.Is_Clean()) {
-        engine::Log::Error("content in '", dir, "' has ", report.Get_Count(), " problem(s)");
-    }
+    Check_Art_References(ctx, assets);
+    Load_Sounds(ctx, assets);
+    Load_Atlas(ctx, assets);
     return report.Is_Clean();
 }
 

@@ -1,6 +1,8 @@
 // Json_Reader: typed reads from parsed JSON with a problem report for every mismatch.
 #include "data/Json_Reader.h"
 
+#include "engine/Json_Text.h"
+
 #include <cmath>
 #include <limits>
 
@@ -20,6 +22,8 @@ std::string Json_Reader::Escape_Pointer_Token(std::string_view key)
     }
     return out;
 }
+
+std::string Json_Reader::Quote(std::string_view text) { return engine::Json_Text::Quote(text); }
 
 bool Json_Reader::Has(std::string_view key) const
 {
@@ -48,7 +52,8 @@ std::string Json_Reader::Describe() const
     case nlohmann::json::value_t::null: return "null";
     case nlohmann::json::value_t::object: return "an object";
     case nlohmann::json::value_t::array: return "an array";
-    case nlohmann::json::value_t::string: return "the text \"" + m_Node->get<std::string>() + "\"";
+    // A text is quoted by its start only: a bad value may be most of a file.
+    case nlohmann::json::value_t::string: return "the text " + Quote(m_Node->get_ref<const std::string&>());
     case nlohmann::json::value_t::boolean: return m_Node->get<bool>() ? "true" : "false";
     case nlohmann::json::value_t::number_integer:
     case nlohmann::json::value_t::number_unsigned:
@@ -79,7 +84,7 @@ void Json_Reader::Expect_Only_Keys(std::initializer_list<std::string_view> keys)
     for (auto it = m_Node->begin(); it != m_Node->end(); ++it) {
         bool known = false;
         for (std::string_view key : keys) known = known || it.key() == key;
-        if (!known) Problem_At(it.key(), "unknown field \"" + it.key() + "\" (misspelt?)");
+        if (!known) Problem_At(it.key(), "unknown field " + Quote(it.key()) + " (misspelt?)");
     }
 }
 

@@ -83,7 +83,7 @@ public:
         }
         const std::string& name = m_Node->get_ref<const std::string&>();
         if (auto value = Enum_From_Name<E>(name)) return *value;
-        Problem("unknown " + std::string(Enum_Type_Label<E>()) + " name \"" + name + "\"");
+        Problem("unknown " + std::string(Enum_Type_Label<E>()) + " name " + Quote(name));
         return fallback;
     }
 
@@ -91,6 +91,8 @@ public:
     std::string Describe() const;
 
     static std::string Escape_Pointer_Token(std::string_view key);
+    // A name or text from the file as messages show it: quoted, and only its start when it is long.
+    static std::string Quote(std::string_view text);
 
 private:
     template <class E>

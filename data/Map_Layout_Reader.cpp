@@ -4,6 +4,7 @@
 #include "core/Enum_Names.h"
 #include "data/Level_Sheet_Rows.h"
 #include "data/Map_Grid.h"
+#include "engine/Json_Text.h"
 
 #include <set>
 
@@ -81,7 +82,7 @@ void Read_Cells(const Json_Reader& tile_Map, Data_Map_Layout& map)
             const nlohmann::json& value = cells[i];
             int code = value.is_number_integer() || value.is_number_unsigned() ? value.get<int>() : -1;
             if (!Enum_Is_Defined<Type_Tile_ID>(code)) {
-                data.Element(i).Problem("unknown cell code " + value.dump() + " (expected a Type_Tile_ID value)");
+                data.Element(i).Problem("unknown cell code " + engine::Json_Text::Excerpt(value) + " (expected a Type_Tile_ID value)");
                 continue;
             }
             if (code == 0) continue;
@@ -135,7 +136,7 @@ Data_Map_Layout Map_Layout_Reader::Read(const Json_Reader& tile_Map, const Json_
                                "type_Direction_Door", "m_All_Location_Of_Turret_AI", "m_Data_Pos_Line_Up"});
         room.m_Name = node.Text("name");
         if (!room.m_Name.empty() && !names.insert(room.m_Name).second) {
-            node.Problem_At("name", "the room name \"" + room.m_Name + "\" is used twice");
+            node.Problem_At("name", "the room name " + Json_Reader::Quote(room.m_Name) + " is used twice");
         }
         bool bounds_Ok = Read_Cell(node.Child("m_Pos_Bound_Bottom_Left"), room.m_Pos_Bound_Bottom_Left) &&
                          Read_Cell(node.Child("m_Pos_Bound_Top_Right"), room.m_Pos_Bound_Top_Right);
@@ -222,7 +223,7 @@ Data_Map_Layout Map_Layout_Reader::Read(const Json_Reader& tile_Map, const Json_
         map.m_All_Room.push_back(std::move(room));
     }
     if (!map.m_Tutorial_Room.empty() && map.Find_Room(map.m_Tutorial_Room) == nullptr) {
-        side.Problem_At("m_Tutorial_Room", "no room is named \"" + map.m_Tutorial_Room + "\"");
+        side.Problem_At("m_Tutorial_Room", "no room is named " + Json_Reader::Quote(map.m_Tutorial_Room));
     }
 
     // Tiles outside rooms belong to the map itself.

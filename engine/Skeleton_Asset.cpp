@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json_Text.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -189,9 +190,20 @@ bool Skeleton_Library::Load_File(const std::string& path, std::vector<std::strin
 bool Skeleton_Library::Load_Text(const std::string& text, const std::string& source_Name,
                                  std::vector<std::string>& errors)
 {
-    json root = json::parse(text, nullptr, false);
+    json root;
+    std::string error;
+    if (!Json_Text::Parse(text, root, error)) {
+        errors.push_back(source_Name + ": /: " + error);
+        Log::Warning(errors.back());
+        return false;
+    }
+    return Load_Json(root, source_Name, errors);
+}
+
+bool Skeleton_Library::Load_Json(const json& root, const std::string& source_Name, std::vector<std::string>& errors)
+{
     Reader reader{source_Name, errors};
-    if (root.is_discarded() || !root.is_object()) {
+    if (!root.is_object()) {
         reader.Error("/", "not a JSON object");
         return false;
     }
@@ -235,7 +247,7 @@ bool Skeleton_Library::Load_Text(const std::string& text, const std::string& sou
         auto asset = std::make_unique<Skeleton_Asset>();
         asset->m_Name = value["name"].get<std::string>();
         if (m_Assets.count(asset->m_Name)) {
-            reader.Error(path + "/name", "a second asset named '" + asset->m_Name + "'");
+            reader.Error(path + "/name", "a second asset named '" + Json_Text::Cut(asset->m_Name, 60) + "'");
             continue;
         }
         bool ok = true;
@@ -261,7 +273,7 @@ bool Skeleton_Library::Load_Text(const std::string& text, const std::string& sou
         }
         auto set = sets.find(value["clips"].get<std::string>());
         if (set == sets.end()) {
-            reader.Error(path + "/clips", "no clip set named '" + value["clips"].get<std::string>() + "'");
+            reader.Error(path + "/clips", "no clip set named '" + Json_Text::Cut(value["clips"].get<std::string>(), 60) + "'");
             continue;
         }
         if (!ok) continue;

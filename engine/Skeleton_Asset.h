@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/Math_Types.h"
 
 namespace engine {
@@ -61,6 +63,8 @@ public:
     // skipped, a file that cannot be read or parsed is refused as a whole.
     bool Load_File(const std::string& path, std::vector<std::string>& errors);
     bool Load_Text(const std::string& text, const std::string& source_Name, std::vector<std::string>& errors);
+    // The same from an already parsed file.
+    bool Load_Json(const nlohmann::json& root, const std::string& source_Name, std::vector<std::string>& errors);
     const Skeleton_Asset* Find(std::string_view name) const;
     std::size_t Get_Asset_Count() const { return m_Assets.size(); }
     const std::map<std::string, std::unique_ptr<Skeleton_Asset>, std::less<>>& Get_Assets() const { return m_Assets; }

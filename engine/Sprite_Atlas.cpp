@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json_Text.h"
+
 namespace engine {
 
 namespace {
@@ -80,7 +82,7 @@ std::string Describe_Rect(const Sprite_Frame& frame)
 bool Read_Sprite(const std::string& name, const json& entry, const std::vector<Page_Size>& pages, Sprite_Frame& frame,
                  std::string& error)
 {
-    const std::string where = "sprite '" + name + "'";
+    const std::string where = "sprite '" + Json_Text::Cut(name, 60) + "'";
     if (!entry.is_object()) {
         error = where + " is not an object";
         return false;
@@ -140,13 +142,7 @@ bool Read_Sprite(const std::string& name, const json& entry, const std::vector<P
 
 bool Sprite_Atlas::Load(const std::string& dir, std::string& error)
 {
-    // Frames are handed out as pointers that must live for the whole run, so a loaded atlas is final.
-    if (!m_Frames.empty() || !m_Page_Paths.empty()) {
-        error = "the sprite atlas is already loaded; load another into a new atlas";
-        return false;
-    }
-    const std::filesystem::path folder(dir);
-    const std::string path = (folder / "atlas.json").string();
+    const std::string path = (std::filesystem::path(dir) / "atlas.json").string();
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read the sprite atlas '" + path + "'";
@@ -154,47 +150,53 @@ bool Sprite_Atlas::Load(const std::string& dir, std::string& error)
     }
     std::stringstream text;
     text << in.rdbuf();
-
     json root;
-    try {
-        root = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        error = path + " is not valid JSON (byte " + std::to_string(e.byte) + ")";
+    if (!Json_Text::Parse(text.str(), root, error) || !Load_Json(root, dir, error)) {
+        error = path + ": " + error;
         return false;
     }
+    return true;
+}
+
+bool Sprite_Atlas::Load_Json(const json& root, const std::string& dir, std::string& error)
+{
+    // Frames are handed out as pointers that must live for the whole run, so a loaded atlas is final.
+    if (!m_Frames.empty() || !m_Page_Paths.empty()) {
+        error = "the sprite atlas is already loaded; load another into a new atlas";
+        return false;
+    }
+    const std::filesystem::path folder(dir);
     if (!root.is_object()) {
-        error = path + ": the top level must be an object with \"pages\" and \"sprites\"";
+        error = "the top level must be an object with \"pages\" and \"sprites\"";
         return false;
     }
     auto pages_It = root.find("pages");
     if (pages_It == root.end() || !pages_It->is_array() || pages_It->empty()) {
-        error = path + ": \"pages\" must be a list of page file names";
+        error = "\"pages\" must be a list of page file names";
         return false;
     }
     std::vector<std::string> page_Paths;
     std::vector<Page_Size> page_Sizes;
     for (const json& page : *pages_It) {
         if (!page.is_string() || page.get<std::string>().empty()) {
-            error = path + ": every entry of \"pages\" must be a file name";
+            error = "every entry of \"pages\" must be a file name";
             return false;
         }
-        const std::string page_Path = (folder / page.get<std::string>()).string();
+        const std::string page_Path = (folder / page.get_ref<const std::string&>()).string();
         std::error_code ec;
         if (!std::filesystem::is_regular_file(page_Path, ec)) {
-            error = path + ": page '" + page.get<std::string>() + "' does not exist (looked for " + page_Path + ")";
+            error = "page '" + Json_Text::Cut(page.get_ref<const std::string&>(), 60) + "' does not exist (looked for " +
+                    Json_Text::Cut(page_Path, 200) + ")";
             return false;
         }
         Page_Size size;
-        if (!Read_Png_Size(page_Path, size, error)) {
-            error = path + ": " + error;
-            return false;
-        }
+        if (!Read_Png_Size(page_Path, size, error)) return false;
         page_Paths.push_back(page_Path);
         page_Sizes.push_back(size);
     }
     auto sprites_It = root.find("sprites");
     if (sprites_It == root.end() || !sprites_It->is_object()) {
-        error = path + ": \"sprites\" must be an object of named sprites";
+        error = "\"sprites\" must be an object of named sprites";
         return false;
     }
     std::vector<std::unique_ptr<Sprite_Frame>> frames;
@@ -202,13 +204,10 @@ bool Sprite_Atlas::Load(const std::string& dir, std::string& error)
     for (auto it = sprites_It->begin(); it != sprites_It->end(); ++it) {
         auto frame = std::make_unique<Sprite_Frame>();
         if (it.key().empty()) {
-            error = path + ": a sprite has an empty name";
+            error = "a sprite has an empty name";
             return false;
         }
-        if (!Read_Sprite(it.key(), it.value(), page_Sizes, *frame, error)) {
-            error = path + ": " + error;
-            return false;
-        }
+        if (!Read_Sprite(it.key(), it.value(), page_Sizes, *frame, error)) return false;
         frames.push_back(std::move(frame));
     }
 

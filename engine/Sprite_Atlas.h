@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/Math_Types.h"
 
 namespace engine {
@@ -34,6 +36,9 @@ class Sprite_Atlas {
 public:
     // Reads `<dir>/atlas.json`; on failure answers false and says what and where in `error`.
     bool Load(const std::string& dir, std::string& error);
+    // The same from an already parsed atlas.json; `dir` is where its pages are, and `error` does not
+    // name the file (the caller knows it).
+    bool Load_Json(const nlohmann::json& root, const std::string& dir, std::string& error);
     const Sprite_Frame* Find(std::string_view name) const;
     const std::vector<std::string>& Get_Page_Paths() const { return m_Page_Paths; }
     std::size_t Get_Sprite_Count() const { return m_Frames.size(); }

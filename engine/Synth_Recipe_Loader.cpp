@@ -1,6 +1,7 @@
 // Parsing and range checks of the synthesiser recipe file.
 #include "engine/Synth_Recipe_Loader.h"
 
+#include "engine/Json_Text.h"
 #include "engine/Log.h"
 #include "engine/Synth.h"
 
@@ -50,12 +51,8 @@ std::string Format_Number(double value)
     return out.str();
 }
 
-std::string Describe(const Json& value)
-{
-    std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
-}
+// At most a short start of the value: a hostile file may hold one nested a hundred thousand deep.
+std::string Describe(const Json& value) { return Json_Text::Excerpt(value, 40); }
 
 std::string Describe_Rule(const Number_Rule& rule)
 {
@@ -324,16 +321,9 @@ void Log_Errors(const Synth_Recipe_Load_Result& result)
     for (const std::string& line : result.errors) Log::Warning("sound recipes: ", line);
 }
 
-Synth_Recipe_Load_Result Parse(std::string_view text, const std::string& source_Name)
+Synth_Recipe_Load_Result Read_Document(const Json& document, const std::string& source_Name)
 {
     Synth_Recipe_Load_Result result;
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::exception& error) {
-        result.errors.push_back(source_Name + ": not valid JSON: " + error.what());
-        return result;
-    }
     if (!document.is_object() || document.empty()) {
         result.errors.push_back(source_Name + ": expected an object of recipes keyed by clip name, got " + Describe(document));
         return result;
@@ -359,10 +349,23 @@ Synth_Recipe_Load_Result Parse(std::string_view text, const std::string& source_
 
 Synth_Recipe_Load_Result Synth_Recipe_Loader::Load_Text(std::string_view text, const std::string& source_Name)
 {
+    Json document;
+    std::string error;
+    if (!Json_Text::Parse(text, document, error)) {
+        Synth_Recipe_Load_Result result;
+        result.errors.push_back(source_Name + ": " + error);
+        Log_Errors(result);
+        return result;
+    }
+    return Load_Json(document, source_Name);
+}
+
+Synth_Recipe_Load_Result Synth_Recipe_Loader::Load_Json(const Json& document, const std::string& source_Name)
+{
     Synth_Recipe_Load_Result result;
     // Everything nlohmann_json throws stops here; a type error would mean a check above was missed.
     try {
-        result = Parse(text, source_Name);
+        result = Read_Document(document, source_Name);
     } catch (const std::exception& error) {
         result = {};
         result.errors.push_back(source_Name + ": could not be read: " + error.what());

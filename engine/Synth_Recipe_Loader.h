@@ -3,6 +3,8 @@
 
 #include "engine/Synth_Recipe_type.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -26,6 +28,8 @@ public:
     static Synth_Recipe_Load_Result Load_File(const std::filesystem::path& path);
     // `source_Name` names the text in messages, as the file name would.
     static Synth_Recipe_Load_Result Load_Text(std::string_view text, const std::string& source_Name);
+    // The same from an already parsed file.
+    static Synth_Recipe_Load_Result Load_Json(const nlohmann::json& document, const std::string& source_Name);
 };
 
 } // namespace engine

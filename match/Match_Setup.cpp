@@ -7,10 +7,21 @@
 #include "engine/Random.h"
 #include "save/DataSaved.h"
 #include "save/RootManager.h"
+#include "save/Save_Batch.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+
+namespace {
+
+void Commit_Slot_Characters(Save_Batch& batch)
+{
+    // The record itself is complete either way; only the saved roster is not updated.
+    if (!batch.Commit()) engine::Log::Warning("Match_Setup: the occupants' characters could not be saved");
+}
+
+} // namespace
 
 Model_Time Match_Setup::Convert_Model_Time(const Model_Time& input, int level_Jump, double time_Factor)
 {
@@ -64,6 +75,9 @@ std::vector<Model_Player_Join_Game> Match_Setup::Create_Data_Player(const Data_I
     random.Shuffle(names);
     const std::vector<Type_Max_Turret> build_Case = content.Get_Random_Max_Turret(random);
     std::vector<Model_Player_Join_Game> entries;
+    // The slots' characters are written as one change: a kill halfway would leave a roster of this
+    // match's characters mixed with the last match's.
+    Save_Batch batch;
     int i = 0;
     for (const Model_Info_Level_Player& group : level.m_All_Player) {
         for (int n = 0; n < group.amount; ++n, ++i) {
@@ -71,6 +85,7 @@ std::vector<Model_Player_Join_Game> Match_Setup::Create_Data_Player(const Data_I
             if (i >= k_Max_Occupants) {
                 engine::Log::Warning("Match_Setup: level \"", level.m_Name_Level.name_EN,
                                      "\" asks for more than 8 occupants; the others stay out");
+                Commit_Slot_Characters(batch);
                 return entries;
             }
             Model_Player_Join_Game entry;
@@ -91,6 +106,7 @@ std::vector<Model_Player_Join_Game> Match_Setup::Create_Data_Player(const Data_I
             entries.push_back(entry);
         }
     }
+    Commit_Slot_Characters(batch);
     return entries;
 }
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json_Text.h"
 #include "engine/Log.h"
 
 Remote_Config::Remote_Config(std::filesystem::path data_dir) : m_File_Path(std::move(data_dir) / k_File_Name) {}
@@ -44,11 +45,8 @@ bool Remote_Config::Fetch()
     if (in.bad()) return fail("could not be read");
 
     nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& parse_error) {
-        return fail(std::string("is not valid JSON (") + parse_error.what() + ")");
-    }
+    std::string parse_Error;
+    if (!engine::Json_Text::Parse(text, document, parse_Error)) return fail("is " + parse_Error);
     if (!document.is_object()) return fail("does not hold a JSON object of settings");
 
     std::map<std::string, std::string, std::less<>> fetched;
@@ -58,7 +56,7 @@ bool Remote_Config::Fetch()
         } else if (value.is_number_integer()) {
             fetched[key] = value.dump();
         } else {
-            engine::Log::Warning("Remote settings: \"", key, "\" in ", m_File_Path.string(), " is a ", value.type_name(),
+            engine::Log::Warning("Remote settings: ", engine::Json_Text::Quote(key), " in ", m_File_Path.string(), " is a ", value.type_name(),
                                  ", not a text or a whole number; it was left out");
         }
     }

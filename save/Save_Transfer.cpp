@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json_Text.h"
 #include "engine/Localization.h"
 #include "engine/Preferences.h"
 #include "save/DataSaved.h"
@@ -78,7 +79,7 @@ private:
 std::string Where(std::size_t index, const std::string& key)
 {
     std::string where = "values[" + std::to_string(index) + "]";
-    if (!key.empty()) where += " (\"" + key + "\")";
+    if (!key.empty()) where += " (" + engine::Json_Text::Quote(key) + ")";
     return where;
 }
 
@@ -89,7 +90,7 @@ std::string Check_Known_Value(const Save_Key_Rule& rule, const Preference_Value&
     if (rule.m_Kind == Save_Value_Kind::Text) {
         const std::string* text = std::get_if<std::string>(&value);
         if (!text) return "must be of type \"text\"";
-        if (!engine::Localization::Is_Known_Language(*text)) return "\"" + *text + "\" is not a language of the game";
+        if (!engine::Localization::Is_Known_Language(*text)) return engine::Json_Text::Quote(*text) + " is not a language of the game";
         return "";
     }
     if (!as_int) return "must be of type \"int\"";
@@ -116,7 +117,7 @@ std::optional<Checked_Entry> Check_Entry(const nlohmann::json& entry, std::size_
     for (const auto& [member, unused] : entry.items()) {
         (void)unused;
         if (member != "key" && member != "type" && member != "value") {
-            check.Fail(Where(index, "") + ": unexpected member \"" + member + "\"");
+            check.Fail(Where(index, "") + ": unexpected member " + engine::Json_Text::Quote(member));
             return std::nullopt;
         }
     }
@@ -126,7 +127,7 @@ std::optional<Checked_Entry> Check_Entry(const nlohmann::json& entry, std::size_
     }
     const std::string key = entry["key"].get<std::string>();
     if (key.size() > engine::Preferences::k_Max_Key_Bytes) {
-        check.Fail(Where(index, key.substr(0, 64) + "...") + ": the name is longer than " +
+        check.Fail(Where(index, key) + ": the name is longer than " +
                    std::to_string(engine::Preferences::k_Max_Key_Bytes) + " bytes");
         return std::nullopt;
     }
@@ -167,7 +168,7 @@ std::optional<Checked_Entry> Check_Entry(const nlohmann::json& entry, std::size_
         }
         value = Preference_Value(raw.get<std::string>());
     } else {
-        check.Fail(Where(index, key) + ": the type \"" + type + "\" is not \"int\", \"float\" or \"text\"");
+        check.Fail(Where(index, key) + ": the type " + engine::Json_Text::Quote(type) + " is not \"int\", \"float\" or \"text\"");
         return std::nullopt;
     }
     if (std::optional<Save_Key_Rule> rule = DataSaved::Get_Key_Rule(*logical)) {
@@ -189,7 +190,7 @@ std::optional<std::vector<Checked_Entry>> Check_Document(const nlohmann::json& d
     for (const auto& [member, unused] : document.items()) {
         (void)unused;
         if (member != "app_id" && member != "format" && member != "values") {
-            check.Fail("unexpected top-level member \"" + member + "\"");
+            check.Fail("unexpected top-level member " + engine::Json_Text::Quote(member));
             return std::nullopt;
         }
     }
@@ -301,11 +302,8 @@ int Save_Transfer::Import_Save(engine::Preferences& store, const std::filesystem
     if (!in.eof() && in.fail()) return refuse("it could not be read");
 
     nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& parse_error) {
-        return refuse(std::string("it is not valid JSON: ") + parse_error.what());
-    }
+    std::string parse_Error;
+    if (!engine::Json_Text::Parse(text, document, parse_Error)) return refuse("it is " + parse_Error);
     Import_Check check;
     std::optional<std::vector<Checked_Entry>> entries = Check_Document(document, check);
     if (!entries) return refuse(check.Problem());

@@ -10,6 +10,8 @@
 
 #include "app/App_Options.h"
 #include "tests/support/Bedlock_Process.h"
+#include "tests/support/Content_Fixtures.h"
+#include "tests/support/Deep_Json.h"
 #include "tests/support/Save_Fixture.h"
 
 namespace {
@@ -79,6 +81,35 @@ TEST(App_Command_Line, broken_content_refuses_to_start_with_its_report)
     EXPECT_EQ(start.exit_Code, 2);
     EXPECT_NE(start.output.find("is broken"), std::string::npos) << start.output;
     EXPECT_EQ(Run_Bedlock("--check-content " + std::string(BEDLOCK_TEST_CONTENT_DIR)).exit_Code, 0);
+}
+
+// What is tested: a copy of the build's content with a value nested 100,000 deep in every file the
+// game reads (maps/maps.json aside, so that the maps it lists are read; the loader's own test covers
+// it) is refused by the check and by the game started on it alike: exit 2, never a signal, and each
+// file named in the report.
+TEST(App_Command_Line, content_nested_a_hundred_thousand_deep_is_refused_by_the_check_and_the_game_alike)
+{
+    Temp_Folder data;
+    Temp_Folder content;
+    fs::copy(Content_Fixtures::Shipped_Dir(), content.Path(), fs::copy_options::recursive);
+    std::vector<std::string> files = test_support::Json_Files_Under(content.Path().string());
+    std::erase(files, "maps/maps.json");
+    ASSERT_GE(files.size(), 90u);
+    for (const std::string& file : files) {
+        const fs::path path = content.Path() / file;
+        test_support::Write_File(path, test_support::With_Deep_Value(test_support::Read_File(path)));
+    }
+    const Process_Result check = Run_Bedlock("--check-content " + content.Path().string());
+    const Process_Result start =
+        Run_Bedlock("--headless --data-dir " + data.Path().string() + " --content-dir " + content.Path().string());
+    EXPECT_EQ(check.exit_Code, 2) << check.output.substr(0, 2000);
+    EXPECT_EQ(start.exit_Code, 2) << start.output.substr(0, 2000);
+    EXPECT_NE(start.output.find("is broken"), std::string::npos);
+    for (const std::string& file : files) {
+        const std::string line = file + ": /: nested deeper than 32 levels of arrays and objects at line";
+        EXPECT_NE(check.output.find(line), std::string::npos) << file;
+        EXPECT_NE(start.output.find(line), std::string::npos) << file;
+    }
 }
 
 TEST(App_Command_Line, save_backup_round_trip_and_a_bad_backup_changes_nothing)

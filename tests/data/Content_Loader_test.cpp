@@ -3,9 +3,13 @@
 
 #include "engine/Skeleton_Asset.h"
 #include "tests/support/Content_Fixtures.h"
+#include "tests/support/Deep_Json.h"
+#include "tests/support/Memory_Content_Files.h"
+#include "tests/support/Save_Fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 namespace {
@@ -282,6 +286,22 @@ const Damage_Case k_Cases[] = {
      }, "animation/skeletons.json", "/clip_sets/monster/idle/duration", "expected a number from 0.01"},
     {"clip_tables_missing", [](const Content_Fixtures& f) { f.Remove("animation/skeletons.json"); },
      "animation/skeletons.json", "", "missing file"},
+    {"sound_recipes_no_longer_json", [](const Content_Fixtures& f) { f.Write_Text("audio/sounds.json", "{ \"Music\": "); },
+     "audio/sounds.json", "", "not valid JSON at line 1"},
+    {"sound_recipe_out_of_range", [](const Content_Fixtures& f) {
+         f.Edit_Json("audio/sounds.json", [](Json& j) { j["Music"]["volume"] = 7; });
+     }, "audio/sounds.json", "Music.volume", "expected a volume from 0 to 1"},
+    {"sound_recipes_missing", [](const Content_Fixtures& f) { f.Remove("audio/sounds.json"); },
+     "audio/sounds.json", "", "missing file"},
+    {"sprite_index_ppu_replaced_by_arrays", [](const Content_Fixtures& f) {
+         f.Edit_Json("art/sprites.json", [](Json& j) { j["sprites"][0]["ppu"] = Json::array({Json::array({64})}); });
+     }, "art/sprites.json", "/sprites/0/ppu", "\"ppu\" must be a positive number, found [[64]]"},
+    {"sprite_index_source_outside_the_art_folder", [](const Content_Fixtures& f) {
+         f.Edit_Json("art/sprites.json", [](Json& j) { j["sprites"][1]["svg"] = "../../secret.svg"; });
+     }, "art/sprites.json", "/sprites/1/svg", "inside the art folder"},
+    {"truncated_atlas_of_a_build", [](const Content_Fixtures& f) {
+         f.Write_Text("art/atlas.json", "{\"pages\": [\"atlas_0.png\"], \"sprites\": {\"tile/ground\": {\"page\": 0, ");
+     }, "art/atlas.json", "", "not valid JSON"},
 };
 
 class Damaged_Content : public testing::TestWithParam<Damage_Case> {};
@@ -326,8 +346,12 @@ TEST(Content_Loader, art_index_that_knows_every_name_passes)
     Content_Report report;
     ASSERT_TRUE(Content_Loader::Load(Content_Fixtures::Shipped_Dir(), content, report));
     Content_Fixtures fixture;
+    // Each name once and with a source, as the atlas packer (and so the check) wants an index entry.
     Json names = Json::array();
-    auto add = [&](const std::string& n) { names.push_back(Json{{"name", n}}); };
+    std::set<std::string> listed;
+    auto add = [&](const std::string& n) {
+        if (listed.insert(n).second) names.push_back(Json{{"name", n}, {"svg", n + ".svg"}});
+    };
     const auto& s = content.m_Data_Sprite_In_Game;
     add(s.m_Icon_Remove_Item);
     for (const auto& b : s.m_All_Sprite_Bed_By_Levels) { add(b.sprite_Bed); add(b.sprite_Blanket); }
@@ -374,6 +398,31 @@ TEST(Content_Loader, art_index_that_knows_every_name_passes)
     std::ostringstream out;
     with_Art.Print(out);
     EXPECT_TRUE(with_Art.Is_Clean()) << out.str();
+}
+
+// What is tested: every JSON file the game reads, with its first value replaced by arrays nested a
+// hundred thousand deep, is refused with a short message naming the file; nothing recurses on it.
+// Each file is loaded alone (a map with the list that names it), so the other files report missing.
+TEST(Content_Loader, a_value_nested_a_hundred_thousand_deep_in_any_shipped_file_is_refused_naming_it)
+{
+    const std::string shipped = Content_Fixtures::Shipped_Dir();
+    const std::vector<std::string> files = test_support::Json_Files_Under(shipped);
+    ASSERT_GE(files.size(), 90u);
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        test_support::Memory_Content_Files folder;
+        folder.m_Folder = shipped;
+        folder.m_Files[file] = test_support::With_Deep_Value(test_support::Read_File(shipped + "/" + file));
+        if (file.rfind("maps/", 0) == 0 && file != "maps/maps.json") {
+            folder.m_Files["maps/maps.json"] = test_support::Read_File(shipped + "/maps/maps.json");
+        }
+        Game_Content content;
+        Content_Assets assets;
+        Content_Report report;
+        EXPECT_FALSE(Content_Loader::Load(folder, content, assets, report));
+        EXPECT_TRUE(report.Has_Problem(file, "", "nested deeper than 32 levels of arrays and objects at line"));
+        for (const Content_Problem& problem : report.Get_Problems()) EXPECT_LT(problem.m_Message.size(), 300u);
+    }
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST(Skeleton_Library, broken_tables_are_reported_with_their_place)
         const char* expected;
     };
     const Case cases[] = {
-        {"not json", "test: /: not a JSON object"},
+        {"not json", "test: /: not valid JSON at line 1, column 2"},
         {R"({"clip_sets": {"a": {"x": {"duration": 0, "poses": [[0, "i"]]}}}, "assets": []})",
          "/clip_sets/a/x/duration: expected a number from 0.01 to 60"},
         {R"({"clip_sets": {"a": {"x": {"duration": 1, "poses": [[0.5, "i"]]}}}, "assets": []})",

@@ -63,6 +63,12 @@ struct Broken_Case {
 const Broken_Case k_Broken[] = {
     {"no atlas file", nullptr, true, "cannot read the sprite atlas"},
     {"bad json", R"({"pages": ["atlas_0.png"], "sprites": {)", true, "not valid JSON"},
+    // The parser reports a number past the range of a double apart from its syntax errors; it must not
+    // end the game either.
+    {"number too large", R"({"pages": ["atlas_0.png"], "sprites": {"a": {"page": 0, "x": 1e999}}})", true,
+     "not valid JSON"},
+    {"nested past the limit", R"({"pages": ["atlas_0.png"], "sprites": {"a": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}})", true,
+     "nested deeper than 32 levels"},
     {"top level not an object", R"([1, 2])", true, "top level"},
     {"no pages", R"({"sprites": {}})", true, "\"pages\""},
     {"missing page file", R"({"pages": ["atlas_0.png", "atlas_1.png"], "sprites": {}})", true, "atlas_1.png' does not exist"},

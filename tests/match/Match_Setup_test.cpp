@@ -131,6 +131,23 @@ TEST_F(Match_Setup_Test, a_story_level_gives_monsters_with_scaled_times_and_occu
     EXPECT_EQ(seen.size(), 2u);
 }
 
+// The six slots' characters are one save change: a write that fails at the fourth (a kill, a full
+// disk) leaves none of them changed instead of a roster half of this match and half of the last.
+TEST_F(Match_Setup_Test, the_slots_characters_are_saved_as_one_change)
+{
+    Data_Info_Level level = Sample_Level();
+    level.m_All_Player = {{Type_Level::Easy, 6}};
+    const std::string k_Prefix = "KEY_Type_Character_Playing_";
+    Fail_Writes_Touching(k_Prefix + "Player_4");
+    Build(level);
+    for (int slot = 0; slot < 6; ++slot) EXPECT_FALSE(Has(k_Prefix + "Player_" + std::to_string(slot + 1))) << slot;
+    Fail_Writes_Touching("");
+    const Data_Character_Join_Game record = Build(level);
+    ASSERT_EQ(record.m_All_Player_Join_Game.size(), 6u);
+    for (const Model_Player_Join_Game& entry : record.m_All_Player_Join_Game)
+        EXPECT_EQ(DataSaved::Get_Type_Character_Playing(entry.type_Player), entry.type_Character);
+}
+
 TEST_F(Match_Setup_Test, one_seed_gives_one_record)
 {
     const Data_Info_Level level = Shipped().m_Data_Info_Level_Normal_Manager.Get_Data_Info_Level(5);

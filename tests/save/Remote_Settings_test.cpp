@@ -9,6 +9,7 @@
 
 #include "save/Remote_Config.h"
 #include "save/RootManager.h"
+#include "tests/support/Deep_Json.h"
 #include "tests/support/Save_Fixture.h"
 
 namespace {
@@ -84,6 +85,8 @@ TEST_F(Remote_Settings_Test, each_settings_file_changes_exactly_what_it_may)
         {"no file", std::nullopt, false, k_Before_Fetch},
         {"a folder in place of the file", std::nullopt, true, k_Before_Fetch},
         {"broken JSON", std::string("{\"Max_Energy\": \"15\""), false, k_Before_Fetch},
+        {"a value nested a hundred thousand deep", "{\"Max_Energy\": " + test_support::Deep_Array_Text() + "}", false,
+         k_Before_Fetch},
         {"not an object", std::string("[\"Max_Energy\", 15]"), false, k_Before_Fetch},
         {"an empty object takes the registered defaults", std::string("{}"), false,
          {true, 10, 1.0, false, true, 0, 20, 120, 4, k_Rate, {600}}},

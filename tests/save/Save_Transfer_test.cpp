@@ -12,6 +12,7 @@
 #include "engine/Preferences.h"
 #include "save/DataSaved.h"
 #include "save/UtilGame.h"
+#include "tests/support/Deep_Json.h"
 #include "tests/support/Save_Fixture.h"
 
 namespace {
@@ -110,6 +111,9 @@ TEST_F(Save_Transfer_Test, a_bad_backup_is_refused_with_its_fault_and_changes_no
     };
     const Case cases[] = {
         {"broken JSON", "{\"app_id\": ", "is not valid JSON"},
+        {"a value nested a hundred thousand deep", Backup_With(Entry("key_coin", "int", test_support::Deep_Array_Text())),
+         "is nested deeper than 32 levels of arrays and objects at line 1, column"},
+        {"a very long type is quoted by its start", Backup_With(Entry("a", std::string(100000, 't'), "1")), "the type \"ttt"},
         {"not an object", "[]", "must hold one JSON object"},
         {"another format", R"({"app_id": "studio.bedlock.game", "format": 2, "values": []})", "\"format\" must be 1"},
         {"another game", R"({"app_id": "studio.other.game", "format": 1, "values": []})", "not a save of this game"},

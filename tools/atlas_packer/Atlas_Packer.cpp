@@ -8,6 +8,8 @@
 // Any fault (bad index, missing file, a sprite larger than a page, a duplicate name) is reported
 // on standard error with the sprite and file it concerns, and the tool exits with 1 without
 // touching the previous output.
+#include "engine/Json_Text.h"
+#include "engine/Sprite_Index.h"
 #include "tools/atlas_packer/Max_Rects.h"
 
 #include <SDL.h>
@@ -106,100 +108,36 @@ bool Parse_Options(int argc, char** argv, Options& options)
     return true;
 }
 
-// Names are path-like keys the game code spells out, so only plain lower-case segments pass.
-bool Is_Valid_Name(const std::string& name)
-{
-    if (name.empty() || name.front() == '/' || name.back() == '/' || name.find("//") != std::string::npos)
-        return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '/';
-    });
-}
-
-// The index is authored data: a source path must stay inside the art folder.
-bool Is_Valid_Svg_Path(const std::string& path)
-{
-    if (path.size() < 5 || path.compare(path.size() - 4, 4, ".svg") != 0) return false;
-    if (path.front() == '/' || path.find('\\') != std::string::npos) return false;
-    for (const auto& part : fs::path(path)) {
-        if (part == ".." || part == ".") return false;
-    }
-    return std::all_of(path.begin(), path.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '-' || c == '/' || c == '.';
-    });
-}
-
-bool Read_Number(const json& value, double& out)
-{
-    if (!value.is_number()) return false;
-    out = value.get<double>();
-    return std::isfinite(out);
-}
-
 bool Read_Index(const Options& options, std::vector<Sprite>& sprites)
 {
     std::ifstream file(options.m_Index, std::ios::binary);
     if (!file) return Fail("cannot open the sprite index " + options.m_Index.string());
     std::stringstream buffer;
     buffer << file.rdbuf();
-    const json root = json::parse(buffer.str(), nullptr, false);
-    if (root.is_discarded()) return Fail(options.m_Index.string() + " is not valid JSON");
-    if (!root.is_object() || !root.contains("sprites") || !root["sprites"].is_array())
-        return Fail(options.m_Index.string() + " must be an object with a \"sprites\" array");
-
-    double default_ppu = 64.0;
-    if (root.contains("ppu") && (!Read_Number(root["ppu"], default_ppu) || default_ppu <= 0.0))
-        return Fail(options.m_Index.string() + ": \"ppu\" must be a positive number");
-
-    std::map<std::string, std::size_t> seen;
-    const json& list = root["sprites"];
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const json& entry = list[i];
-        const std::string where = options.m_Index.string() + " entry " + std::to_string(i);
-        if (!entry.is_object()) return Fail(where + " is not an object");
-        if (!entry.contains("name") || !entry["name"].is_string())
-            return Fail(where + " has no \"name\" text");
+    json root;
+    std::string error;
+    if (!engine::Json_Text::Parse(buffer.str(), root, error)) return Fail(options.m_Index.string() + ": " + error);
+    // The content check reads the index with the same reader, so what it accepts packs here.
+    std::vector<engine::Sprite_Index_Entry> entries;
+    std::vector<engine::Sprite_Index_Problem> problems;
+    if (!engine::Sprite_Index::Read(root, entries, problems)) {
+        for (const auto& problem : problems) {
+            (void)Fail(options.m_Index.string() + ": " + (problem.m_Path.empty() ? "/" : problem.m_Path) + ": " +
+                       problem.m_Message);
+        }
+        return false;
+    }
+    for (engine::Sprite_Index_Entry& entry : entries) {
         Sprite sprite;
-        sprite.m_Name = entry["name"].get<std::string>();
-        const std::string what = where + " ('" + sprite.m_Name + "')";
-        if (!Is_Valid_Name(sprite.m_Name))
-            return Fail(what + ": a name is lower-case segments of a-z, 0-9 and _ joined by /");
-        if (const auto it = seen.find(sprite.m_Name); it != seen.end())
-            return Fail(what + ": duplicate sprite name, first used by entry " + std::to_string(it->second));
-        seen.emplace(sprite.m_Name, i);
-
-        if (!entry.contains("svg") || !entry["svg"].is_string() ||
-            !Is_Valid_Svg_Path(entry["svg"].get<std::string>()))
-            return Fail(what + ": \"svg\" must be a relative .svg path inside the art folder");
-        sprite.m_Svg = entry["svg"].get<std::string>();
-
-        sprite.m_Ppu = default_ppu;
-        if (entry.contains("ppu") && (!Read_Number(entry["ppu"], sprite.m_Ppu) || sprite.m_Ppu <= 0.0))
-            return Fail(what + ": \"ppu\" must be a positive number");
-
-        if (entry.contains("pivot")) {
-            const json& pivot = entry["pivot"];
-            if (!pivot.is_array() || pivot.size() != 2 || !Read_Number(pivot[0], sprite.m_Pivot_X) ||
-                !Read_Number(pivot[1], sprite.m_Pivot_Y) || sprite.m_Pivot_X < 0.0 || sprite.m_Pivot_X > 1.0 ||
-                sprite.m_Pivot_Y < 0.0 || sprite.m_Pivot_Y > 1.0)
-                return Fail(what + ": \"pivot\" must be [x, y] with both from 0 to 1");
-        }
-        if (entry.contains("slice")) {
-            const json& slice = entry["slice"];
-            if (!slice.is_array() || slice.size() != 4)
-                return Fail(what + ": \"slice\" must be [left, bottom, right, top] in pixels");
-            for (int k = 0; k < 4; ++k) {
-                if (!slice[k].is_number_integer() || slice[k].get<long long>() < 0 ||
-                    slice[k].get<long long>() > k_Max_Page_Size)
-                    return Fail(what + ": \"slice\" margins must be whole pixels, 0 or more");
-                sprite.m_Slice[k] = static_cast<int>(slice[k].get<long long>());
-            }
-            sprite.m_Has_Slice = true;
-        }
+        sprite.m_Name = std::move(entry.m_Name);
+        sprite.m_Svg = std::move(entry.m_Svg);
+        sprite.m_Ppu = entry.m_Ppu;
+        sprite.m_Pivot_X = entry.m_Pivot_X;
+        sprite.m_Pivot_Y = entry.m_Pivot_Y;
+        sprite.m_Has_Slice = entry.m_Has_Slice;
+        std::copy(entry.m_Slice.begin(), entry.m_Slice.end(), sprite.m_Slice);
         sprites.push_back(std::move(sprite));
     }
-    if (sprites.empty()) return Fail(options.m_Index.string() + " lists no sprites");
     return true;
 }
 
