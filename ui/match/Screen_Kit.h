@@ -31,6 +31,8 @@ public:
     static constexpr engine::Color k_White = engine::Color::From_Bytes(245, 243, 255);
     static constexpr engine::Color k_Refused = engine::Color::From_Bytes(255, 120, 120);
     static constexpr engine::Color k_Greyed = engine::Color::From_Bytes(120, 118, 140);
+    // Second lines under a title.
+    static constexpr engine::Color k_Soft = engine::Color::From_Bytes(200, 205, 235);
     static constexpr engine::Color k_Backdrop = engine::Color::From_Bytes(8, 6, 20, 150);
 
     // An element whose anchors and pivot both sit at `anchor` of its parent (0..1 from the lower left),
