@@ -81,6 +81,17 @@ engine::UI_Button& Screen_Kit::Close_Button(engine::Scene_Object& panel)
     return button;
 }
 
+engine::UI_Text& Screen_Kit::Header(engine::Scene_Object& panel, float width, float lift)
+{
+    engine::UI_Rect& header = Element(panel, "Header", {0.5f, 1.0f}, {0.0f, lift}, {width, 84.0f});
+    header.Set_Pivot({0.5f, 1.0f});
+    Image(header, "ui/header", true);
+    engine::UI_Rect& title = Element(header.Get_Object(), "Title", {0.5f, 0.5f}, {0.0f, 6.0f}, {width - 110.0f, 52.0f});
+    engine::UI_Text& text = Text(title, "", 34.0f, engine::UI_Align::Middle_Center);
+    text.Set_Bold(true);
+    return text;
+}
+
 std::string Screen_Kit::Pick(std::string_view english, std::string_view vietnamese)
 {
     return std::string(DataSaved::Is_Vietnamese_Lang() ? vietnamese : english);

@@ -53,6 +53,8 @@ public:
                                      std::string_view label, float font_Size);
     // The round close button of a panel's upper right corner.
     static engine::UI_Button& Close_Button(engine::Scene_Object& panel);
+    // A title ribbon along the top edge of `panel`, reaching `lift` above it; answers its label.
+    static engine::UI_Text& Header(engine::Scene_Object& panel, float width, float lift = 30.0f);
 
     // The saved language's half of a pair of literals.
     static std::string Pick(std::string_view english, std::string_view vietnamese);
