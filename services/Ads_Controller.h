@@ -24,6 +24,10 @@ public:
 
     // What the stand-in answers to a rewarded video, for tests; players always get No_Video.
     enum class Video_Answer { No_Video, Earned, Failed };
+    // What the stand-in's consent step answers, for tests of the start screen; players always get
+    // Loading_Done. Hold asks the start screen to wait and never releases it; None answers nothing,
+    // as a consent service that hangs would.
+    enum class Start_Answer { Loading_Done, Agree_CMP, Hold, None };
 
     Ads_Controller() = delete;
 
@@ -51,6 +55,7 @@ public:
     static int Get_Count_Video_Request();
     static int Get_Count_Banner_Request();
     static void Set_Stand_In_Video(Video_Answer answer);
+    static void Set_Stand_In_Start(Start_Answer answer);
     // Forgets the recorded requests and the test answers (between tests).
     static void Reset_Stand_In();
 };

@@ -51,6 +51,8 @@ Home_Counter& Home_Counter::Create(engine::Scene_Object& parent, std::string nam
 {
     engine::UI_Button& button = Screen_Kit::Button(parent, std::move(name), anchor, position, {width, 60.0f}, "ui/panel_inner", {}, 0.0f);
     engine::Scene_Object& self = button.Get_Object();
+    // Wakes (and credits the refill) only once every part is there.
+    self.Set_Active(false);
     Home_Counter& counter = self.Add_Component<Home_Counter>();
     counter.m_Kind = kind;
     counter.m_Button = &button;
@@ -70,8 +72,7 @@ Home_Counter& Home_Counter::Create(engine::Scene_Object& parent, std::string nam
         infinity.Get_Object().Set_Active(false);
         counter.m_Icon_Infinity = &infinity.Get_Object();
     }
-    // The counter was enabled before its parts existed; it draws now that they do.
-    counter.Refresh();
+    self.Set_Active(true);
     return counter;
 }
 

@@ -67,6 +67,8 @@ engine::UI_Animator& Add_Bob(engine::Scene_Object& object, engine::UI_Animation_
 UI_Home& UI_Home::Create(engine::Scene_Object& canvas_Root, const Game_Content& content)
 {
     engine::UI_Rect& rect = Screen_Kit::Stretch(canvas_Root, "UI_Home");
+    // Built hidden and shown at the end, so that it wakes with every part wired.
+    rect.Get_Object().Set_Active(false);
     UI_Home& home = rect.Get_Object().Add_Component<UI_Home>();
     home.m_Content = &content;
     engine::Scene_Object& self = rect.Get_Object();
@@ -142,6 +144,7 @@ UI_Home& UI_Home::Create(engine::Scene_Object& canvas_Root, const Game_Content& 
     engine::Localization::Add_Listener(home, [&home] {
         if (home.Get_Object().Is_Active_In_Hierarchy()) home.Refresh_Texts();
     });
+    rect.Get_Object().Set_Active(true);
     return home;
 }
 
@@ -269,6 +272,7 @@ void UI_Home::Through_Energy_Gate(const std::function<void()>& action)
 void UI_Home::Open_Story_List()
 {
     DataSaved::Set_Type_Mode_Gameplay_Playing(Type_Mode_Gameplay::Story);
+    Close_UI();
     if (Canvas_Home* canvas = Canvas_Home::Instance())
         if (UI_Select_Level* list = canvas->Get_UI_Select_Level()) list->Open_UI();
 }
@@ -276,6 +280,7 @@ void UI_Home::Open_Story_List()
 void UI_Home::Open_Challenge_List()
 {
     DataSaved::Set_Type_Mode_Gameplay_Playing(Type_Mode_Gameplay::Challenge);
+    Close_UI();
     if (Canvas_Home* canvas = Canvas_Home::Instance())
         if (UI_Select_Level_Challenge_Mode* list = canvas->Get_UI_Select_Level_Challenge_Mode()) list->Open_UI();
 }

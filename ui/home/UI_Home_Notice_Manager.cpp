@@ -32,7 +32,8 @@ UI_Home_Notice_Manager& UI_Home_Notice_Manager::Create(engine::Scene_Object& can
     engine::UI_Rect& line = Screen_Kit::Element(canvas_Root, "Anim_Unlock_At_Night_3", {0.5f, 0.0f}, {150.0f, 150.0f}, {300.0f, 54.0f});
     Screen_Kit::Image(line, "ui/panel_inner", true).Set_Raycast_Target(false);
     engine::UI_Rect& label = Screen_Kit::Stretch(line.Get_Object(), "Label");
-    Screen_Kit::Text(label, "", 24.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Gold).Set_Bold(true);
+    manager.m_Txt_Unlock_Line = &Screen_Kit::Text(label, "", 24.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Gold);
+    manager.m_Txt_Unlock_Line->Set_Bold(true);
     engine::UI_Animator& animator = line.Get_Object().Add_Component<engine::UI_Animator>();
     engine::UI_Panel_Clips::Add_To(animator);
     animator.Set_Time_Kind(engine::Time_Kind::Real);
@@ -97,8 +98,7 @@ void UI_Home_Notice_Manager::Play_Anim_Unlock_At_Night_3()
 {
     engine::Scene_Object* line = m_Anim_Unlock_At_Night_3.Get();
     if (!line) return;
-    if (auto* label = line->Get_Component_In_Children<engine::UI_Text>())
-        label->Set_Text(Screen_Kit::Pick("Unlocks at night 3", "Mở khóa ở đêm 3"));
+    if (engine::UI_Text* label = m_Txt_Unlock_Line.Get()) label->Set_Text(Screen_Kit::Pick("Unlocks at night 3", "Mở khóa ở đêm 3"));
     line->Set_Active(true);
     if (auto* animator = line->Get_Component<engine::UI_Animator>()) animator->Play(engine::UI_Animator::k_Open);
     Schedule_Call(
@@ -117,7 +117,6 @@ bool UI_Home_Notice_Manager::Get_Is_Unlock_Line_Shown() const
 
 const std::string& UI_Home_Notice_Manager::Get_Txt_Unlock_Line() const
 {
-    const engine::Scene_Object* line = m_Anim_Unlock_At_Night_3.Get();
-    const engine::UI_Text* label = line ? line->Get_Component_In_Children<engine::UI_Text>() : nullptr;
+    const engine::UI_Text* label = m_Txt_Unlock_Line.Get();
     return label ? label->Get_Text() : k_No_Text;
 }

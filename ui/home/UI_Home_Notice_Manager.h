@@ -9,6 +9,7 @@
 
 namespace engine {
 class Scene_Object;
+class UI_Text;
 }
 class Game_Content;
 class Home_Counter;
@@ -49,4 +50,5 @@ private:
     engine::Handle<UI_Notice_Reward_Skin> m_UI_Notice_Reward_Skin;
     engine::Handle<UI_Notice_Reward_Item_Support> m_UI_Notice_Reward_Item_Support;
     engine::Handle<engine::Scene_Object> m_Anim_Unlock_At_Night_3;
+    engine::Handle<engine::UI_Text> m_Txt_Unlock_Line;
 };

@@ -24,6 +24,8 @@ const std::string k_No_Text;
 UI_Notice_Collect_Reward& UI_Notice_Collect_Reward::Create(engine::Scene_Object& parent)
 {
     engine::UI_Rect& rect = Screen_Kit::Stretch(parent, "UI_Notice_Collect_Reward");
+    // Built hidden, so that no component wakes before its parts are wired.
+    rect.Get_Object().Set_Active(false);
     Screen_Kit::Plain(rect, Screen_Kit::k_Backdrop);
     UI_Notice_Collect_Reward& notice = rect.Get_Object().Add_Component<UI_Notice_Collect_Reward>();
     engine::UI_Rect& box = Screen_Kit::Element(rect.Get_Object(), "Panel", {0.5f, 0.5f}, {}, {460.0f, 360.0f});
@@ -44,7 +46,6 @@ UI_Notice_Collect_Reward& UI_Notice_Collect_Reward::Create(engine::Scene_Object&
         text.Set_Bold(true);
         notice.m_Txt_Lines[static_cast<std::size_t>(i)] = &text;
     }
-    rect.Get_Object().Set_Active(false);
     return notice;
 }
 

@@ -16,6 +16,8 @@ const std::string k_No_Text;
 UI_Notice_Reward_Item_Support& UI_Notice_Reward_Item_Support::Create(engine::Scene_Object& parent, const Game_Content& content)
 {
     engine::UI_Rect& rect = Screen_Kit::Element(parent, "UI_Notice_Reward_Item_Support", {0.5f, 0.5f}, {}, {300.0f, 220.0f});
+    // Built hidden, so that no component wakes before its parts are wired.
+    rect.Get_Object().Set_Active(false);
     Screen_Kit::Image(rect, "ui/panel", true);
     UI_Notice_Reward_Item_Support& notice = rect.Get_Object().Add_Component<UI_Notice_Reward_Item_Support>();
     notice.m_Content = &content;
@@ -26,7 +28,6 @@ UI_Notice_Reward_Item_Support& UI_Notice_Reward_Item_Support::Create(engine::Sce
     notice.m_Icon = &Screen_Kit::Image(icon, "");
     engine::UI_Rect& amount = Screen_Kit::Element(rect.Get_Object(), "Amount", {0.5f, 0.0f}, {0.0f, 22.0f}, {240.0f, 48.0f});
     notice.m_Txt_Amount = &Screen_Kit::Text(amount, "", 36.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Gold);
-    rect.Get_Object().Set_Active(false);
     return notice;
 }
 

@@ -14,6 +14,8 @@
 UI_Notice_Reward_Skin& UI_Notice_Reward_Skin::Create(engine::Scene_Object& parent, const Game_Content& content)
 {
     engine::UI_Rect& rect = Screen_Kit::Stretch(parent, "UI_Notice_Reward_Skin");
+    // Built hidden, so that no component wakes before its parts are wired.
+    rect.Get_Object().Set_Active(false);
     Screen_Kit::Plain(rect, Screen_Kit::k_Backdrop);
     UI_Notice_Reward_Skin& notice = rect.Get_Object().Add_Component<UI_Notice_Reward_Skin>();
     notice.m_Content = &content;
@@ -27,7 +29,6 @@ UI_Notice_Reward_Skin& UI_Notice_Reward_Skin::Create(engine::Scene_Object& paren
     Screen_Kit::Image(shine, "ui/shine").Set_Raycast_Target(false);
     engine::UI_Rect& icon = Screen_Kit::Element(shine.Get_Object(), "Icon", {0.5f, 0.5f}, {}, {150.0f, 150.0f});
     notice.m_Icon = &Screen_Kit::Image(icon, "");
-    rect.Get_Object().Set_Active(false);
     return notice;
 }
 
@@ -43,7 +44,7 @@ void UI_Notice_Reward_Skin::OnReadyOpenUI()
     if (engine::UI_Text* title = m_Txt_Title.Get()) title->Set_Text(Screen_Kit::Pick("New character!", "Nhân vật mới!"));
     if (engine::UI_Image* icon = m_Icon.Get(); icon && m_Content)
         icon->Set_Sprite(m_Content->Get_Icon_Skin_Small_Character(m_Character, false));
-    if (auto* animator = Get_Object().Get_Component_In_Children<engine::UI_Animator>()) animator->Play(engine::UI_Animator::k_Open);
+    if (auto* animator = Get_Object().Get_Component_In_Children<engine::UI_Animator>(true)) animator->Play(engine::UI_Animator::k_Open);
     Schedule_Call(
         "Close_Notice", k_Time_Close,
         [this] {

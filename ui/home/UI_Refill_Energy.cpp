@@ -21,6 +21,8 @@ const std::string k_No_Text;
 UI_Refill_Energy& UI_Refill_Energy::Create(engine::Scene_Object& canvas_Root)
 {
     engine::UI_Rect& rect = Screen_Kit::Stretch(canvas_Root, "UI_Refill_Energy");
+    // Built hidden, so that no component wakes before its parts are wired.
+    rect.Get_Object().Set_Active(false);
     Screen_Kit::Plain(rect, Screen_Kit::k_Backdrop);
     UI_Refill_Energy& panel = rect.Get_Object().Add_Component<UI_Refill_Energy>();
     engine::UI_Rect& box = Screen_Kit::Element(rect.Get_Object(), "Panel", {0.5f, 0.5f}, {0.0f, -20.0f}, {540.0f, 420.0f});
@@ -60,7 +62,6 @@ UI_Refill_Energy& UI_Refill_Energy::Create(engine::Scene_Object& canvas_Root)
     greyed.Set_Bold(true);
     greyed.Set_Sprites({"icon/ads"});
     panel.m_Cover_No_Video = &cover.Get_Object();
-    rect.Get_Object().Set_Active(false);
     return panel;
 }
 

@@ -38,9 +38,10 @@ public:
 UI_Select_Level& UI_Select_Level::Create(engine::Scene_Object& canvas_Root, const Game_Content& content)
 {
     engine::UI_Rect& rect = Screen_Kit::Stretch(canvas_Root, "UI_Select_Level");
+    // Built hidden, so that no component wakes before its parts are wired.
+    rect.Get_Object().Set_Active(false);
     UI_Select_Level& list = rect.Get_Object().Add_Component<UI_Select_Level>();
     list.Build_Frame(content, std::min(k_Max_Cells, content.m_Data_Home_Screens.m_Cells_Per_Row_Story), 210.0f, 820.0f);
-    rect.Get_Object().Set_Active(false);
     return list;
 }
 

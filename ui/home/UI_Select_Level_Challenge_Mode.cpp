@@ -15,7 +15,6 @@
 #include "ui/home/Home_Level_Card.h"
 #include "ui/match/Screen_Kit.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -34,21 +33,15 @@ const Data_Info_Level& Level_Record(const Game_Content& content, int level)
     return content.Get_Level_Set(Level_Set_Kind::Challenge).Get_Data_Info_Level(level - 1);
 }
 
-std::string Hex(Colour_RGBA colour)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", colour.r, colour.g, colour.b);
-    return text;
-}
-
 } // namespace
 
 UI_Select_Level_Challenge_Mode& UI_Select_Level_Challenge_Mode::Create(engine::Scene_Object& canvas_Root, const Game_Content& content)
 {
     engine::UI_Rect& rect = Screen_Kit::Stretch(canvas_Root, "UI_Select_Level_Challenge_Mode");
+    // Built hidden, so that no component wakes before its parts are wired.
+    rect.Get_Object().Set_Active(false);
     UI_Select_Level_Challenge_Mode& list = rect.Get_Object().Add_Component<UI_Select_Level_Challenge_Mode>();
     list.Build_Frame(content, 1, 156.0f, 760.0f);
-    rect.Get_Object().Set_Active(false);
     return list;
 }
 

@@ -52,6 +52,8 @@ UI_Setting::Row UI_Setting::Build_Row(engine::Scene_Object& panel, const char* n
 UI_Setting& UI_Setting::Create(engine::Scene_Object& canvas_Root)
 {
     engine::UI_Rect& rect = Screen_Kit::Stretch(canvas_Root, "UI_Setting");
+    // Built hidden, so that no component wakes before its parts are wired.
+    rect.Get_Object().Set_Active(false);
     Screen_Kit::Plain(rect, Screen_Kit::k_Backdrop);
     UI_Setting& panel = rect.Get_Object().Add_Component<UI_Setting>();
     engine::UI_Rect& box = Screen_Kit::Element(rect.Get_Object(), "Panel", {0.5f, 0.5f}, {0.0f, -20.0f}, {520.0f, 500.0f});
@@ -73,7 +75,7 @@ UI_Setting& UI_Setting::Create(engine::Scene_Object& canvas_Root)
     engine::UI_Button& language = Screen_Kit::Button(body, "Btn_Language", {0.5f, 1.0f}, {110.0f, -352.0f}, {220.0f, 70.0f},
                                                      "ui/button_blue", "English", 26.0f);
     language.Add_On_Click(panel, [&panel] { panel._Btn_Language_OnClick(); });
-    panel.m_Txt_Language = language.Get_Object().Get_Component_In_Children<engine::UI_Text>();
+    panel.m_Txt_Language = language.Get_Object().Get_Component_In_Children<engine::UI_Text>(true);
 
     // The list opens over the lower part of the panel, so it never runs past the panel's edge.
     engine::UI_Rect& list = Screen_Kit::Element(body, "Language_List", {0.5f, 0.0f}, {110.0f, 20.0f}, {240.0f, 176.0f});
@@ -92,7 +94,6 @@ UI_Setting& UI_Setting::Create(engine::Scene_Object& canvas_Root)
     engine::Localization::Add_Listener(panel, [&panel] {
         if (panel.Get_Object().Is_Active_In_Hierarchy()) panel.Refresh();
     });
-    rect.Get_Object().Set_Active(false);
     return panel;
 }
 

@@ -16,6 +16,8 @@
 UI_Reward_Mission_Complete& UI_Reward_Mission_Complete::Create(engine::Scene_Object& parent, int coin_Reward)
 {
     engine::UI_Rect& rect = Screen_Kit::Stretch(parent, "UI_Reward_Mission_Complete");
+    // Built hidden, so that no component wakes before its parts are wired.
+    rect.Get_Object().Set_Active(false);
     Screen_Kit::Plain(rect, Screen_Kit::k_Backdrop);
     UI_Reward_Mission_Complete& panel = rect.Get_Object().Add_Component<UI_Reward_Mission_Complete>();
     panel.m_Coin_Reward = coin_Reward;
@@ -43,7 +45,6 @@ UI_Reward_Mission_Complete& UI_Reward_Mission_Complete::Create(engine::Scene_Obj
                                                   "ui/button_green", "Claim", 32.0f);
     claim.Add_On_Click(panel, [&panel] { panel._Btn_Claim_On_Click(); });
     panel.m_Btn_Claim = &claim;
-    rect.Get_Object().Set_Active(false);
     return panel;
 }
 
@@ -54,7 +55,7 @@ void UI_Reward_Mission_Complete::OnReadyOpenUI()
         line->Set_Text(Screen_Kit::Pick("You survived your first night. Here is a gift for the nights to come.",
                                         "Bạn đã sống sót qua đêm đầu tiên. Đây là quà cho những đêm sắp tới."));
     if (engine::UI_Button* claim = m_Btn_Claim.Get())
-        if (auto* label = claim->Get_Object().Get_Component_In_Children<engine::UI_Text>())
+        if (auto* label = claim->Get_Object().Get_Component_In_Children<engine::UI_Text>(true))
             label->Set_Text(Screen_Kit::Pick("Claim", "Nhận"));
     m_Is_Waiting_Close_UI = false;
     if (engine::UI_Animator* animator = m_Animator.Get()) animator->Play(engine::UI_Animator::k_Open);

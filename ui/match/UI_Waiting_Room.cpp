@@ -71,6 +71,8 @@ UI_Waiting_Room& UI_Waiting_Room::Create(engine::Scene_Object& canvas_Root, cons
                                          std::shared_ptr<Data_Character_Join_Game> record)
 {
     engine::UI_Rect& rect = Screen_Kit::Stretch(canvas_Root, "UI_Waiting_Room");
+    // Built hidden, so that no component wakes before its parts are wired.
+    rect.Get_Object().Set_Active(false);
     Screen_Kit::Plain(rect, engine::Color::From_Bytes(8, 6, 20, 120));
     UI_Waiting_Room& room = rect.Get_Object().Add_Component<UI_Waiting_Room>();
     room.m_Content = &content;
@@ -124,7 +126,6 @@ UI_Waiting_Room& UI_Waiting_Room::Create(engine::Scene_Object& canvas_Root, cons
     engine::Localization::Add_Listener(room, [&room] {
         if (room.Get_Object().Is_Active_In_Hierarchy()) room.Refresh_Texts();
     });
-    rect.Get_Object().Set_Active(false);
     return room;
 }
 
@@ -234,7 +235,7 @@ void UI_Waiting_Room::Refresh_Texts()
     if (engine::UI_Text* heading = m_Txt_Player_Header.Get()) heading->Set_Text(Screen_Kit::Pick("Players", "Người chơi"));
     if (engine::UI_Text* wait = m_Txt_Wait.Get()) wait->Set_Text(Screen_Kit::Pick("Waiting for other players", "Đợi người chơi khác"));
     if (engine::UI_Button* ready = m_Btn_Ready.Get())
-        if (auto* label = ready->Get_Object().Get_Component_In_Children<engine::UI_Text>())
+        if (auto* label = ready->Get_Object().Get_Component_In_Children<engine::UI_Text>(true))
             label->Set_Text(Screen_Kit::Pick("Ready", "Sẵn sàng"));
     for (auto& row : m_All_Item_Boss)
         if (Item_Waiting_Room_Boss* item = row.Get()) item->Refresh_Texts();

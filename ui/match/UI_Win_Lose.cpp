@@ -54,7 +54,7 @@ void Set_Shown(const engine::Handle<engine::Scene_Object>& object, bool is_Shown
 void Set_Label(const engine::Handle<engine::UI_Button>& button, const std::string& text)
 {
     if (const engine::UI_Button* target = button.Get())
-        if (auto* label = target->Get_Object().Get_Component_In_Children<engine::UI_Text>()) label->Set_Text(text);
+        if (auto* label = target->Get_Object().Get_Component_In_Children<engine::UI_Text>(true)) label->Set_Text(text);
 }
 
 struct Result_Text {
@@ -115,6 +115,8 @@ UI_Win_Lose::Reward UI_Win_Lose::Get_Reward(const Data_Home_Screens& table, Stat
 UI_Win_Lose& UI_Win_Lose::Create(engine::Scene_Object& parent, const Game_Content& content)
 {
     engine::UI_Rect& rect = Screen_Kit::Stretch(parent, "UI_Win_Lose");
+    // Built hidden, so that no component wakes before its parts are wired.
+    rect.Get_Object().Set_Active(false);
     Screen_Kit::Plain(rect, Screen_Kit::k_Backdrop);
     UI_Win_Lose& screen = rect.Get_Object().Add_Component<UI_Win_Lose>();
     screen.m_Content = &content;
@@ -188,7 +190,6 @@ UI_Win_Lose& UI_Win_Lose::Create(engine::Scene_Object& parent, const Game_Conten
 
     screen.m_UI_Mission =
         &UI_Reward_Mission_Complete::Create(rect.Get_Object(), content.m_Data_Home_Screens.m_Coin_Reward_Mission_Complete);
-    rect.Get_Object().Set_Active(false);
     return screen;
 }
 
@@ -359,9 +360,9 @@ void UI_Win_Lose::Update_Icon_Title()
     const std::string bonus = "x" + std::to_string(m_Content ? m_Content->m_Data_Home_Screens.m_Ads_Reward_Multiplier : 3);
     Set_Label(m_Btn_Claim_Ads, bonus);
     if (engine::Scene_Object* cover = m_BG_No_Ads.Get())
-        if (auto* label = cover->Get_Component_In_Children<engine::UI_Text>()) label->Set_Text(bonus);
+        if (auto* label = cover->Get_Component_In_Children<engine::UI_Text>(true)) label->Set_Text(bonus);
     if (engine::Scene_Object* mark = m_Layout_Bonus.Get())
-        if (auto* label = mark->Get_Component_In_Children<engine::UI_Text>())
+        if (auto* label = mark->Get_Component_In_Children<engine::UI_Text>(true))
             label->Set_Text(Screen_Kit::Pick("First clear bonus!", "Thưởng lần đầu vượt qua!"));
 
     static const Data_Home_Screens k_Defaults;
