@@ -2,8 +2,8 @@
 #include "ui/home/Canvas_Home.h"
 
 #include "core/MyExtensions.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Input_System.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/UI_Canvas.h"
@@ -33,10 +33,7 @@ constexpr std::string_view k_Marker_First_Time_Show_Sale = "First_Time_Show_Sale
 Canvas_Home& Canvas_Home::Create(engine::Scene& scene, const Game_Content& content,
                                  std::shared_ptr<Data_Character_Join_Game> record)
 {
-    engine::Scene_Object& camera_Object = scene.Create_Object("Main Camera");
-    camera_Object.Set_Tag("MainCamera");
-    camera_Object.Set_Position(engine::Vec3{0.0f, 0.0f, -10.0f});
-    camera_Object.Add_Component<engine::Camera>().Set_Background_Color(engine::Color::From_Bytes(11, 8, 36));
+    Home_Kit::Camera(scene);
 
     engine::Scene_Object& root = scene.Create_Object("Canvas_Home");
     engine::UI_Canvas& canvas = root.Add_Component<engine::UI_Canvas>();
@@ -78,6 +75,21 @@ void Canvas_Home::Start()
                   engine::Time_Kind::Real);
     Ads_Controller::Show_Banner();
     Ads_Controller::Start_Check_Internet();
+}
+
+void Canvas_Home::Update()
+{
+    auto* input = engine::Engine::Get().Get_System<engine::Input_System>();
+    if (!input || !input->Was_Key_Pressed(engine::Key::Escape)) return;
+    for (Base_UI* panel : std::initializer_list<Base_UI*>{m_UI_Refill_Energy.Get(), m_UI_Setting.Get(), m_UI_Waiting_Room.Get(),
+                                                          m_UI_Select_Level_Challenge_Mode.Get(), m_UI_Select_Level.Get()}) {
+        if (panel && panel->Get_Object().Is_Active_Self()) {
+            // Once everyone is joining there is no way back, as there is no back button.
+            if (panel != m_UI_Waiting_Room.Get() || !m_UI_Waiting_Room->Get_Is_Waiting()) panel->_Btn_Close_OnClick();
+            return;
+        }
+    }
+    engine::Engine::Get().Request_Quit();
 }
 
 void Canvas_Home::Loop_Time_Update_In_Home() { m_Live_Data_Loop_Time_Update_In_Home->Set_Value(true); }

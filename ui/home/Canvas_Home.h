@@ -71,6 +71,9 @@ public:
     // The reward collection step (0.5 s after the start).
     void Delay_Show_Collect_Reward_Win_Lose();
 
+    // Escape is the back button of the panel on top (the refill, the settings, the waiting room, a
+    // level list), and leaves the game from the home panel itself.
+    void Update() override;
     void Start() override;
 
 private:

@@ -1,6 +1,8 @@
 // Home_Kit: building the background, headers and round buttons of the home screens.
 #include "ui/home/Home_Kit.h"
 
+#include "engine/Camera.h"
+#include "engine/Scene.h"
 #include "engine/Scene_Object.h"
 #include "engine/UI_Button.h"
 #include "engine/UI_Image.h"
@@ -62,4 +64,26 @@ void Home_Kit::Set_Label(engine::UI_Button* button, const std::string& text)
     if (!button) return;
     if (engine::Scene_Object* label = button->Get_Object().Find_Child("Label"))
         if (auto* line = label->Get_Component<engine::UI_Text>()) line->Set_Text(text);
+}
+
+engine::UI_Animator& Home_Kit::Add_Loop(engine::Scene_Object& object, engine::UI_Animation_Property property, engine::Vec2 from,
+                                        engine::Vec2 to, double half_Seconds)
+{
+    engine::UI_Animator& animator = object.Add_Component<engine::UI_Animator>();
+    engine::UI_Animation_Clip clip;
+    clip.m_Loop = true;
+    clip.m_Tracks.push_back({property, from, to, 0.0, half_Seconds, engine::Ease::In_Out_Sine});
+    clip.m_Tracks.push_back({property, to, from, half_Seconds, half_Seconds, engine::Ease::In_Out_Sine});
+    animator.Set_Clip(std::string(engine::UI_Animator::k_Play), clip);
+    animator.Set_Time_Kind(engine::Time_Kind::Real);
+    animator.Set_Default_State(std::string(engine::UI_Animator::k_Play));
+    return animator;
+}
+
+void Home_Kit::Camera(engine::Scene& scene)
+{
+    engine::Scene_Object& camera_Object = scene.Create_Object("Main Camera");
+    camera_Object.Set_Tag("MainCamera");
+    camera_Object.Set_Position(engine::Vec3{0.0f, 0.0f, -10.0f});
+    camera_Object.Add_Component<engine::Camera>().Set_Background_Color(engine::Color::From_Bytes(11, 8, 36));
 }

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "engine/Math_Types.h"
+#include "engine/UI_Animator.h"
 
 #include <string>
 #include <string_view>
 
 namespace engine {
+class Scene;
 class Scene_Object;
 class UI_Button;
 class UI_Rect;
@@ -33,4 +35,10 @@ public:
     static engine::UI_Text* Caption_Of(const engine::UI_Button& button);
     // The label of a Screen_Kit button.
     static void Set_Label(engine::UI_Button* button, const std::string& text);
+    // A looping there-and-back of one property on real time, played whenever the object shows (the
+    // figure's breath, the tutorial hand's bob, the next level's glow).
+    static engine::UI_Animator& Add_Loop(engine::Scene_Object& object, engine::UI_Animation_Property property, engine::Vec2 from,
+                                         engine::Vec2 to, double half_Seconds);
+    // The scene's main camera: the night colour behind the canvas.
+    static void Camera(engine::Scene& scene);
 };

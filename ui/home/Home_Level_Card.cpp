@@ -7,29 +7,11 @@
 #include "engine/UI_Image.h"
 #include "engine/UI_Rect.h"
 #include "engine/UI_Text.h"
+#include "ui/home/Home_Kit.h"
 #include "ui/home/UI_Level_List.h"
 #include "ui/match/Screen_Kit.h"
 
 namespace {
-
-engine::UI_Animator& Add_Loop(engine::Scene_Object& object, engine::UI_Animation_Property property, engine::Vec2 from,
-                              engine::Vec2 to, double half)
-{
-    engine::UI_Animator& animator = object.Add_Component<engine::UI_Animator>();
-    engine::UI_Animation_Clip clip;
-    clip.m_Loop = true;
-    clip.m_Tracks.push_back({property, from, to, 0.0, half, engine::Ease::In_Out_Sine});
-    clip.m_Tracks.push_back({property, to, from, half, half, engine::Ease::In_Out_Sine});
-    animator.Set_Clip(std::string(engine::UI_Animator::k_Play), clip);
-    animator.Set_Time_Kind(engine::Time_Kind::Real);
-    animator.Set_Default_State(std::string(engine::UI_Animator::k_Play));
-    return animator;
-}
-
-void Set_Shown(const engine::Handle<engine::Scene_Object>& object, bool is_Shown)
-{
-    if (engine::Scene_Object* target = object.Get(); target && target->Is_Active_Self() != is_Shown) target->Set_Active(is_Shown);
-}
 
 } // namespace
 
@@ -50,7 +32,7 @@ Home_Level_Card Home_Level_Card::Build(engine::Scene_Object& row, const std::str
     glow.Set_Top(-8.0f);
     glow.Set_Bottom(-8.0f);
     Screen_Kit::Image(glow, "home/cell_highlight", true).Set_Raycast_Target(false);
-    Add_Loop(glow.Get_Object(), engine::UI_Animation_Property::Alpha, {1.0f, 0.0f}, {0.35f, 0.0f}, 0.6);
+    Home_Kit::Add_Loop(glow.Get_Object(), engine::UI_Animation_Property::Alpha, {1.0f, 0.0f}, {0.35f, 0.0f}, 0.6);
     card.m_Highlight = &glow.Get_Object();
 
     engine::UI_Rect& face = Screen_Kit::Stretch(slot.Get_Object(), "Card");
@@ -74,7 +56,7 @@ Home_Level_Card Home_Level_Card::Build(engine::Scene_Object& row, const std::str
 
     engine::UI_Rect& hand = Screen_Kit::Element(slot.Get_Object(), "Tut_Hand", {1.0f, 0.0f}, {10.0f, -16.0f}, {84.0f, 84.0f});
     Screen_Kit::Image(hand, "icon/hand").Set_Raycast_Target(false);
-    Add_Loop(hand.Get_Object(), engine::UI_Animation_Property::Position, {0.0f, 0.0f}, {-10.0f, 12.0f}, 0.45);
+    Home_Kit::Add_Loop(hand.Get_Object(), engine::UI_Animation_Property::Position, {0.0f, 0.0f}, {-10.0f, 12.0f}, 0.45);
     card.m_Hand = &hand.Get_Object();
     return card;
 }
@@ -88,8 +70,8 @@ void Home_Level_Card::Show_State(const Home_Level_Card& card, const LevelCellDat
         number->Set_Text(std::to_string(data.m_Level));
         number->Set_Color(data.m_Is_Locked ? Screen_Kit::k_Greyed : Screen_Kit::k_White);
     }
-    Set_Shown(card.m_Lock, data.m_Is_Locked);
-    Set_Shown(card.m_Check, data.m_Is_Complete);
-    Set_Shown(card.m_Highlight, data.m_Is_Highlight);
-    Set_Shown(card.m_Hand, data.m_Is_Hand);
+    Screen_Kit::Set_Shown(card.m_Lock, data.m_Is_Locked);
+    Screen_Kit::Set_Shown(card.m_Check, data.m_Is_Complete);
+    Screen_Kit::Set_Shown(card.m_Highlight, data.m_Is_Highlight);
+    Screen_Kit::Set_Shown(card.m_Hand, data.m_Is_Hand);
 }

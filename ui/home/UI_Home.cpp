@@ -29,17 +29,6 @@ namespace {
 constexpr const char* k_Call_Check_Popup = "Check_Open_UI_Daily_Gift";
 const std::string k_No_Text;
 
-const std::string& Text_Of(const engine::Handle<engine::UI_Text>& text)
-{
-    const engine::UI_Text* label = text.Get();
-    return label ? label->Get_Text() : k_No_Text;
-}
-
-void Set_Shown(const engine::Handle<engine::Scene_Object>& object, bool is_Shown)
-{
-    if (engine::Scene_Object* target = object.Get(); target && target->Is_Active_Self() != is_Shown) target->Set_Active(is_Shown);
-}
-
 int Story_Index_Unlock_Challenge()
 {
     const Canvas_Home* canvas = Canvas_Home::Instance();
@@ -47,20 +36,6 @@ int Story_Index_Unlock_Challenge()
 }
 
 bool Has_Energy() { return DataSaved::Get_Is_Energy_Infinity() || DataSaved::Get_Sum_Energy() > 0; }
-
-engine::UI_Animator& Add_Bob(engine::Scene_Object& object, engine::UI_Animation_Property property, engine::Vec2 from,
-                             engine::Vec2 to, double half)
-{
-    engine::UI_Animator& animator = object.Add_Component<engine::UI_Animator>();
-    engine::UI_Animation_Clip clip;
-    clip.m_Loop = true;
-    clip.m_Tracks.push_back({property, from, to, 0.0, half, engine::Ease::In_Out_Sine});
-    clip.m_Tracks.push_back({property, to, from, half, half, engine::Ease::In_Out_Sine});
-    animator.Set_Clip(std::string(engine::UI_Animator::k_Play), clip);
-    animator.Set_Time_Kind(engine::Time_Kind::Real);
-    animator.Set_Default_State(std::string(engine::UI_Animator::k_Play));
-    return animator;
-}
 
 } // namespace
 
@@ -108,7 +83,7 @@ UI_Home& UI_Home::Create(engine::Scene_Object& canvas_Root, const Game_Content& 
     figure.Set_Pivot({0.5f, 0.065f});
     home.m_Figure = &Screen_Kit::Image(figure, "");
     home.m_Figure->Set_Raycast_Target(false);
-    Add_Bob(figure.Get_Object(), engine::UI_Animation_Property::Scale, {1.0f, 1.0f}, {1.0f, 1.035f}, 0.9);
+    Home_Kit::Add_Loop(figure.Get_Object(), engine::UI_Animation_Property::Scale, {1.0f, 1.0f}, {1.0f, 1.035f}, 0.9);
 
     engine::UI_Button& play = Screen_Kit::Button(self, "Btn_Play", {0.5f, 0.0f}, {-150.0f, 28.0f}, {290.0f, 104.0f},
                                                  "ui/button_green", "Play", 44.0f);
@@ -120,7 +95,7 @@ UI_Home& UI_Home::Create(engine::Scene_Object& canvas_Root, const Game_Content& 
     home.m_Btn_Play = &play;
     engine::UI_Rect& hand = Screen_Kit::Element(play.Get_Object(), "Tut_Hand", {1.0f, 0.0f}, {0.0f, -30.0f}, {90.0f, 90.0f});
     Screen_Kit::Image(hand, "icon/hand").Set_Raycast_Target(false);
-    Add_Bob(hand.Get_Object(), engine::UI_Animation_Property::Position, {0.0f, 0.0f}, {-12.0f, 14.0f}, 0.45);
+    Home_Kit::Add_Loop(hand.Get_Object(), engine::UI_Animation_Property::Position, {0.0f, 0.0f}, {-12.0f, 14.0f}, 0.45);
     home.m_Obj_Hand_Play = &hand.Get_Object();
 
     engine::UI_Button& challenge = Screen_Kit::Button(self, "Btn_Challenge", {0.5f, 0.0f}, {160.0f, 28.0f}, {270.0f, 104.0f},
@@ -154,12 +129,11 @@ bool UI_Home::Get_Is_Challenge_Locked() const { return DataSaved::Get_Max_Level_
 
 bool UI_Home::Get_Is_Hand_Play_Shown() const
 {
-    const engine::Scene_Object* hand = m_Obj_Hand_Play.Get();
-    return hand && hand->Is_Active_Self();
+    return Screen_Kit::Is_Shown(m_Obj_Hand_Play);
 }
 
-const std::string& UI_Home::Get_Txt_Night() const { return Text_Of(m_Txt_Night); }
-const std::string& UI_Home::Get_Txt_Challenge() const { return Get_Is_Challenge_Locked() ? Text_Of(m_Txt_Challenge_Locked) : Text_Of(m_Txt_Challenge); }
+const std::string& UI_Home::Get_Txt_Night() const { return Screen_Kit::Text_Of(m_Txt_Night); }
+const std::string& UI_Home::Get_Txt_Challenge() const { return Get_Is_Challenge_Locked() ? Screen_Kit::Text_Of(m_Txt_Challenge_Locked) : Screen_Kit::Text_Of(m_Txt_Challenge); }
 const std::string& UI_Home::Get_Txt_Mode() const
 {
     const engine::UI_Button* mode = m_Btn_Change_Mode.Get();
@@ -201,7 +175,7 @@ void UI_Home::Start()
 
 void UI_Home::On_Enable()
 {
-    Set_Shown(m_Obj_Hand_Play, DataSaved::Get_Max_Level_Unlocked_Index() < 2);
+    Screen_Kit::Set_Shown(m_Obj_Hand_Play, DataSaved::Get_Max_Level_Unlocked_Index() < 2);
     Update_Status_Alert_Quest();
     Refresh_Challenge();
 }
@@ -229,8 +203,8 @@ void UI_Home::Refresh_Texts()
 void UI_Home::Refresh_Challenge()
 {
     const bool is_Locked = Get_Is_Challenge_Locked();
-    Set_Shown(m_Obj_Challenge_Locked, is_Locked);
-    Set_Shown(m_Obj_Challenge_Unlocked, !is_Locked);
+    Screen_Kit::Set_Shown(m_Obj_Challenge_Locked, is_Locked);
+    Screen_Kit::Set_Shown(m_Obj_Challenge_Unlocked, !is_Locked);
     if (engine::UI_Text* locked = m_Txt_Challenge_Locked.Get())
         locked->Set_Text(Screen_Kit::Pick("Unlocks at\nnight 3", "Mở khóa ở\nđêm 3"));
     if (engine::UI_Text* label = m_Txt_Challenge.Get())
@@ -341,7 +315,7 @@ void UI_Home::Show_Tut_Shop_Item()
     // The shop hint needs the shop button, which comes with the shop.
     const Canvas_Home* canvas = Canvas_Home::Instance();
     if (!canvas || !canvas->m_UI_Shop) return;
-    Set_Shown(m_Obj_Hand_Play, false);
+    Screen_Kit::Set_Shown(m_Obj_Hand_Play, false);
 }
 
 void UI_Home::Refresh_Per_Second()

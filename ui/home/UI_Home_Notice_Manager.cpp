@@ -111,8 +111,7 @@ void UI_Home_Notice_Manager::Play_Anim_Unlock_At_Night_3()
 
 bool UI_Home_Notice_Manager::Get_Is_Unlock_Line_Shown() const
 {
-    const engine::Scene_Object* line = m_Anim_Unlock_At_Night_3.Get();
-    return line && line->Is_Active_Self();
+    return Screen_Kit::Is_Shown(m_Anim_Unlock_At_Night_3);
 }
 
 const std::string& UI_Home_Notice_Manager::Get_Txt_Unlock_Line() const

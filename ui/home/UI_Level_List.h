@@ -8,6 +8,7 @@
 #include <string>
 
 namespace engine {
+class UI_Button;
 class UI_Text;
 }
 class Game_Content;
@@ -46,6 +47,8 @@ public:
     // The cell of a level as it is bound now; nullopt while its row is not on screen.
     std::optional<LevelCellData> Get_Cell(int level) const;
     const std::string& Get_Txt_Title() const;
+    // The card's button of a level while its row is on screen (a finger's target); nullptr otherwise.
+    virtual engine::UI_Button* Get_Cell_Button(int level) const = 0;
 
     // Stores the level (index from 0) as the one to play and opens the waiting room; nothing for a
     // locked or unknown level.

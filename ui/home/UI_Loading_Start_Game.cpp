@@ -2,7 +2,6 @@
 #include "ui/home/UI_Loading_Start_Game.h"
 
 #include "core/Ui_Sound_Hook.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input_System.h"
 #include "engine/Log.h"
@@ -25,10 +24,7 @@ const std::string k_No_Text;
 
 UI_Loading_Start_Game& UI_Loading_Start_Game::Create(engine::Scene& scene, const std::string& notice)
 {
-    engine::Scene_Object& camera_Object = scene.Create_Object("Main Camera");
-    camera_Object.Set_Tag("MainCamera");
-    camera_Object.Set_Position(engine::Vec3{0.0f, 0.0f, -10.0f});
-    camera_Object.Add_Component<engine::Camera>().Set_Background_Color(engine::Color::From_Bytes(11, 8, 36));
+    Home_Kit::Camera(scene);
 
     engine::Scene_Object& root = scene.Create_Object("Start_Loading");
     engine::UI_Canvas& canvas = root.Add_Component<engine::UI_Canvas>();

@@ -12,6 +12,7 @@
 #include "save/RootManager.h"
 #include "save/Save_Batch.h"
 #include "ui/home/Home_Level_Card.h"
+#include "ui/home/Virtual_Scroller.h"
 #include "ui/match/Screen_Kit.h"
 
 #include <array>
@@ -102,4 +103,16 @@ void UI_Select_Level::Bind_Row(engine::Scene_Object& row, int row_Index)
         if (engine::UI_Text* name = cell.m_Txt_Name.Get())
             name->Set_Text(Screen_Kit::Pick(set.Get_Data_Info_Level(level - 1).m_Name_Level));
     }
+}
+
+engine::UI_Button* UI_Select_Level::Get_Cell_Button(int level) const
+{
+    const Virtual_Scroller* scroller = Get_Scroller();
+    for (int i = 0; scroller && i < scroller->Get_Pool_Size(); ++i) {
+        const engine::Scene_Object* row = scroller->Get_Row_Object(i);
+        const LevelCellView* view = row && scroller->Get_Row_Shown(i) >= 0 ? row->Get_Component<LevelCellView>() : nullptr;
+        for (int c = 0; view && c < view->m_Count; ++c)
+            if (view->m_Cells[static_cast<std::size_t>(c)].m_Level == level) return view->m_Cells[static_cast<std::size_t>(c)].m_Card.m_Button.Get();
+    }
+    return nullptr;
 }

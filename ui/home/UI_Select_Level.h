@@ -8,6 +8,7 @@ public:
     static UI_Select_Level& Create(engine::Scene_Object& canvas_Root, const Game_Content& content);
 
     int Get_Max_Unlocked() const override;
+    engine::UI_Button* Get_Cell_Button(int level) const override;
 
 protected:
     bool Read_Is_Complete(int level_Index) const override;

@@ -13,6 +13,7 @@
 #include "save/RootManager.h"
 #include "save/Save_Batch.h"
 #include "ui/home/Home_Level_Card.h"
+#include "ui/home/Virtual_Scroller.h"
 #include "ui/match/Screen_Kit.h"
 
 
@@ -135,4 +136,15 @@ void UI_Select_Level_Challenge_Mode::Bind_Row(engine::Scene_Object& row, int row
     if (engine::UI_Text* survivors = view->m_Txt_Survivors.Get())
         survivors->Set_Text(data.m_Is_Locked ? Screen_Kit::Pick("Locked", "Đã khóa") : Get_Txt_Survivors(level));
     if (engine::UI_Image* icon = view->m_Icon_Boss.Get()) icon->Set_Sprite(Get_Content().Get_Icon_Boss_Small(record.m_Showdow_Boss));
+}
+
+engine::UI_Button* UI_Select_Level_Challenge_Mode::Get_Cell_Button(int level) const
+{
+    const Virtual_Scroller* scroller = Get_Scroller();
+    for (int i = 0; scroller && i < scroller->Get_Pool_Size(); ++i) {
+        const engine::Scene_Object* row = scroller->Get_Row_Object(i);
+        const Layout_Mode_Challenge* card = row && scroller->Get_Row_Shown(i) >= 0 ? row->Get_Component<Layout_Mode_Challenge>() : nullptr;
+        if (card && card->m_Level == level) return card->m_Card.m_Button.Get();
+    }
+    return nullptr;
 }

@@ -8,6 +8,7 @@ public:
     static UI_Select_Level_Challenge_Mode& Create(engine::Scene_Object& canvas_Root, const Game_Content& content);
 
     int Get_Max_Unlocked() const override;
+    engine::UI_Button* Get_Cell_Button(int level) const override;
     // "<color=#0FEB8D>1250</color> <color=#FFFFFF>players survived</color>" for a level record.
     std::string Get_Txt_Survivors(int level) const;
     // The difficulty name of a level in the saved language.

@@ -26,11 +26,6 @@ const std::string& Sprite_Of(const engine::Handle<engine::UI_Image>& image)
     return target ? target->Get_Sprite_Name() : k_No_Text;
 }
 
-void Set(const engine::Handle<engine::UI_Text>& text, const std::string& value)
-{
-    if (engine::UI_Text* target = text.Get()) target->Set_Text(value);
-}
-
 } // namespace
 
 UI_Setting::Row UI_Setting::Build_Row(engine::Scene_Object& panel, const char* name, float y, void (UI_Setting::*click)())
@@ -105,8 +100,7 @@ const std::string& UI_Setting::Get_Txt_Language() const
 
 bool UI_Setting::Get_Is_Language_List_Shown() const
 {
-    const engine::Scene_Object* list = m_Language_List.Get();
-    return list && list->Is_Active_Self();
+    return Screen_Kit::Is_Shown(m_Language_List);
 }
 
 const std::string& UI_Setting::Get_Sprite_Sound() const { return Sprite_Of(m_Sound.m_Icon); }
@@ -124,9 +118,9 @@ void UI_Setting::OnReadyOpenUI()
 void UI_Setting::Refresh()
 {
     const bool is_Vietnamese = DataSaved::Is_Vietnamese_Lang();
-    Set(m_Txt_Title, Screen_Kit::Pick("Settings", "Cài đặt"));
-    Set(m_Txt_Language_Label, Screen_Kit::Pick("Language", "Ngôn ngữ"));
-    Set(m_Txt_Language, is_Vietnamese ? "Tiếng Việt" : "English");
+    Screen_Kit::Set_Text(m_Txt_Title, Screen_Kit::Pick("Settings", "Cài đặt"));
+    Screen_Kit::Set_Text(m_Txt_Language_Label, Screen_Kit::Pick("Language", "Ngôn ngữ"));
+    Screen_Kit::Set_Text(m_Txt_Language, is_Vietnamese ? "Tiếng Việt" : "English");
     const struct {
         const Row& row;
         bool is_On;
@@ -142,7 +136,7 @@ void UI_Setting::Refresh()
     for (const auto& entry : rows) {
         if (engine::UI_Image* icon = entry.row.m_Icon.Get()) icon->Set_Sprite(entry.is_On ? entry.on : entry.off);
         if (engine::UI_Image* toggle = entry.row.m_Switch.Get()) toggle->Set_Sprite(entry.is_On ? "ui/toggle_on" : "ui/toggle_off");
-        Set(entry.row.m_Label, Screen_Kit::Pick(entry.english, entry.vietnamese));
+        Screen_Kit::Set_Text(entry.row.m_Label, Screen_Kit::Pick(entry.english, entry.vietnamese));
     }
     if (engine::UI_Image* english = m_Bg_English.Get()) english->Set_Sprite(is_Vietnamese ? "ui/slot" : "ui/slot_selected");
     if (engine::UI_Image* vietnamese = m_Bg_Vietnamese.Get()) vietnamese->Set_Sprite(is_Vietnamese ? "ui/slot_selected" : "ui/slot");

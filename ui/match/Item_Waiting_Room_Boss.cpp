@@ -5,33 +5,23 @@
 #include "engine/Scene_Object.h"
 #include "engine/UI_Animator.h"
 #include "engine/UI_Image.h"
-#include "engine/UI_Panel_Clips.h"
 #include "engine/UI_Rect.h"
 #include "engine/UI_Text.h"
 #include "ui/match/Screen_Kit.h"
+#include "ui/match/Waiting_Room_Row.h"
 
 namespace {
 
 const std::string k_No_Text;
 
-void Set_Shown(const engine::Handle<engine::Scene_Object>& object, bool is_Shown)
-{
-    if (engine::Scene_Object* target = object.Get()) target->Set_Active(is_Shown);
-}
-
 } // namespace
 
 Item_Waiting_Room_Boss& Item_Waiting_Room_Boss::Create(engine::Scene_Object& parent, const Game_Content& content)
 {
-    engine::UI_Rect& rect = engine::UI_Rect::Create(parent, "Item_Waiting_Room_Boss");
-    rect.Set_Size_Delta({200.0f, 84.0f});
-    Screen_Kit::Image(rect, "ui/slot", true).Set_Raycast_Target(false);
+    Waiting_Room_Row frame;
+    engine::UI_Rect& rect = frame.Build_Frame(parent, "Item_Waiting_Room_Boss", {200.0f, 84.0f});
     Item_Waiting_Room_Boss& row = rect.Get_Object().Add_Component<Item_Waiting_Room_Boss>();
     row.m_Content = &content;
-    engine::UI_Animator& anim = rect.Get_Object().Add_Component<engine::UI_Animator>();
-    engine::UI_Panel_Clips::Add_To(anim);
-    anim.Set_Time_Kind(engine::Time_Kind::Real);
-    row.m_Anim = &anim;
     engine::UI_Rect& icon = Screen_Kit::Element(rect.Get_Object(), "Icon", {0.0f, 0.5f}, {8.0f, 0.0f}, {68.0f, 68.0f});
     row.m_Icon = &Screen_Kit::Image(icon, "");
     row.m_Icon->Set_Raycast_Target(false);
@@ -42,15 +32,11 @@ Item_Waiting_Room_Boss& Item_Waiting_Room_Boss::Create(engine::Scene_Object& par
     row.m_Txt_Amount = &Screen_Kit::Text(amount, "", 28.0f, engine::UI_Align::Middle_Right, Screen_Kit::k_Gold);
     row.m_Txt_Amount->Set_Bold(true);
     row.m_Layout_Amount = &amount.Get_Object();
-    engine::UI_Rect& cover = Screen_Kit::Stretch(rect.Get_Object(), "Bg_Not_Player");
-    Screen_Kit::Plain(cover, engine::Color::From_Bytes(8, 6, 20, 170)).Set_Raycast_Target(false);
-    engine::UI_Rect& hidden = Screen_Kit::Stretch(cover.Get_Object(), "Label_Hide");
-    Screen_Kit::Text(hidden, "...", 34.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Soft).Set_Bold(true);
-    row.m_Obj_Bg_Not_Player = &cover.Get_Object();
-    row.m_Label_Hide = &hidden.Get_Object();
-    engine::UI_Rect& cursor = Screen_Kit::Element(rect.Get_Object(), "Cursor_Player", {1.0f, 1.0f}, {8.0f, 14.0f}, {44.0f, 44.0f});
-    Screen_Kit::Image(cursor, "marker/you").Set_Raycast_Target(false);
-    row.m_Cursor_Player = &cursor.Get_Object();
+    frame.Build_Cover(rect.Get_Object(), {1.0f, 1.0f}, {8.0f, 14.0f});
+    row.m_Anim = frame.m_Anim;
+    row.m_Obj_Bg_Not_Player = frame.m_Obj_Bg_Not_Player;
+    row.m_Label_Hide = frame.m_Label_Hide;
+    row.m_Cursor_Player = frame.m_Cursor_Player;
     return row;
 }
 
@@ -70,11 +56,11 @@ void Item_Waiting_Room_Boss::Set_Data(bool is_Player_Control, State_Item_Waiting
             rect->Set_Size_Delta(is_Player_Control ? engine::Vec2{80.0f, 80.0f} : engine::Vec2{68.0f, 68.0f});
         }
     }
-    Set_Shown(m_Layout_Amount, !is_Player_Control);
+    Screen_Kit::Set_Shown(m_Layout_Amount, !is_Player_Control);
     if (engine::UI_Text* name = m_Txt_Name.Get()) name->Get_Object().Set_Active(!is_Player_Control);
-    Set_Shown(m_Cursor_Player, is_Player_Control);
-    Set_Shown(m_Obj_Bg_Not_Player, !is_Player_Control && state == State_Item_Waiting_Room::Hide);
-    Set_Shown(m_Label_Hide, !is_Player_Control);
+    Screen_Kit::Set_Shown(m_Cursor_Player, is_Player_Control);
+    Screen_Kit::Set_Shown(m_Obj_Bg_Not_Player, !is_Player_Control && state == State_Item_Waiting_Room::Hide);
+    Screen_Kit::Set_Shown(m_Label_Hide, !is_Player_Control);
     Refresh_Texts();
 }
 
@@ -88,7 +74,7 @@ void Item_Waiting_Room_Boss::Refresh_Texts()
 void Item_Waiting_Room_Boss::Play_Anim_Show()
 {
     m_State_Item = State_Item_Waiting_Room::Show;
-    Set_Shown(m_Obj_Bg_Not_Player, false);
+    Screen_Kit::Set_Shown(m_Obj_Bg_Not_Player, false);
     if (m_Is_Player_Control) return;
     if (engine::UI_Animator* anim = m_Anim.Get()) anim->Play(engine::UI_Animator::k_Open);
 }

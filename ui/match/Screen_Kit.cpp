@@ -92,6 +92,29 @@ engine::UI_Text& Screen_Kit::Header(engine::Scene_Object& panel, float width, fl
     return text;
 }
 
+const std::string& Screen_Kit::Text_Of(const engine::Handle<engine::UI_Text>& text)
+{
+    static const std::string k_No_Text;
+    const engine::UI_Text* label = text.Get();
+    return label ? label->Get_Text() : k_No_Text;
+}
+
+void Screen_Kit::Set_Text(const engine::Handle<engine::UI_Text>& text, const std::string& value)
+{
+    if (engine::UI_Text* label = text.Get()) label->Set_Text(value);
+}
+
+void Screen_Kit::Set_Shown(const engine::Handle<engine::Scene_Object>& object, bool is_Shown)
+{
+    if (engine::Scene_Object* target = object.Get(); target && target->Is_Active_Self() != is_Shown) target->Set_Active(is_Shown);
+}
+
+bool Screen_Kit::Is_Shown(const engine::Handle<engine::Scene_Object>& object)
+{
+    const engine::Scene_Object* target = object.Get();
+    return target && target->Is_Active_Self();
+}
+
 std::string Screen_Kit::Pick(std::string_view english, std::string_view vietnamese)
 {
     return std::string(DataSaved::Is_Vietnamese_Lang() ? vietnamese : english);

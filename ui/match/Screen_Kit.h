@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/Table_Records_type.h"
+#include "engine/Handle.h"
 #include "engine/Math_Types.h"
 #include "engine/UI_Align_type.h"
 
@@ -55,6 +56,13 @@ public:
     static engine::UI_Button& Close_Button(engine::Scene_Object& panel);
     // A title ribbon along the top edge of `panel`, reaching `lift` above it; answers its label.
     static engine::UI_Text& Header(engine::Scene_Object& panel, float width, float lift = 30.0f);
+
+    // The text a label shows (empty for a label that is gone), and a new one for it.
+    static const std::string& Text_Of(const engine::Handle<engine::UI_Text>& text);
+    static void Set_Text(const engine::Handle<engine::UI_Text>& text, const std::string& value);
+    // Shows or hides an object that may be gone (nothing when it already is so), and whether it shows.
+    static void Set_Shown(const engine::Handle<engine::Scene_Object>& object, bool is_Shown);
+    static bool Is_Shown(const engine::Handle<engine::Scene_Object>& object);
 
     // The saved language's half of a pair of literals.
     static std::string Pick(std::string_view english, std::string_view vietnamese);

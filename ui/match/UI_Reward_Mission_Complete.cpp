@@ -35,11 +35,11 @@ UI_Reward_Mission_Complete& UI_Reward_Mission_Complete::Create(engine::Scene_Obj
     panel.m_Txt_Title->Set_Bold(true);
     engine::UI_Rect& line = Screen_Kit::Element(box.Get_Object(), "Description", {0.5f, 1.0f}, {0.0f, -110.0f}, {460.0f, 70.0f});
     panel.m_Txt_Description = &Screen_Kit::Text(line, "", 24.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Soft);
-    engine::UI_Rect& shine = Screen_Kit::Element(box.Get_Object(), "Shine", {0.5f, 0.5f}, {-50.0f, -10.0f}, {120.0f, 120.0f});
+    engine::UI_Rect& shine = Screen_Kit::Element(box.Get_Object(), "Shine", {0.5f, 0.5f}, {-50.0f, -36.0f}, {120.0f, 120.0f});
     Screen_Kit::Image(shine, "ui/shine").Set_Raycast_Target(false);
     engine::UI_Rect& gem = Screen_Kit::Element(shine.Get_Object(), "Icon", {0.5f, 0.5f}, {}, {72.0f, 72.0f});
     Screen_Kit::Image(gem, "icon/gem").Set_Raycast_Target(false);
-    engine::UI_Rect& amount = Screen_Kit::Element(box.Get_Object(), "Amount", {0.5f, 0.5f}, {50.0f, -10.0f}, {120.0f, 60.0f});
+    engine::UI_Rect& amount = Screen_Kit::Element(box.Get_Object(), "Amount", {0.5f, 0.5f}, {50.0f, -36.0f}, {120.0f, 60.0f});
     Screen_Kit::Text(amount, "+" + std::to_string(coin_Reward), 40.0f, engine::UI_Align::Middle_Left, Screen_Kit::k_Gold).Set_Bold(true);
     engine::UI_Button& claim = Screen_Kit::Button(box.Get_Object(), "Btn_Claim", {0.5f, 0.0f}, {0.0f, 28.0f}, {240.0f, 80.0f},
                                                   "ui/button_green", "Claim", 32.0f);

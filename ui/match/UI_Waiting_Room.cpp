@@ -32,18 +32,6 @@ constexpr const char* k_Call_Load = "Load_Scene_In_Game";
 constexpr const char* k_Call_Count_Time = "Count_Time";
 constexpr engine::Vec2 k_Cell_Boss{200.0f, 84.0f};
 constexpr engine::Vec2 k_Cell_Player{140.0f, 124.0f};
-const std::string k_No_Text;
-
-const std::string& Text_Of(const engine::Handle<engine::UI_Text>& text)
-{
-    const engine::UI_Text* label = text.Get();
-    return label ? label->Get_Text() : k_No_Text;
-}
-
-void Set_Shown(const engine::Handle<engine::Scene_Object>& object, bool is_Shown)
-{
-    if (engine::Scene_Object* target = object.Get(); target && target->Is_Active_Self() != is_Shown) target->Set_Active(is_Shown);
-}
 
 // A section of the room: its heading and the grid its rows go into.
 engine::Scene_Object& Section(engine::Scene_Object& panel, const char* name, engine::Handle<engine::UI_Text>& heading,
@@ -137,13 +125,12 @@ int UI_Waiting_Room::Get_Grid_Columns() const
     return grid ? grid->Get_Constraint_Count() : 0;
 }
 
-const std::string& UI_Waiting_Room::Get_Txt_Title() const { return Text_Of(m_Txt_Title); }
-const std::string& UI_Waiting_Room::Get_Txt_Timing() const { return Text_Of(m_Txt_Timing); }
+const std::string& UI_Waiting_Room::Get_Txt_Title() const { return Screen_Kit::Text_Of(m_Txt_Title); }
+const std::string& UI_Waiting_Room::Get_Txt_Timing() const { return Screen_Kit::Text_Of(m_Txt_Timing); }
 
 bool UI_Waiting_Room::Get_Is_Waiting() const
 {
-    const engine::Scene_Object* wait = m_Obj_Wait_Other_Player.Get();
-    return wait && wait->Is_Active_Self();
+    return Screen_Kit::Is_Shown(m_Obj_Wait_Other_Player);
 }
 
 bool UI_Waiting_Room::Get_Is_Ready_Shown() const
@@ -178,11 +165,11 @@ void UI_Waiting_Room::OnReadyOpenUI()
 
     m_Count_Time = 0;
     if (engine::UI_Text* timing = m_Txt_Timing.Get()) timing->Set_Text("...");
-    Set_Shown(m_Obj_Wait_Other_Player, false);
+    Screen_Kit::Set_Shown(m_Obj_Wait_Other_Player, false);
     if (engine::UI_Button* ready = m_Btn_Ready.Get()) ready->Get_Object().Set_Active(true);
     // The skin trial needs its panel, which comes with the character screens.
     if (engine::UI_Button* trial = m_Btn_Try_Skin.Get()) trial->Get_Object().Set_Active(false);
-    Set_Shown(m_Obj_Btn_Tut_Hand, !is_Challenge && DataSaved::Get_Max_Level_Unlocked_Index() < 2);
+    Screen_Kit::Set_Shown(m_Obj_Btn_Tut_Hand, !is_Challenge && DataSaved::Get_Max_Level_Unlocked_Index() < 2);
     Refresh_Texts();
     Place_Sections();
 }
@@ -288,7 +275,7 @@ void UI_Waiting_Room::_Btn_Ready_OnClick()
     if (engine::UI_Button* back = m_Btn_Back.Get()) back->Get_Object().Set_Active(false);
     Ui_Sound_Hook::Play_Click();
     if (engine::UI_Button* ready = m_Btn_Ready.Get()) ready->Get_Object().Set_Active(false);
-    Set_Shown(m_Obj_Wait_Other_Player, true);
+    Screen_Kit::Set_Shown(m_Obj_Wait_Other_Player, true);
     Invoke_Repeating(k_Call_Count_Time, 1.0, 1.0, [this] { Count_Time(); }, engine::Time_Kind::Real);
     m_Sum_Player_Ready = static_cast<int>(m_All_Item_Boss.size() + m_All_Item_Player.size());
     engine::Random& random = engine::Engine::Get().Get_Random();

@@ -35,22 +35,6 @@ UI_Win_Lose::Quest_Hook& Get_Quest_Hook()
     return hook;
 }
 
-const std::string& Text_Of(const engine::Handle<engine::UI_Text>& text)
-{
-    const engine::UI_Text* label = text.Get();
-    return label ? label->Get_Text() : k_No_Text;
-}
-
-void Set_Text(const engine::Handle<engine::UI_Text>& text, const std::string& value)
-{
-    if (engine::UI_Text* label = text.Get()) label->Set_Text(value);
-}
-
-void Set_Shown(const engine::Handle<engine::Scene_Object>& object, bool is_Shown)
-{
-    if (engine::Scene_Object* target = object.Get()) target->Set_Active(is_Shown);
-}
-
 void Set_Label(const engine::Handle<engine::UI_Button>& button, const std::string& text)
 {
     if (const engine::UI_Button* target = button.Get())
@@ -193,10 +177,10 @@ UI_Win_Lose& UI_Win_Lose::Create(engine::Scene_Object& parent, const Game_Conten
     return screen;
 }
 
-const std::string& UI_Win_Lose::Get_Txt_Title() const { return Text_Of(m_Txt_Title); }
-const std::string& UI_Win_Lose::Get_Txt_Status() const { return Text_Of(m_Txt_Status); }
-const std::string& UI_Win_Lose::Get_Txt_Night() const { return Text_Of(m_Txt_Night); }
-const std::string& UI_Win_Lose::Get_Txt_Notice() const { return Text_Of(m_Txt_Notice); }
+const std::string& UI_Win_Lose::Get_Txt_Title() const { return Screen_Kit::Text_Of(m_Txt_Title); }
+const std::string& UI_Win_Lose::Get_Txt_Status() const { return Screen_Kit::Text_Of(m_Txt_Status); }
+const std::string& UI_Win_Lose::Get_Txt_Night() const { return Screen_Kit::Text_Of(m_Txt_Night); }
+const std::string& UI_Win_Lose::Get_Txt_Notice() const { return Screen_Kit::Text_Of(m_Txt_Notice); }
 
 const std::string& UI_Win_Lose::Get_Sprite_Title() const
 {
@@ -206,8 +190,7 @@ const std::string& UI_Win_Lose::Get_Sprite_Title() const
 
 bool UI_Win_Lose::Get_Is_Bonus_Shown() const
 {
-    const engine::Scene_Object* bonus = m_Layout_Bonus.Get();
-    return bonus && bonus->Is_Active_Self();
+    return Screen_Kit::Is_Shown(m_Layout_Bonus);
 }
 
 bool UI_Win_Lose::Get_Is_Claim_Shown() const
@@ -218,8 +201,7 @@ bool UI_Win_Lose::Get_Is_Claim_Shown() const
 
 bool UI_Win_Lose::Get_Is_No_Ads_Shown() const
 {
-    const engine::Scene_Object* cover = m_BG_No_Ads.Get();
-    return cover && cover->Is_Active_Self();
+    return Screen_Kit::Is_Shown(m_BG_No_Ads);
 }
 
 float UI_Win_Lose::Get_Progress_Ads() const
@@ -242,7 +224,7 @@ void UI_Win_Lose::Open_UI(Status_Win_Lose status_Win_Lose)
     Base_UI::Open_UI();
 }
 
-void UI_Win_Lose::On_Enable() { Set_Shown(m_BG_No_Ads, !Ads_Controller::Is_Avable_Video()); }
+void UI_Win_Lose::On_Enable() { Screen_Kit::Set_Shown(m_BG_No_Ads, !Ads_Controller::Is_Avable_Video()); }
 
 void UI_Win_Lose::OnReadyOpenUI()
 {
@@ -251,7 +233,7 @@ void UI_Win_Lose::OnReadyOpenUI()
     // The match is over: the display, its joystick and any build panel give way to the result.
     if (Canvas_In_Game* canvas = Canvas_In_Game::Instance()) canvas->Hide_For_Result();
     is_Show_Progress_Ads = false;
-    Set_Shown(m_Layout_Bonus, false);
+    Screen_Kit::Set_Shown(m_Layout_Bonus, false);
     m_Is_Lock_Click = false;
 
     Decide_Reward();
@@ -273,9 +255,9 @@ void UI_Win_Lose::Decide_Reward()
     m_Coin_Reward = reward.m_Coin;
     m_Blood_Reward = reward.m_Money;
     m_Is_First_Time = reward.m_Is_First_Time;
-    Set_Shown(m_Layout_Bonus, m_Is_First_Time);
-    Set_Text(m_Txt_Value_Coin, "+" + std::to_string(m_Coin_Reward));
-    Set_Text(m_Txt_Value_Blood, "+" + std::to_string(m_Blood_Reward));
+    Screen_Kit::Set_Shown(m_Layout_Bonus, m_Is_First_Time);
+    Screen_Kit::Set_Text(m_Txt_Value_Coin, "+" + std::to_string(m_Coin_Reward));
+    Screen_Kit::Set_Text(m_Txt_Value_Blood, "+" + std::to_string(m_Blood_Reward));
 
     // The analytics event of the outcome.
     switch (m_Status_Win_Lose) {
@@ -349,13 +331,13 @@ void UI_Win_Lose::Update_Icon_Title()
 {
     const int index = static_cast<int>(m_Status_Win_Lose);
     const Result_Text& text = k_Result_Texts[index >= 0 && index < 5 ? index : 2];
-    Set_Text(m_Txt_Title, Screen_Kit::Pick(text.title_EN, text.title_VI));
-    Set_Text(m_Txt_Status, Screen_Kit::Pick(text.status_EN, text.status_VI));
+    Screen_Kit::Set_Text(m_Txt_Title, Screen_Kit::Pick(text.title_EN, text.title_VI));
+    Screen_Kit::Set_Text(m_Txt_Status, Screen_Kit::Pick(text.status_EN, text.status_VI));
     std::string night;
     if (const Game_Controller* controller = Game_Controller::Instance())
         night = controller->Get_Txt_Label_Night() + "\n" + Screen_Kit::Pick("Survived ", "Sống sót ") +
                 MyExtensions::Format_Time(controller->Get_Time_Increase());
-    Set_Text(m_Txt_Night, night);
+    Screen_Kit::Set_Text(m_Txt_Night, night);
     Set_Label(m_Btn_Claim, Screen_Kit::Pick("Claim", "Nhận"));
     const std::string bonus = "x" + std::to_string(m_Content ? m_Content->m_Data_Home_Screens.m_Ads_Reward_Multiplier : 3);
     Set_Label(m_Btn_Claim_Ads, bonus);
@@ -389,7 +371,7 @@ void UI_Win_Lose::Start_Show_Progress_Ads()
     engine::UI_Image* fill = m_Progress_ADS_Coin.Get();
     engine::UI_Animator* attention = m_Btn_Claim_Ads ? m_Btn_Claim_Ads->Get_Object().Get_Component<engine::UI_Animator>() : nullptr;
     if (Ads_Controller::Is_Avable_Video()) {
-        Set_Shown(m_BG_No_Ads, false);
+        Screen_Kit::Set_Shown(m_BG_No_Ads, false);
         if (fill) fill->Set_Fill_Amount(1.0f);
         if (engine::UI_Button* claim = m_Btn_Claim.Get()) claim->Get_Object().Set_Active(false);
         is_Show_Progress_Ads = true;
@@ -397,7 +379,7 @@ void UI_Win_Lose::Start_Show_Progress_Ads()
         if (attention) attention->Play(engine::UI_Animator::k_Play);
     } else {
         if (fill) fill->Set_Fill_Amount(0.0f);
-        Set_Shown(m_BG_No_Ads, true);
+        Screen_Kit::Set_Shown(m_BG_No_Ads, true);
         if (engine::UI_Button* claim = m_Btn_Claim.Get()) claim->Get_Object().Set_Active(true);
         if (attention) attention->Stop();
     }
@@ -419,7 +401,7 @@ void UI_Win_Lose::Update()
 
 void UI_Win_Lose::Show_Notice(const std::string& text)
 {
-    Set_Text(m_Txt_Notice, text);
+    Screen_Kit::Set_Text(m_Txt_Notice, text);
     if (engine::UI_Text* notice = m_Txt_Notice.Get()) notice->Get_Object().Set_Active(true);
     Schedule_Call(
         k_Call_Hide_Notice, 2.0,
