@@ -38,8 +38,11 @@ UI_Loading_Start_Game& UI_Loading_Start_Game::Create(engine::Scene& scene, const
     engine::UI_Rect& title = Screen_Kit::Element(root, "Title", {0.5f, 0.66f}, {}, {900.0f, 150.0f});
     engine::UI_Text& title_Text = Screen_Kit::Text(title, "Bedlock", 120.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Gold);
     title_Text.Set_Bold(true);
-    engine::UI_Rect& tagline = Screen_Kit::Element(root, "Tagline", {0.5f, 0.66f}, {0.0f, -96.0f}, {640.0f, 44.0f});
-    screen.m_Txt_Tagline = &Screen_Kit::Text(tagline, "", 28.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Soft);
+    // On a backing of its own: on a short window the line runs over the lit house.
+    engine::UI_Rect& tagline = Screen_Kit::Element(root, "Tagline", {0.5f, 0.66f}, {0.0f, -96.0f}, {660.0f, 50.0f});
+    Screen_Kit::Image(tagline, "ui/panel_inner", true).Set_Color(engine::Color{1.0f, 1.0f, 1.0f, 0.85f});
+    engine::UI_Rect& tagline_Text = Screen_Kit::Stretch(tagline.Get_Object(), "Label");
+    screen.m_Txt_Tagline = &Screen_Kit::Text(tagline_Text, "", 28.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Soft);
 
     engine::UI_Rect& bar = Screen_Kit::Element(root, "Progress", {0.5f, 0.0f}, {0.0f, 84.0f}, {520.0f, 30.0f});
     Screen_Kit::Image(bar, "ui/progress_bg", true);

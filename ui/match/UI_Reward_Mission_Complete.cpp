@@ -27,12 +27,8 @@ UI_Reward_Mission_Complete& UI_Reward_Mission_Complete::Create(engine::Scene_Obj
     engine::UI_Panel_Clips::Add_To(animator);
     animator.Set_Time_Kind(engine::Time_Kind::Real);
     panel.m_Animator = &animator;
-    engine::UI_Rect& header = Screen_Kit::Element(box.Get_Object(), "Header", {0.5f, 1.0f}, {0.0f, 24.0f}, {440.0f, 84.0f});
-    header.Set_Pivot({0.5f, 1.0f});
-    Screen_Kit::Image(header, "ui/header", true);
-    engine::UI_Rect& title = Screen_Kit::Element(header.Get_Object(), "Title", {0.5f, 0.5f}, {0.0f, 6.0f}, {360.0f, 50.0f});
-    panel.m_Txt_Title = &Screen_Kit::Text(title, "", 30.0f, engine::UI_Align::Middle_Center);
-    panel.m_Txt_Title->Set_Bold(true);
+    panel.m_Txt_Title = &Screen_Kit::Header(box.Get_Object(), 500.0f, 24.0f);
+    panel.m_Txt_Title->Set_Font_Size(28.0f);
     engine::UI_Rect& line = Screen_Kit::Element(box.Get_Object(), "Description", {0.5f, 1.0f}, {0.0f, -110.0f}, {460.0f, 70.0f});
     panel.m_Txt_Description = &Screen_Kit::Text(line, "", 24.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Soft);
     engine::UI_Rect& shine = Screen_Kit::Element(box.Get_Object(), "Shine", {0.5f, 0.5f}, {-50.0f, -36.0f}, {120.0f, 120.0f});
