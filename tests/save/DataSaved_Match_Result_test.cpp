@@ -105,7 +105,8 @@ TEST_F(DataSaved_Match_Result, a_reward_still_waiting_is_added_to_and_a_challeng
 // once — with or without the bonus, never twice, never half.
 TEST_F(DataSaved_Match_Result, a_kill_after_any_write_pays_the_reward_exactly_once_or_not_at_all)
 {
-    for (std::size_t kill_After = 0;; ++kill_After) {
+    std::size_t kill_After = 0;
+    for (;; ++kill_After) {
         SCOPED_TRACE("killed after write " + std::to_string(kill_After));
         m_Contents->values.clear();
         Killable_Preferences& store = Use_Killable_Store(kill_After);
@@ -133,6 +134,8 @@ TEST_F(DataSaved_Match_Result, a_kill_after_any_write_pays_the_reward_exactly_on
         }
         if (!killed) break;
     }
+    // Every write of the road was a kill point, and the road has several.
+    EXPECT_GE(kill_After, 3u);
 }
 
 } // namespace

@@ -79,7 +79,8 @@ TEST_F(Canvas_Home_Test, a_won_matchs_reward_is_paid_once_half_a_second_after_th
 // Money) paid exactly once.
 TEST_F(Canvas_Home_Test, a_kill_after_any_write_between_the_result_and_the_home_pays_the_reward_exactly_once)
 {
-    for (std::size_t kill_After = 0;; ++kill_After) {
+    std::size_t kill_After = 0;
+    for (;; ++kill_After) {
         SCOPED_TRACE("killed after write " + std::to_string(kill_After));
         m_Contents->values.clear();
         auto store = std::make_unique<test_support::Killable_Preferences>(m_Contents, kill_After);
@@ -110,6 +111,8 @@ TEST_F(Canvas_Home_Test, a_kill_after_any_write_between_the_result_and_the_home_
         EXPECT_EQ(DataSaved::Get_Sum_Money(), recorded ? 300 : 0);
         if (!killed) break;
     }
+    // Every write of the road was a kill point, and the road has several.
+    EXPECT_GE(kill_After, 3u);
 }
 
 // The day counter on every home start, by the last counted day and the first-day marker.
