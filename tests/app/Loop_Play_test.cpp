@@ -18,6 +18,7 @@
 #include "save/UtilGame.h"
 #include "tests/support/Bedlock_Process.h"
 #include "tests/support/Content_Fixtures.h"
+#include "tests/support/Hidden_Window.h"
 #include "tests/support/Save_Fixture.h"
 #include "tests/support/Ui_Finger.h"
 #include "ui/home/Canvas_Home.h"
@@ -67,12 +68,8 @@ protected:
 // 2 is unlocked and shown; after the game is closed, the save read by `--export-save` still holds it.
 TEST_F(Loop_Play, a_first_night_played_from_the_start_screen_pays_home_and_survives_a_restart)
 {
-    engine::Render_Options options;
-    options.m_Hidden = true;
-    options.m_Software = true;
-    options.m_Vsync = false;
     std::string error;
-    std::unique_ptr<engine::Render_System> renderer = engine::Render_System::Open_Window(options, error);
+    std::unique_ptr<engine::Render_System> renderer = test_support::Open_Hidden_Window(error);
     ASSERT_NE(renderer, nullptr) << error;
     {
         engine::Engine engine(engine::Engine_Config{21, false});
