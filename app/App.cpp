@@ -12,6 +12,7 @@
 #include "app/App_Runtime.h"
 #include "app/Headless_Runner.h"
 #include "app/Render_Test_Scene.h"
+#include "app/Screen_Scenes.h"
 #include "app/Showcase_Scene.h"
 #include "match/Game_Controller.h"
 #include "match/In_Game_Scene.h"
@@ -38,7 +39,12 @@ std::uint64_t Seed_From_Clock()
 
 const std::vector<std::string>& Scene_Names()
 {
-    static const std::vector<std::string> names = {k_Start_Scene, "Home", "In_Game", std::string(k_Render_Test_Scene), std::string(k_Showcase_Scene)};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list = {k_Start_Scene, "Home", "In_Game", std::string(k_Render_Test_Scene),
+                                         std::string(k_Showcase_Scene)};
+        for (const std::string& screen : Screen_Scenes::Get_Names()) list.push_back(screen);
+        return list;
+    }();
     return names;
 }
 
@@ -179,6 +185,7 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     engine::Render_Options render_Options;
     render_Options.m_Hidden = screenshot;
     render_Options.m_Vsync = !screenshot;
+    if (options.m_Window_Width > 0) render_Options.m_Size = {options.m_Window_Width, options.m_Window_Height};
     std::string error;
     std::unique_ptr<engine::Render_System> renderer = engine::Render_System::Open_Window(render_Options, error);
     if (!renderer) {

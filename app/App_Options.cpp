@@ -49,6 +49,26 @@ std::string Parse_After(App_Options& options, const std::string& text)
     return {};
 }
 
+std::string Parse_Window_Size(App_Options& options, const std::string& text)
+{
+    const std::string message = "--window-size expects WIDTHxHEIGHT in pixels, each from 200 to 8192, got '" + text + "'";
+    const std::size_t split = text.find('x');
+    if (split == std::string::npos) return message;
+    int width = 0;
+    int height = 0;
+    const char* begin = text.data();
+    const char* middle = begin + split;
+    const char* end = begin + text.size();
+    auto [w_End, w_Error] = std::from_chars(begin, middle, width);
+    auto [h_End, h_Error] = std::from_chars(middle + 1, end, height);
+    if (w_Error != std::errc() || w_End != middle || h_Error != std::errc() || h_End != end || width < 200 || width > 8192 ||
+        height < 200 || height > 8192)
+        return message;
+    options.m_Window_Width = width;
+    options.m_Window_Height = height;
+    return {};
+}
+
 // Options that only make sense together are checked once the whole line is read.
 std::string Parse_Count(const std::string& text, const char* option, int lo, int hi, int& out)
 {
@@ -74,6 +94,7 @@ std::string Check_Combinations(const App_Options& options)
         return "--screenshot draws a picture, which a --headless run cannot; drop one of them";
     if (options.m_Has_Screenshot_After && options.m_Screenshot_Path.empty())
         return "--after only applies to --screenshot FILE.png";
+    if (options.m_Window_Width > 0 && options.m_Headless) return "--window-size sizes the window, which a --headless run has not; drop one of them";
     int tasks = (options.m_Check_Content ? 1 : 0) + (!options.m_Export_Save_Path.empty() ? 1 : 0) +
                 (!options.m_Import_Save_Path.empty() ? 1 : 0) + (!options.m_Screenshot_Path.empty() ? 1 : 0);
     if (tasks > 1) return "--check-content, --export-save, --import-save and --screenshot are separate tasks; give one";
@@ -116,6 +137,7 @@ const std::vector<Option_Row>& Rows()
              return std::string();
          }},
         {"--after", "S", "with --screenshot: simulated seconds before the picture (default 1)", Parse_After},
+        {"--window-size", "WxH", "open the window at this size in pixels (default 1280x720), e.g. 400x800", Parse_Window_Size},
         {"--level", "N", "with --headless (or --record-input): the level to play, from 1 (default 1)",
          [](App_Options& o, const std::string& v) { return Parse_Count(v, "--level", 1, 1000, o.m_Level); }},
         {"--mode", "MODE", "with --headless (or --record-input): story (default) or challenge",

@@ -18,6 +18,8 @@ struct App_Options {
     std::string m_Screenshot_Path;     // non-empty: draw one picture into this PNG file and exit
     double m_Screenshot_After = 1.0;   // simulated seconds the scene runs before the screenshot
     bool m_Has_Screenshot_After = false;
+    int m_Window_Width = 0;            // 0: the default window size
+    int m_Window_Height = 0;
     bool m_Check_Content = false;      // validate a content folder, print the report, exit
     std::string m_Check_Content_Dir;   // empty: the game's own content folder
     std::string m_Export_Save_Path;    // write every stored value of the save as JSON and exit

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/Render_Test_Scene.h"
+#include "app/Screen_Scenes.h"
 #include "app/Showcase_Scene.h"
 #include "app/Start_Screen_Scene.h"
 #include "data/Content_Loader.h"
@@ -26,6 +27,7 @@
 #include "save/UI_Log.h"
 #include "save/UtilGame.h"
 #include "services/Analytics_Service.h"
+#include "ui/home/Canvas_Home.h"
 
 namespace fs = std::filesystem;
 
@@ -89,13 +91,12 @@ void App_Runtime::Add_Game_Systems(engine::Engine& engine, bool want_Audio_Devic
 
 void App_Runtime::Register_Scenes(engine::Scene_Manager& scenes)
 {
-    scenes.Register_Scene("Start", [this](engine::Scene& scene) {
-        Build_Start_Screen(scene, m_Start_Notice, [this] { Start_Match_For_Current_Level(engine::Engine::Get()); });
-    });
-    scenes.Register_Scene("Home", [](engine::Scene& scene) { scene.Create_Object("Canvas_Home"); });
+    scenes.Register_Scene("Start", [this](engine::Scene& scene) { Build_Start_Screen(scene, m_Start_Notice); });
+    scenes.Register_Scene("Home", [this](engine::Scene& scene) { Canvas_Home::Create(scene, *m_Content, m_Setup_Record); });
     In_Game_Scene::Register(scenes, engine::Engine::Get().Get_Templates(), *m_Content, m_Setup_Record);
     scenes.Register_Scene(std::string(k_Render_Test_Scene), Build_Render_Test_Scene);
     scenes.Register_Scene(std::string(k_Showcase_Scene), Build_Showcase_Scene);
+    Screen_Scenes::Register(scenes, *m_Content, m_Setup_Record);
 }
 
 void App_Runtime::Begin(engine::Engine& engine, const std::string& scene)

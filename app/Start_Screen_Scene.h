@@ -1,15 +1,13 @@
-// The start screen placeholder: a night sky, a moon and the title, until the start loading screen exists.
+// The start scene: the start loading screen, which goes on to the home scene by itself.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace engine {
 class Scene;
 }
 
-// Fills the start scene: the "Start_Loading" object the start-up flow will grow from, the main
-// camera, and the picture drawn with the engine's own renderers.
-// `notice` is what the player must read at start (a damaged save moved aside); empty when none.
-// `play` starts a match when the player asks for one.
-void Build_Start_Screen(engine::Scene& scene, const std::string& notice = {}, std::function<void()> play = {});
+// Fills the start scene with the start loading screen (ui/home/UI_Loading_Start_Game) and its camera.
+// `notice` is what the player must read at start (a damaged save moved aside); empty when none. Escape
+// leaves the game (the window's close button does so anywhere).
+void Build_Start_Screen(engine::Scene& scene, const std::string& notice = {});

@@ -776,6 +776,55 @@ void Load_Home_Rewards(Load_Context& ctx, Game_Content& c)
     }
 }
 
+// ---- Home and result screens ----
+
+Model_Image_Language Read_Image_Language(Load_Context& ctx, const Json_Reader& node, std::string_view key)
+{
+    Model_Image_Language image;
+    Json_Reader child = node.Child(key);
+    if (!child.Expect_Object()) return image;
+    child.Expect_Only_Keys({"sprite_EN", "sprite_VI"});
+    image.sprite_EN = ctx.Sprite(child, "sprite_EN");
+    image.sprite_VI = ctx.Sprite(child, "sprite_VI");
+    return image;
+}
+
+void Load_Home_Screens(Load_Context& ctx, Game_Content& c)
+{
+    Json_Reader file = ctx.Open("home_screens.json");
+    if (!file.Is_Present()) return;
+    file.Expect_Only_Keys({"m_All_Reward_Win_Lose", "m_Ads_Reward_Multiplier", "m_Coin_Reward_Mission_Complete",
+                           "m_Story_Index_Unlock_Challenge", "m_Cells_Per_Row_Story", "m_Cells_Per_Row_Challenge",
+                           "m_Names_Type_Level", "m_Sprite_Character_Win", "m_Sprite_Character_Lose",
+                           "m_Sprite_Vampire_Win", "m_Sprite_Vampire_Lose"});
+    Data_Home_Screens& h = c.m_Data_Home_Screens;
+    h.m_All_Reward_Win_Lose = Read_By_Kind<Status_Win_Lose, Model_Reward_Win_Lose>(
+        file.Child("m_All_Reward_Win_Lose"), 0, static_cast<int>(Status_Win_Lose::Vampire_Mode_Lose),
+        [](const Json_Reader& node, Status_Win_Lose) {
+            Model_Reward_Win_Lose reward;
+            if (!node.Expect_Object()) return reward;
+            node.Expect_Only_Keys({"coin_Story", "coin_Challenge", "money", "is_First_Time_Only"});
+            reward.coin_Story = node.Int("coin_Story", 0, k_Max_Price);
+            reward.coin_Challenge = node.Int("coin_Challenge", 0, k_Max_Price);
+            reward.money = node.Int("money", 0, k_Max_Price);
+            reward.is_First_Time_Only = node.Bool("is_First_Time_Only");
+            return reward;
+        });
+    // Tripled amounts are stored as they are; a multiplier past 10 would let one match pay a fortune.
+    h.m_Ads_Reward_Multiplier = file.Int("m_Ads_Reward_Multiplier", 1, 10, 3);
+    h.m_Coin_Reward_Mission_Complete = file.Int("m_Coin_Reward_Mission_Complete", 0, k_Max_Price, 10);
+    h.m_Story_Index_Unlock_Challenge = file.Int("m_Story_Index_Unlock_Challenge", 0, 1000, 2);
+    h.m_Cells_Per_Row_Story = file.Int("m_Cells_Per_Row_Story", 1, 6, 2);
+    h.m_Cells_Per_Row_Challenge = file.Int("m_Cells_Per_Row_Challenge", 1, 6, 1);
+    h.m_Names_Type_Level = Read_By_Kind<Type_Level, Model_Name>(
+        file.Child("m_Names_Type_Level"), 0, static_cast<int>(Type_Level::Crazy),
+        [](const Json_Reader& node, Type_Level) { return Read_Name(node); });
+    h.m_Sprite_Character_Win = Read_Image_Language(ctx, file, "m_Sprite_Character_Win");
+    h.m_Sprite_Character_Lose = Read_Image_Language(ctx, file, "m_Sprite_Character_Lose");
+    h.m_Sprite_Vampire_Win = Read_Image_Language(ctx, file, "m_Sprite_Vampire_Win");
+    h.m_Sprite_Vampire_Lose = Read_Image_Language(ctx, file, "m_Sprite_Vampire_Lose");
+}
+
 // ---- Texts ----
 
 void Load_Texts(Load_Context& ctx, Game_Content& c)
@@ -1193,6 +1242,7 @@ bool Content_Loader::Load(const Content_Files& files, Game_Content& content, Con
     Load_Build_Rules(ctx, content);
     Load_Items_And_Progress(ctx, content);
     Load_Home_Rewards(ctx, content);
+    Load_Home_Screens(ctx, content);
     Load_Texts(ctx, content);
     Load_Pictures(ctx, content);
     Json_Reader maps = ctx.Open("maps/maps.json");

@@ -415,3 +415,25 @@ const Data_Map_Layout& Game_Content::Get_Pref_Map(Type_Map type_Map, bool is_Cha
 {
     return Wrapped(is_Challenge ? m_All_Map_Challenges : m_All_Maps, Value(type_Map));
 }
+
+// ---- Home and result screens ----
+
+const Model_Reward_Win_Lose& Data_Home_Screens::Get_Reward(Status_Win_Lose status) const
+{
+    // A damaged status pays as a loss, the smallest reward there is for a finished match.
+    static const Model_Reward_Win_Lose k_Loss{1, 0, 100, false};
+    const int index = static_cast<int>(status);
+    if (index < 0 || static_cast<std::size_t>(index) >= m_All_Reward_Win_Lose.size()) {
+        const std::size_t loss = static_cast<std::size_t>(Status_Win_Lose::Player_Mode_Lose);
+        return loss < m_All_Reward_Win_Lose.size() ? m_All_Reward_Win_Lose[loss] : k_Loss;
+    }
+    return m_All_Reward_Win_Lose[static_cast<std::size_t>(index)];
+}
+
+const Model_Name& Data_Home_Screens::Get_Name_Type_Level(Type_Level type_Level) const
+{
+    static const Model_Name k_None;
+    const int index = static_cast<int>(type_Level);
+    if (index < 0 || static_cast<std::size_t>(index) >= m_Names_Type_Level.size()) return k_None;
+    return m_Names_Type_Level[static_cast<std::size_t>(index)];
+}

@@ -88,6 +88,9 @@ public:
     // ---- Daily gift and spin ----
     Data_Home_Rewards m_Data_Home_Rewards;
 
+    // ---- Home and result screens ----
+    Data_Home_Screens m_Data_Home_Screens;
+
     // ---- Texts ----
     std::vector<Model_Name> m_All_Des_Alert;       // by Type_Alert
     std::vector<Model_Name> m_Data_Alerts;         // by Type_Alert_Boss, Direct

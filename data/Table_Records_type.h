@@ -354,3 +354,44 @@ struct Colour_RGBA {
     std::uint8_t b = 255;
     std::uint8_t a = 255;
 };
+
+// ---- Home and result screens ----
+
+// A picture per language (the result screen's title banners).
+struct Model_Image_Language {
+    std::string sprite_EN;
+    std::string sprite_VI;
+};
+
+// What one kind of result pays. A win's coins are paid only the first time its level is won; the
+// other results pay them every time. The defaults are the shipped table's.
+struct Model_Reward_Win_Lose {
+    int coin_Story = 0;
+    int coin_Challenge = 0;
+    int money = 0;
+    bool is_First_Time_Only = false;
+};
+
+struct Data_Home_Screens {
+    // By Status_Win_Lose, Direct.
+    std::vector<Model_Reward_Win_Lose> m_All_Reward_Win_Lose = {
+        {5, 10, 500, true}, {5, 10, 300, true}, {1, 0, 100, false}, {1, 0, 100, false}, {1, 0, 100, false}};
+    // The rewarded video's bonus multiplies the whole reward.
+    int m_Ads_Reward_Multiplier = 3;
+    // The mission-complete reward after the first tutorial win.
+    int m_Coin_Reward_Mission_Complete = 10;
+    // The challenge levels stay locked while the highest unlocked story index is below this.
+    int m_Story_Index_Unlock_Challenge = 2;
+    int m_Cells_Per_Row_Story = 2;
+    int m_Cells_Per_Row_Challenge = 1;
+    // Difficulty names by Type_Level, Direct.
+    std::vector<Model_Name> m_Names_Type_Level;
+    Model_Image_Language m_Sprite_Character_Win;
+    Model_Image_Language m_Sprite_Character_Lose;
+    Model_Image_Language m_Sprite_Vampire_Win;
+    Model_Image_Language m_Sprite_Vampire_Lose;
+
+    const Model_Reward_Win_Lose& Get_Reward(Status_Win_Lose status) const;
+    // The difficulty name of a class; an empty name for a class outside the table.
+    const Model_Name& Get_Name_Type_Level(Type_Level type_Level) const;
+};

@@ -43,6 +43,9 @@ std::vector<Model_Boss> Match_Setup::Create_Data_Boss(const Data_Info_Level& lev
             Model_Boss own;
             own.is_Player_Control = true;
             entries.push_back(own);
+            // The arrival times are authored one per monster in kind order, so the human's kind still
+            // uses up its own: otherwise every later kind would arrive at the times meant for this one.
+            s += static_cast<std::size_t>(std::max(0, kind.amount));
             continue;
         }
         for (int k = 0; k < kind.amount; ++k) {

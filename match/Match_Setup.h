@@ -23,7 +23,7 @@ public:
     static Model_Time Convert_Model_Time(const Model_Time& input, int level_Jump, double time_Factor);
 
     // One entry per monster, in kind order, consuming one arrival time each; in monster play mode the
-    // human's own kind gets a single entry without a time.
+    // human's own kind gets a single entry without a time (its times are passed over, not reused).
     static std::vector<Model_Boss> Create_Data_Boss(const Data_Info_Level& level, Type_Mode_Play type_Mode_Play,
                                                     Type_Player boss_Equipped, double time_Factor);
     // The occupants: entry 0 is the human in occupant play mode (`human_Character`, `human_Skin_2`);

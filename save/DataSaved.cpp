@@ -763,6 +763,36 @@ bool DataSaved::Store_Pending_Reward(int coin, int money)
     return batch.Commit();
 }
 
+bool DataSaved::Store_Match_Result(const Match_Result& result)
+{
+    if (!Check_Member(result.m_Mode, "Store_Match_Result") || result.m_Level < 0) return false;
+    const bool is_Waiting = Get_Is_Collecting_Reward();
+    const int coin = is_Waiting ? Get_Coin_Reward_In_Game() : 0;
+    const int money = is_Waiting ? Get_Blood_Reward_In_Game() : 0;
+    const bool is_Win = (is_Waiting && Get_Is_Win_Game()) || result.m_Is_Win;
+    const bool is_Challenge = result.m_Mode == Type_Mode_Gameplay::Challenge;
+    Save_Batch batch;
+    if (result.m_Is_First_Time) Set_Is_First_Time_Collect_Reward(result.m_Mode, result.m_Level, true);
+    if (result.m_Is_Level_Complete) {
+        if (is_Challenge) Set_Level_Complete_Mode_Challenge(result.m_Level);
+        else Set_Level_Complete(result.m_Level);
+    }
+    Set_Is_Win_Game(is_Win);
+    Set_Coin_Reward_In_Game(Saturating_Add(coin, std::max(0, result.m_Coin)));
+    Set_Blood_Reward_In_Game(Saturating_Add(money, std::max(0, result.m_Money)));
+    Set_Is_Collecting_Reward(true);
+    return batch.Commit();
+}
+
+bool DataSaved::Add_Pending_Reward(int coin, int money)
+{
+    if (!Get_Is_Collecting_Reward()) return false;
+    Save_Batch batch;
+    Set_Coin_Reward_In_Game(Saturating_Add(Get_Coin_Reward_In_Game(), std::max(0, coin)));
+    Set_Blood_Reward_In_Game(Saturating_Add(Get_Blood_Reward_In_Game(), std::max(0, money)));
+    return batch.Commit();
+}
+
 std::optional<DataSaved::Collected_Reward> DataSaved::Collect_Pending_Reward()
 {
     if (!Get_Is_Collecting_Reward()) return std::nullopt;

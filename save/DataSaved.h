@@ -141,6 +141,26 @@ public:
     // The result screen's claim: the amounts and the waiting flag as one change, so a kill cannot
     // leave the amounts stored with nobody to pay them.
     static bool Store_Pending_Reward(int coin, int money);
+
+    // What a finished match leaves for the home screens.
+    struct Match_Result {
+        Type_Mode_Gameplay m_Mode = Type_Mode_Gameplay::Story;
+        int m_Level = 0;                  // index of the level played
+        bool m_Is_Win = false;            // the home pays one energy for it
+        bool m_Is_Level_Complete = false; // the level is recorded as cleared
+        bool m_Is_First_Time = false;     // the first-clear key of the level is written
+        int m_Coin = 0;
+        int m_Money = 0;
+    };
+    // The result screen, as soon as the result is decided: the first-clear key, the level completion,
+    // the win flag and the pending reward with its waiting flag, as one change. Written then rather
+    // than at the claim, so that quitting on the result screen keeps the reward (the home pays it at
+    // the next start) instead of losing a first-clear bonus whose key was already spent. A reward
+    // still waiting from before is added to, never overwritten.
+    static bool Store_Match_Result(const Match_Result& result);
+    // The rewarded video's bonus on top of the waiting reward, as one change; false (nothing
+    // written) when no reward is waiting or the store fails.
+    static bool Add_Pending_Reward(int coin, int money);
     // The home screen's collection: credits the pending coins and Money (and one energy after a win,
     // through the capped increase) without notification, and clears the pending state, as one change
     // — a kill between crediting and clearing would otherwise pay the reward twice. Answers what was

@@ -20,6 +20,7 @@
 #include "match/In_Game_Scene.h"
 #include "match/Match_Report.h"
 #include "tests/support/Content_Fixtures.h"
+#include "tests/support/Hidden_Window.h"
 
 namespace {
 
@@ -64,12 +65,8 @@ protected:
     {
         Prepare_Fresh_Match_Save(0, false);
         m_Runtime.Load_Art(Content_Fixtures::Shipped_Dir());
-        engine::Render_Options options;
-        options.m_Hidden = true;
-        options.m_Software = true;
-        options.m_Vsync = false;
         std::string error;
-        std::unique_ptr<engine::Render_System> renderer = engine::Render_System::Open_Window(options, error);
+        std::unique_ptr<engine::Render_System> renderer = test_support::Open_Hidden_Window(error);
         EXPECT_NE(renderer, nullptr) << error;
         Match_Report report;
         {

@@ -148,6 +148,7 @@ TEST_F(Screenshot_Test, a_screenshot_that_cannot_be_taken_fails_with_a_clear_mes
         {"headless", "--headless --screenshot x.png", 2, "cannot; drop one of them"},
         {"after without screenshot", "--after 3", 2, "--after only applies to --screenshot"},
         {"bad after", "--screenshot x.png --after soon", 2, "--after expects a number"},
+        {"window too small", "--screenshot x.png --window-size 10x10", 2, "--window-size expects WIDTHxHEIGHT"},
         {"unwritable file", "--screenshot " + (m_Folder / "missing" / "x.png").string(), 1, "cannot write the picture"},
     };
     for (const Failure_Case& test : cases) {
@@ -173,6 +174,28 @@ TEST(Screenshot_Options, the_screenshot_options_are_parsed_with_their_defaults)
     EXPECT_FALSE(Parse_App_Options({"--screenshot", ""}).m_Error.empty());
     EXPECT_FALSE(Parse_App_Options({"--scene"}).m_Error.empty());
     EXPECT_FALSE(Parse_App_Options({"--screenshot", "c.png", "--after", "-1"}).m_Error.empty());
+
+    parsed = Parse_App_Options({"--window-size", "400x800"});
+    ASSERT_TRUE(parsed.m_Error.empty()) << parsed.m_Error;
+    EXPECT_EQ(parsed.m_Options.m_Window_Width, 400);
+    EXPECT_EQ(parsed.m_Options.m_Window_Height, 800);
+    for (const char* bad : {"400x", "x800", "400*800", "400x800x2", "-400x800", "400x9000"})
+        EXPECT_FALSE(Parse_App_Options({"--window-size", bad}).m_Error.empty()) << bad;
+}
+
+// What is tested: the home scene in a tall phone's window. Expected: the picture has the window's size
+// and the home art in it (many colours: sky, house, figure, buttons).
+TEST_F(Screenshot_Test, the_home_scene_is_drawn_at_the_asked_window_size)
+{
+    const std::string png = (m_Folder / "home.png").string();
+    Run_Result run = Run_Bedlock(Data_Arg() + " --screenshot '" + png + "' --scene Home --after 1 --window-size 400x800");
+    ASSERT_EQ(run.exit_Code, 0) << run.output;
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    EXPECT_EQ(loaded->w, 400);
+    EXPECT_EQ(loaded->h, 800);
+    SDL_FreeSurface(loaded);
+    EXPECT_GT(Count_Colours(png), 200u);
 }
 
 } // namespace

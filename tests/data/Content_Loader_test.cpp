@@ -166,6 +166,12 @@ const Damage_Case k_Cases[] = {
     {"spin_chances_not_adding_up", [](const Content_Fixtures& f) {
          f.Edit_Json("home_rewards.json", [](Json& j) { j["m_Data_Rate_Rewards"][0] = 5; });
      }, "home_rewards.json", "/m_Data_Rate_Rewards", "adding up to 100, found 75"},
+    {"result_reward_missing", [](const Content_Fixtures& f) {
+         f.Edit_Json("home_screens.json", [](Json& j) { j["m_All_Reward_Win_Lose"].erase("Vampire_Mode_Lose"); });
+     }, "home_screens.json", "/m_All_Reward_Win_Lose", "missing entry for \"Vampire_Mode_Lose\""},
+    {"video_bonus_too_large", [](const Content_Fixtures& f) {
+         f.Edit_Json("home_screens.json", [](Json& j) { j["m_Ads_Reward_Multiplier"] = 50; });
+     }, "home_screens.json", "/m_Ads_Reward_Multiplier", "expected a whole number from 1 to 10"},
     {"not_json", [](const Content_Fixtures& f) { f.Write_Text("texts.json", "{ \"m_All_Des_Alert\": "); },
      "texts.json", "", "not valid JSON"},
     {"missing_file", [](const Content_Fixtures& f) { f.Remove("perks.json"); }, "perks.json", "", "missing file"},
@@ -370,6 +376,11 @@ TEST(Content_Loader, art_index_that_knows_every_name_passes)
     }
     add(content.m_Data_Prefap_In_Game.m_Pref_Bed_Die);
     add("tile/ground");
+    const Data_Home_Screens& h = content.m_Data_Home_Screens;
+    for (const Model_Image_Language* title : {&h.m_Sprite_Character_Win, &h.m_Sprite_Character_Lose, &h.m_Sprite_Vampire_Win, &h.m_Sprite_Vampire_Lose}) {
+        add(title->sprite_EN);
+        add(title->sprite_VI);
+    }
     const Data_Effect& e = content.m_Data_Effect;
     for (const std::string* effect :
          {&e.m_Pref_Effect_Smoke, &e.m_Pref_Effect_Smoke_Orange, &e.m_Pref_Effect_Toa_Sang, &e.m_Pref_Effect_Destroy_Turret,

@@ -190,9 +190,9 @@ TEST_F(Match_Setup_Test, in_monster_mode_the_humans_own_kind_is_one_entry_withou
     EXPECT_EQ(record.m_Type_Player_Current, Type_Player::Boss_Dracula);
     ASSERT_EQ(record.m_All_Boss_Join_Game.size(), 3u);
     EXPECT_TRUE(record.m_All_Boss_Join_Game[0].is_Player_Control);
-    // The Medusas take the first two arrival times, since the human's kind consumes none.
-    EXPECT_EQ(Data_Character_Join_Game::Get_Second_By_Time(record.m_All_Boss_Join_Game[1].time_Spawn), 0);
-    EXPECT_EQ(Data_Character_Join_Game::Get_Second_By_Time(record.m_All_Boss_Join_Game[2].time_Spawn), 90);
+    // The Medusas keep their own arrival times (the third and fourth): the human's kind passes over its two.
+    EXPECT_EQ(Data_Character_Join_Game::Get_Second_By_Time(record.m_All_Boss_Join_Game[1].time_Spawn), 120);
+    EXPECT_EQ(Data_Character_Join_Game::Get_Second_By_Time(record.m_All_Boss_Join_Game[2].time_Spawn), 151);
     EXPECT_EQ(record.m_All_Boss_By_Type[0].amount, 1);
     EXPECT_EQ(record.m_All_Boss_By_Type[1].amount, 2);
     EXPECT_FALSE(record.m_All_Player_Join_Game[0].name.empty());   // nobody is the human

@@ -2011,6 +2011,141 @@ def draw_ui():
     emit("app/icon", s, "The game's window icon: a sleeper under a moonlit sky")
 
 
+# ---------------------------------------------------------------------------------------------
+# Home screens: the night over the house, the figures that stand on the home screen, the level
+# cards of the two lists, and the result banners. Backgrounds are built from pieces (a sky that
+# stretches, a moon, the house, the hill) so every window shape keeps them whole.
+# ---------------------------------------------------------------------------------------------
+# Home figures: the pose scaled up with room around it for hats, snakes and wings that leave the
+# match canvas; the pivot stays between the feet.
+FIG_CH_SCALE, FIG_CH_W, FIG_CH_H, FIG_CH_X, FIG_CH_Y = 2.75, 200, 256, 12, 36
+FIG_MO_SCALE, FIG_MO_W, FIG_MO_H, FIG_MO_X, FIG_MO_Y = 2.5, 300, 310, 30, 30
+
+
+def home_window(x, y, w, h, lit=True):
+    glass = "#ffd978" if lit else "#2a2452"
+    out = [rect(x, y, w, h, glass, rx=3, sw=2.5)]
+    if lit:
+        out.append(rect(x + 3, y + 3, w - 6, h * 0.35, "#fff1c0", rx=2, stroke=None, extra='opacity="0.8"'))
+    out += [line(x + w / 2, y + 1, x + w / 2, y + h - 1, OUT, 2), line(x + 1, y + h / 2, x + w - 1, y + h / 2, OUT, 2)]
+    return out
+
+
+def level_card(s, w, h, face, rim, hi, locked=False):
+    out = [rect(3, 7, w - 6, h - 8, shade(face, -0.45), rx=22, sw=3),
+           rect(3, 3, w - 6, h - 10, face, rx=22, stroke=rim, sw=3),
+           rect(12, 10, w - 24, 10, hi, rx=5, stroke=None, extra='opacity="0.55"')]
+    if locked:
+        out.append(rect(3, 3, w - 6, h - 10, "#0d0a1e", rx=22, stroke=None, extra='opacity="0.35"'))
+    return out
+
+
+def title_banner(s, fill, lo, deco):
+    w, h = 480, 136
+    out = [poly([(4, 52), (70, 52), (54, 84), (70, 116), (4, 116)], lo, sw=3),
+           poly([(w - 4, 52), (w - 70, 52), (w - 54, 84), (w - 70, 116), (w - 4, 116)], lo, sw=3),
+           rect(40, 28, w - 80, 92, fill, rx=18, sw=3.5),
+           rect(52, 36, w - 104, 14, shade(fill, 0.35), rx=7, stroke=None, extra='opacity="0.8"'),
+           line(56, 106, w - 56, 106, C["gold"], 3)]
+    return out + deco
+
+
+def draw_home():
+    def piece(name, w, h, title, build, slice_=None, pivot=(0.5, 0.5)):
+        s = Svg(w, h)
+        s.add(*build(s))
+        emit(name, s, title, pivot, slice_)
+
+    def sky(s):
+        fill = s.linear([(0, "#0b0824", 1), (0.55, "#1d1650", 1), (0.85, "#3a2a72", 1), (1, "#5a3f86", 1)])
+        return [rect(0, 0, 32, 512, fill, stroke=None)]
+    piece("home/sky", 32, 512, "Home sky: night deepening upwards (stretched over the whole screen)", sky)
+
+    def moon(s):
+        return [s.glow(96, 96, 96, "#fff3c4", 0.45), circle(96, 96, 54, "#f3e6c8", sw=3),
+                circle(78, 80, 11, "#e0d0a8", stroke=None), circle(112, 112, 8, "#e0d0a8", stroke=None),
+                circle(104, 74, 5, "#e0d0a8", stroke=None), path("M60 70 A46 46 0 0 1 118 54", "none", "#fffbe8", 4)]
+    piece("home/moon", 192, 192, "The moon over the house", moon)
+    piece("home/star", 16, 16, "A star of the home sky", lambda s: [s.glow(8, 8, 8, C["white"], 0.9),
+          poly(star_points(8, 8, 6, 2, 4), C["white"], stroke=None)])
+
+    def house(s):
+        w, h = 640, 300
+        out = [poly([(40, 300), (40, 120), (320, 20), (600, 120), (600, 300)], "#161236", sw=3.5),
+               poly([(20, 126), (320, 10), (620, 126), (600, 134), (320, 34), (40, 134)], "#2c2459", sw=3),
+               rect(470, 40, 44, 70, "#1c173f", sw=3), rect(464, 32, 56, 12, "#2c2459", sw=3),
+               rect(40, 196, 560, 8, "#221c48", stroke=None)]
+        for x in (90, 190, 390, 490):
+            out += home_window(x, 140, 56, 46, lit=x != 390)
+        for x in (90, 190, 390, 490):
+            out += home_window(x, 224, 56, 46, lit=x in (190, 490))
+        out += home_window(290, 70, 60, 50, lit=True)
+        out += [rect(290, 224, 60, 76, C["wood_lo"], rx=4, sw=3), circle(338, 264, 3.5, C["gold"], sw=1.5)]
+        for x, y, lit in ((90, 140, True), (190, 224, True), (490, 140, True), (490, 224, True), (190, 140, True), (290, 70, True)):
+            out.append(s.glow(x + 28, y + 23, 40, "#ffd978", 0.25))
+        return out
+    piece("home/house", 640, 300, "The house of the home screen at night, a few bedrooms lit", house, pivot=(0.5, 0.0))
+
+    def hill(s):
+        return [rect(0, 18, 128, 78, "#120f2c", stroke=None),
+                path("M0 24 Q32 6 64 18 Q96 30 128 14 L128 30 L0 30 Z", "#241d52", stroke=None),
+                path("M0 24 Q32 6 64 18 Q96 30 128 14", "none", "#3b3278", 3)]
+    piece("home/hill", 128, 96, "Dark hill the house stands on (stretched sideways)", hill, (8, 4, 8, 40))
+
+    def pedestal(s):
+        return [ellipse(128, 44, 118, 30, "#0d0a1e", stroke=None, extra='opacity="0.45"'),
+                ellipse(128, 38, 112, 26, "#6a37b0", sw=3), ellipse(128, 34, 94, 18, "#8a5fd0", stroke=None),
+                ellipse(128, 34, 70, 11, "none", stroke=C["gold"], sw=2.5, extra='opacity="0.9"')]
+    piece("home/pedestal", 256, 80, "Round rug the home figure stands on", pedestal)
+
+    for key, skins in CHARACTERS.items():
+        for n, look in enumerate(skins, 1):
+            s = Svg(FIG_CH_W, FIG_CH_H)
+            s.add(group(character_body(look, "idle")[1:], f"translate({FIG_CH_X} {FIG_CH_Y}) scale({FIG_CH_SCALE})"))
+            emit(f"home/figure/character/{key}/skin_{n}", s, f"Home figure of the {key.replace('_', ' ')}, skin {n}",
+                 (0.5, (FIG_CH_H - FIG_CH_Y - 74 * FIG_CH_SCALE) / FIG_CH_H))
+    for key, m in MONSTERS.items():
+        s = Svg(FIG_MO_W, FIG_MO_H)
+        s.add(group(monster(m, "idle")[1:], f"translate({FIG_MO_X} {FIG_MO_Y}) scale({FIG_MO_SCALE})"))
+        emit(f"home/figure/monster/{key}", s, f"Home figure of the monster {key.replace('_', ' ')}",
+             (0.5, (FIG_MO_H - FIG_MO_Y - 104 * FIG_MO_SCALE) / FIG_MO_H))
+
+    piece("home/cell_story", 160, 160, "Story level card, unlocked",
+          lambda s: level_card(s, 160, 160, "#3f6fd1", "#8fb4ff", "#a9c6ff"), (30, 30, 30, 30))
+    piece("home/cell_story_done", 160, 160, "Story level card, cleared",
+          lambda s: level_card(s, 160, 160, "#2f8f57", "#7fe0a0", "#b6ffc4"), (30, 30, 30, 30))
+    piece("home/cell_story_locked", 160, 160, "Story level card, still locked",
+          lambda s: level_card(s, 160, 160, "#3a3660", "#5e5b7a", "#5e5b7a", locked=True), (30, 30, 30, 30))
+    piece("home/cell_challenge", 192, 128, "Challenge level card, unlocked",
+          lambda s: level_card(s, 192, 128, "#6a37b0", "#c69bff", "#c69bff"), (30, 30, 30, 30))
+    piece("home/cell_challenge_locked", 192, 128, "Challenge level card, still locked",
+          lambda s: level_card(s, 192, 128, "#3a3660", "#5e5b7a", "#5e5b7a", locked=True), (30, 30, 30, 30))
+    piece("home/cell_highlight", 160, 160, "Gold glow around the next level to play",
+          lambda s: [rect(4, 4, 152, 152, "none", rx=26, stroke=C["gold"], sw=6),
+                     rect(10, 10, 140, 140, "none", rx=22, stroke=C["gold_hi"], sw=2.5, extra='opacity="0.8"')], (34, 34, 34, 34))
+    piece("home/lock", 96, 96, "Padlock of a locked level", lambda s: [
+        path("M30 44 L30 32 A18 18 0 0 1 66 32 L66 44", "none", OUT, 12), path("M30 44 L30 32 A18 18 0 0 1 66 32 L66 44", "none", C["steel"], 7),
+        rect(20, 42, 56, 44, C["gold"], rx=9, sw=3), rect(26, 48, 44, 8, C["gold_hi"], rx=4, stroke=None),
+        circle(48, 64, 6, OUT, stroke=None), rect(45.5, 64, 5, 12, OUT, rx=2, stroke=None)])
+    piece("home/bonus_mark", 128, 128, "First-clear bonus mark: a gold burst", lambda s: [
+        s.glow(64, 64, 64, C["gold_hi"], 0.6), poly(star_points(64, 64, 56, 40, 12), C["gold"], sw=3),
+        poly(star_points(64, 64, 36, 18, 5), C["white"], stroke=None)])
+
+    piece("home/title_character_win", 480, 136, "Result banner: the sleepers won (no text; the screen writes the title)",
+          lambda s: title_banner(s, "#2f8f57", "#1f6a3e", [s.glow(240, 30, 40, C["gold_hi"], 0.7),
+                    poly(star_points(240, 28, 22, 9), C["gold"], sw=2.5), poly(star_points(190, 36, 12, 5), C["gold_hi"], sw=2),
+                    poly(star_points(290, 36, 12, 5), C["gold_hi"], sw=2)]))
+    piece("home/title_character_lose", 480, 136, "Result banner: the sleepers lost (no text)",
+          lambda s: title_banner(s, "#9c1b31", "#6e1222", [circle(240, 30, 20, "#5e5b7a", sw=2.5),
+                    path("M228 22 L236 30 M244 22 L252 30 M236 22 L228 30 M252 22 L244 30", "none", OUT, 3)]))
+    piece("home/title_vampire_win", 480, 136, "Result banner: the monster won (no text)",
+          lambda s: title_banner(s, "#6a37b0", "#4a2480", [s.glow(240, 30, 38, C["red"], 0.6),
+                    path("M218 20 L226 44 L234 24 M246 24 L254 44 L262 20", C["white"], OUT, 2.5)]))
+    piece("home/title_vampire_lose", 480, 136, "Result banner: the monster lost (no text)",
+          lambda s: title_banner(s, "#434c66", "#2e3447", [circle(240, 30, 20, C["gold"], sw=2.5),
+                    circle(234, 26, 4, C["gold_hi"], stroke=None)]))
+
+
 def main():
     if os.path.isdir(SVG_DIR):
         shutil.rmtree(SVG_DIR)
@@ -2020,7 +2155,7 @@ def main():
     draw_doors()
     draw_turrets()
     draw_buildings()
-    for name in ("draw_characters", "draw_monsters", "draw_fx", "draw_icons", "draw_ui"):
+    for name in ("draw_characters", "draw_monsters", "draw_fx", "draw_icons", "draw_ui", "draw_home"):
         fn = globals().get(name)
         if fn:
             fn()

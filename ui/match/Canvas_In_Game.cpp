@@ -34,7 +34,7 @@ Canvas_In_Game& Canvas_In_Game::Create(engine::Scene& scene, const Game_Content&
     notices.m_UI_Notice_Count_Down_Start_Game = screens.m_UI_Count_Down;
     screens.m_UI_Build = &UI_Build::Create(root, content);
     screens.m_UI_Upgrade = &UI_Upgrade::Create(root);
-    screens.m_UI_Win_Lose = &UI_Win_Lose::Create(root);
+    screens.m_UI_Win_Lose = &UI_Win_Lose::Create(root, content);
     screens.m_UI_Loading = &UI_Loading::Create(root);
     // On its own object: a second bodies' screens component would destroy its object, which must not
     // be the canvas.

@@ -81,6 +81,40 @@ engine::UI_Button& Screen_Kit::Close_Button(engine::Scene_Object& panel)
     return button;
 }
 
+engine::UI_Text& Screen_Kit::Header(engine::Scene_Object& panel, float width, float lift)
+{
+    engine::UI_Rect& header = Element(panel, "Header", {0.5f, 1.0f}, {0.0f, lift}, {width, 84.0f});
+    header.Set_Pivot({0.5f, 1.0f});
+    Image(header, "ui/header", true);
+    engine::UI_Rect& title = Element(header.Get_Object(), "Title", {0.5f, 0.5f}, {0.0f, 6.0f}, {width - 110.0f, 52.0f});
+    engine::UI_Text& text = Text(title, "", 34.0f, engine::UI_Align::Middle_Center);
+    text.Set_Bold(true);
+    return text;
+}
+
+const std::string& Screen_Kit::Text_Of(const engine::Handle<engine::UI_Text>& text)
+{
+    static const std::string k_No_Text;
+    const engine::UI_Text* label = text.Get();
+    return label ? label->Get_Text() : k_No_Text;
+}
+
+void Screen_Kit::Set_Text(const engine::Handle<engine::UI_Text>& text, const std::string& value)
+{
+    if (engine::UI_Text* label = text.Get()) label->Set_Text(value);
+}
+
+void Screen_Kit::Set_Shown(const engine::Handle<engine::Scene_Object>& object, bool is_Shown)
+{
+    if (engine::Scene_Object* target = object.Get(); target && target->Is_Active_Self() != is_Shown) target->Set_Active(is_Shown);
+}
+
+bool Screen_Kit::Is_Shown(const engine::Handle<engine::Scene_Object>& object)
+{
+    const engine::Scene_Object* target = object.Get();
+    return target && target->Is_Active_Self();
+}
+
 std::string Screen_Kit::Pick(std::string_view english, std::string_view vietnamese)
 {
     return std::string(DataSaved::Is_Vietnamese_Lang() ? vietnamese : english);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/Table_Records_type.h"
+#include "engine/Handle.h"
 #include "engine/Math_Types.h"
 #include "engine/UI_Align_type.h"
 
@@ -31,6 +32,8 @@ public:
     static constexpr engine::Color k_White = engine::Color::From_Bytes(245, 243, 255);
     static constexpr engine::Color k_Refused = engine::Color::From_Bytes(255, 120, 120);
     static constexpr engine::Color k_Greyed = engine::Color::From_Bytes(120, 118, 140);
+    // Second lines under a title.
+    static constexpr engine::Color k_Soft = engine::Color::From_Bytes(200, 205, 235);
     static constexpr engine::Color k_Backdrop = engine::Color::From_Bytes(8, 6, 20, 150);
 
     // An element whose anchors and pivot both sit at `anchor` of its parent (0..1 from the lower left),
@@ -51,6 +54,15 @@ public:
                                      std::string_view label, float font_Size);
     // The round close button of a panel's upper right corner.
     static engine::UI_Button& Close_Button(engine::Scene_Object& panel);
+    // A title ribbon along the top edge of `panel`, reaching `lift` above it; answers its label.
+    static engine::UI_Text& Header(engine::Scene_Object& panel, float width, float lift = 30.0f);
+
+    // The text a label shows (empty for a label that is gone), and a new one for it.
+    static const std::string& Text_Of(const engine::Handle<engine::UI_Text>& text);
+    static void Set_Text(const engine::Handle<engine::UI_Text>& text, const std::string& value);
+    // Shows or hides an object that may be gone (nothing when it already is so), and whether it shows.
+    static void Set_Shown(const engine::Handle<engine::Scene_Object>& object, bool is_Shown);
+    static bool Is_Shown(const engine::Handle<engine::Scene_Object>& object);
 
     // The saved language's half of a pair of literals.
     static std::string Pick(std::string_view english, std::string_view vietnamese);

@@ -39,7 +39,7 @@ void UI_Loading::Set_Status_Loading(Status_Loading_In_Game status)
     static constexpr Row k_Rows[] = {
         {0.25f, "Loading", "Đang tải"},
         {0.5f, "Joining room", "Đang vào phòng"},
-        {0.75f, "Wait Other player", "Đợi người chơi khác"},
+        {0.75f, "Waiting for other players", "Đợi người chơi khác"},
         {1.0f, "Ready", "Sẵn sàng"},
     };
     const int index = static_cast<int>(status);

@@ -17,6 +17,7 @@
 #include "match/Player_Manager.h"
 #include "save/DataSaved.h"
 #include "tests/defence/Defence_Fixture.h"
+#include "tests/support/Ui_Finger.h"
 #include "ui/match/Canvas_In_Game.h"
 
 #include <gtest/gtest.h>
@@ -86,17 +87,6 @@ UI_GamePlay& Match_UI_Fixture::Display() { return *Canvas().Get_UI_GamePlay(); }
 UI_Build& Match_UI_Fixture::Build() { return *Canvas().Get_UI_Build(); }
 UI_Upgrade& Match_UI_Fixture::Upgrade() { return *Canvas().Get_UI_Upgrade(); }
 
-void Match_UI_Fixture::Tap(const engine::Component& element)
-{
-    engine::UI_Rect* rect = element.Get_Object().Get_Component<engine::UI_Rect>();
-    engine::UI_Canvas* canvas = element.Get_Object().Get_Component_In_Parent<engine::UI_Canvas>();
-    ASSERT_TRUE(rect && canvas);
-    rect->Get_Rect();
-    const engine::Vec2 middle = canvas->Canvas_To_Window(rect->Get_Transform().Apply(rect->Get_Local_Rect().Center()));
-    m_Input->Inject(engine::Input_Event::Mouse_Down(engine::Mouse_Button::Left, middle));
-    Run_Frames(1);
-    m_Input->Inject(engine::Input_Event::Mouse_Up(engine::Mouse_Button::Left, middle));
-    Run_Frames(1);
-}
+void Match_UI_Fixture::Tap(const engine::Component& element) { test_support::Tap(Get_Engine(), *m_Input, element); }
 
 } // namespace ui_test

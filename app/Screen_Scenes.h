@@ -1,0 +1,26 @@
+// Screen_Scenes: scenes that open one home screen or the result at once, for pictures and checks.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene_Manager;
+}
+class Data_Character_Join_Game;
+class Game_Content;
+
+// "Home_Story_List", "Home_Challenge_List", "Home_Settings" and "Home_Waiting_Room" are the home
+// scene with that panel open; "Result_Win" and "Result_Lose" are the saved current level's match,
+// ended at once by a time-out win or by the human's loss, with its result screen. They use the
+// player's save as the game does (the result writes its reward), so pictures are best taken with a
+// --data-dir of their own.
+class Screen_Scenes {
+public:
+    Screen_Scenes() = delete;
+
+    static const std::vector<std::string>& Get_Names();
+    static void Register(engine::Scene_Manager& scenes, const Game_Content& content,
+                         std::shared_ptr<Data_Character_Join_Game> record);
+};

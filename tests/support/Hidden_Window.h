@@ -1,0 +1,16 @@
+// Hidden_Window: the game's window as the windowed tests open it — hidden, software-drawn, no vsync.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Render_System;
+}
+
+namespace test_support {
+
+// The same pixels on every machine, at the speed of the test; nullptr (and `error` says why) without a display.
+std::unique_ptr<engine::Render_System> Open_Hidden_Window(std::string& error);
+
+} // namespace test_support

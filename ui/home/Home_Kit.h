@@ -1,0 +1,44 @@
+// Home_Kit: the pieces the home screens share — the night background, panel headers, round buttons.
+#pragma once
+
+#include "engine/Math_Types.h"
+#include "engine/UI_Animator.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Scene;
+class Scene_Object;
+class UI_Button;
+class UI_Rect;
+class UI_Text;
+}
+
+// Home screens (ui/home/): the start loading screen, the home canvas and its panels. Built in code
+// from the art set's home pictures (docs/art.md) with the in-match screens' element builders
+// (ui/match/Screen_Kit), on a canvas scaled from 1280 x 720 that keeps a blend of width and height,
+// so every element is anchored to the edge or the middle it belongs to and a tall phone, a wide
+// desktop and a short landscape window all keep the layout.
+class Home_Kit {
+public:
+    Home_Kit() = delete;
+
+    // The night over the house, filling `parent`: a stretched sky, fixed stars, the moon, the house
+    // on its hill. Nothing of it takes taps.
+    static engine::UI_Rect& Background(engine::Scene_Object& parent);
+    // A round button with an icon and, when `label` is given, a caption under it.
+    static engine::UI_Button& Round_Button(engine::Scene_Object& parent, std::string name, engine::Vec2 anchor,
+                                           engine::Vec2 position, std::string_view icon, float size = 96.0f,
+                                           std::string_view label = {});
+    // The caption of a round button (nullptr when it has none).
+    static engine::UI_Text* Caption_Of(const engine::UI_Button& button);
+    // The label of a Screen_Kit button.
+    static void Set_Label(engine::UI_Button* button, const std::string& text);
+    // A looping there-and-back of one property on real time, played whenever the object shows (the
+    // figure's breath, the tutorial hand's bob, the next level's glow).
+    static engine::UI_Animator& Add_Loop(engine::Scene_Object& object, engine::UI_Animation_Property property, engine::Vec2 from,
+                                         engine::Vec2 to, double half_Seconds);
+    // The scene's main camera: the night colour behind the canvas.
+    static void Camera(engine::Scene& scene);
+};

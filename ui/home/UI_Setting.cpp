@@ -1,0 +1,200 @@
+// UI_Setting: building the panel, the switches and the language list.
+#include "ui/home/UI_Setting.h"
+
+#include "core/Ui_Sound_Hook.h"
+#include "engine/Localization.h"
+#include "engine/Scene_Object.h"
+#include "engine/UI_Animator.h"
+#include "engine/UI_Button.h"
+#include "engine/UI_Image.h"
+#include "engine/UI_Panel_Clips.h"
+#include "engine/UI_Rect.h"
+#include "engine/UI_Text.h"
+#include "save/DataSaved.h"
+#include "save/Language_Manager.h"
+#include "save/SoundController.h"
+#include "ui/home/Home_Kit.h"
+#include "ui/match/Screen_Kit.h"
+
+namespace {
+
+const std::string k_No_Text;
+
+const std::string& Sprite_Of(const engine::Handle<engine::UI_Image>& image)
+{
+    const engine::UI_Image* target = image.Get();
+    return target ? target->Get_Sprite_Name() : k_No_Text;
+}
+
+} // namespace
+
+UI_Setting::Row UI_Setting::Build_Row(engine::Scene_Object& panel, const char* name, float y, void (UI_Setting::*click)())
+{
+    Row row;
+    engine::UI_Button& button = Screen_Kit::Button(panel, name, {0.5f, 1.0f}, {0.0f, y}, {440.0f, 76.0f}, "ui/panel_inner", {}, 0.0f);
+    button.Add_On_Click(*this, [this, click] { (this->*click)(); });
+    engine::UI_Rect& icon = Screen_Kit::Element(button.Get_Object(), "Icon", {0.0f, 0.5f}, {14.0f, 0.0f}, {52.0f, 52.0f});
+    row.m_Icon = &Screen_Kit::Image(icon, "");
+    row.m_Icon->Set_Raycast_Target(false);
+    engine::UI_Rect& label = Screen_Kit::Element(button.Get_Object(), "Label", {0.0f, 0.5f}, {84.0f, 0.0f}, {220.0f, 44.0f});
+    row.m_Label = &Screen_Kit::Text(label, "", 28.0f, engine::UI_Align::Middle_Left);
+    engine::UI_Rect& toggle = Screen_Kit::Element(button.Get_Object(), "Switch", {1.0f, 0.5f}, {-16.0f, 0.0f}, {96.0f, 48.0f});
+    row.m_Switch = &Screen_Kit::Image(toggle, "ui/toggle_on");
+    row.m_Switch->Set_Raycast_Target(false);
+    return row;
+}
+
+UI_Setting& UI_Setting::Create(engine::Scene_Object& canvas_Root)
+{
+    engine::UI_Rect& rect = Screen_Kit::Stretch(canvas_Root, "UI_Setting");
+    // Built hidden, so that no component wakes before its parts are wired.
+    rect.Get_Object().Set_Active(false);
+    Screen_Kit::Plain(rect, Screen_Kit::k_Backdrop);
+    UI_Setting& panel = rect.Get_Object().Add_Component<UI_Setting>();
+    engine::UI_Rect& box = Screen_Kit::Element(rect.Get_Object(), "Panel", {0.5f, 0.5f}, {0.0f, -20.0f}, {520.0f, 500.0f});
+    Screen_Kit::Image(box, "ui/panel", true);
+    engine::Scene_Object& body = box.Get_Object();
+    engine::UI_Animator& animator = body.Add_Component<engine::UI_Animator>();
+    engine::UI_Panel_Clips::Add_To(animator);
+    animator.Set_Time_Kind(engine::Time_Kind::Real);
+    panel.m_Animator = &animator;
+    panel.m_Txt_Title = &Screen_Kit::Header(body, 380.0f);
+    engine::UI_Button& close = Screen_Kit::Close_Button(body);
+    close.Add_On_Click(panel, [&panel] { panel._Btn_Close_OnClick(); });
+    panel.m_Sound = panel.Build_Row(body, "Btn_Sound", -86.0f, &UI_Setting::_Btn_Sound_OnClick);
+    panel.m_Music = panel.Build_Row(body, "Btn_Music", -172.0f, &UI_Setting::_Btn_Music_OnClick);
+    panel.m_Vibration = panel.Build_Row(body, "Btn_Vibration", -258.0f, &UI_Setting::_Btn_Vibration_OnClick);
+
+    engine::UI_Rect& language_Label = Screen_Kit::Element(body, "Language_Label", {0.5f, 1.0f}, {-110.0f, -352.0f}, {220.0f, 44.0f});
+    panel.m_Txt_Language_Label = &Screen_Kit::Text(language_Label, "", 26.0f, engine::UI_Align::Middle_Left, Screen_Kit::k_Soft);
+    engine::UI_Button& language = Screen_Kit::Button(body, "Btn_Language", {0.5f, 1.0f}, {110.0f, -352.0f}, {220.0f, 70.0f},
+                                                     "ui/button_blue", "English", 26.0f);
+    language.Add_On_Click(panel, [&panel] { panel._Btn_Language_OnClick(); });
+    panel.m_Txt_Language = language.Get_Object().Get_Component_In_Children<engine::UI_Text>(true);
+
+    // The list opens over the lower part of the panel, so it never runs past the panel's edge.
+    engine::UI_Rect& list = Screen_Kit::Element(body, "Language_List", {0.5f, 0.0f}, {110.0f, 20.0f}, {240.0f, 176.0f});
+    Screen_Kit::Image(list, "ui/panel", true);
+    auto choice = [&](const char* name, const char* text, float y, void (UI_Setting::*click)()) -> engine::UI_Image& {
+        engine::UI_Button& option = Screen_Kit::Button(list.Get_Object(), name, {0.5f, 1.0f}, {0.0f, y}, {200.0f, 66.0f},
+                                                       "ui/slot", text, 26.0f);
+        option.Add_On_Click(panel, [&panel, click] { (panel.*click)(); });
+        return *option.Get_Object().Get_Component<engine::UI_Image>();
+    };
+    panel.m_Bg_English = &choice("Btn_English", "English", -16.0f, &UI_Setting::_Btn_English_OnClick);
+    panel.m_Bg_Vietnamese = &choice("Btn_Vietnamese", "Tiếng Việt", -92.0f, &UI_Setting::_Btn_Vietnamese_OnClick);
+    list.Get_Object().Set_Active(false);
+    panel.m_Language_List = &list.Get_Object();
+
+    engine::Localization::Add_Listener(panel, [&panel] {
+        if (panel.Get_Object().Is_Active_In_Hierarchy()) panel.Refresh();
+    });
+    return panel;
+}
+
+const std::string& UI_Setting::Get_Txt_Language() const
+{
+    const engine::UI_Text* text = m_Txt_Language.Get();
+    return text ? text->Get_Text() : k_No_Text;
+}
+
+bool UI_Setting::Get_Is_Language_List_Shown() const
+{
+    return Screen_Kit::Is_Shown(m_Language_List);
+}
+
+const std::string& UI_Setting::Get_Sprite_Sound() const { return Sprite_Of(m_Sound.m_Icon); }
+const std::string& UI_Setting::Get_Sprite_Music() const { return Sprite_Of(m_Music.m_Icon); }
+const std::string& UI_Setting::Get_Sprite_Vibration() const { return Sprite_Of(m_Vibration.m_Icon); }
+
+void UI_Setting::OnReadyOpenUI()
+{
+    m_Is_Closing = false;
+    if (engine::Scene_Object* list = m_Language_List.Get()) list->Set_Active(false);
+    if (engine::UI_Animator* animator = m_Animator.Get()) animator->Play(engine::UI_Animator::k_Open);
+    Refresh();
+}
+
+void UI_Setting::Refresh()
+{
+    const bool is_Vietnamese = DataSaved::Is_Vietnamese_Lang();
+    Screen_Kit::Set_Text(m_Txt_Title, Screen_Kit::Pick("Settings", "Cài đặt"));
+    Screen_Kit::Set_Text(m_Txt_Language_Label, Screen_Kit::Pick("Language", "Ngôn ngữ"));
+    Screen_Kit::Set_Text(m_Txt_Language, is_Vietnamese ? "Tiếng Việt" : "English");
+    const struct {
+        const Row& row;
+        bool is_On;
+        const char* on;
+        const char* off;
+        const char* english;
+        const char* vietnamese;
+    } rows[] = {
+        {m_Sound, DataSaved::Get_Status_Sound(), "icon/sound", "icon/sound_off", "Sound", "Âm thanh"},
+        {m_Music, DataSaved::Get_Status_Music(), "icon/music", "icon/music_off", "Music", "Nhạc"},
+        {m_Vibration, DataSaved::Get_Status_Vibration(), "icon/vibration", "icon/vibration_off", "Vibration", "Rung"},
+    };
+    for (const auto& entry : rows) {
+        if (engine::UI_Image* icon = entry.row.m_Icon.Get()) icon->Set_Sprite(entry.is_On ? entry.on : entry.off);
+        if (engine::UI_Image* toggle = entry.row.m_Switch.Get()) toggle->Set_Sprite(entry.is_On ? "ui/toggle_on" : "ui/toggle_off");
+        Screen_Kit::Set_Text(entry.row.m_Label, Screen_Kit::Pick(entry.english, entry.vietnamese));
+    }
+    if (engine::UI_Image* english = m_Bg_English.Get()) english->Set_Sprite(is_Vietnamese ? "ui/slot" : "ui/slot_selected");
+    if (engine::UI_Image* vietnamese = m_Bg_Vietnamese.Get()) vietnamese->Set_Sprite(is_Vietnamese ? "ui/slot_selected" : "ui/slot");
+}
+
+void UI_Setting::_Btn_Sound_OnClick()
+{
+    Ui_Sound_Hook::Play_Click();
+    if (SoundController::Instance()) SoundController::Toggle_Sound_Click();
+    else DataSaved::Set_Status_Sound(!DataSaved::Get_Status_Sound());
+    Refresh();
+}
+
+void UI_Setting::_Btn_Music_OnClick()
+{
+    Ui_Sound_Hook::Play_Click();
+    if (SoundController::Instance()) SoundController::Toggle_Music_Click();
+    else DataSaved::Set_Status_Music(!DataSaved::Get_Status_Music());
+    Refresh();
+}
+
+void UI_Setting::_Btn_Vibration_OnClick()
+{
+    Ui_Sound_Hook::Play_Click();
+    DataSaved::Set_Status_Vibration(!DataSaved::Get_Status_Vibration());
+    Refresh();
+}
+
+void UI_Setting::_Btn_Language_OnClick()
+{
+    Ui_Sound_Hook::Play_Click();
+    if (engine::Scene_Object* list = m_Language_List.Get()) list->Set_Active(!list->Is_Active_Self());
+}
+
+void UI_Setting::_Btn_English_OnClick() { Use_Language(false); }
+void UI_Setting::_Btn_Vietnamese_OnClick() { Use_Language(true); }
+
+void UI_Setting::Use_Language(bool is_Vietnamese)
+{
+    Ui_Sound_Hook::Play_Click();
+    if (Language_Manager* language = Language_Manager::Instance()) {
+        if (is_Vietnamese) language->UseVietNamese();
+        else language->UseEnglish();
+    } else {
+        const std::string name = is_Vietnamese ? "Vietnamese" : "English";
+        engine::Localization::Set_Current_Language(name);
+        DataSaved::Set_Current_Language(name);
+    }
+    if (engine::Scene_Object* list = m_Language_List.Get()) list->Set_Active(false);
+    Refresh();
+}
+
+void UI_Setting::_Btn_Close_OnClick()
+{
+    if (m_Is_Closing) return;
+    m_Is_Closing = true;
+    Ui_Sound_Hook::Play_Back();
+    DataSaved::Increase_Count_Open_UI_Home();
+    if (engine::UI_Animator* animator = m_Animator.Get()) animator->Play(engine::UI_Animator::k_Close);
+    Schedule_Call("Close_UI", engine::UI_Panel_Clips::k_Close_Duration, [this] { Close_UI(); }, engine::Time_Kind::Real);
+}

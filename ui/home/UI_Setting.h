@@ -1,0 +1,61 @@
+// UI_Setting: the settings panel — sound, music, vibration and the language.
+#pragma once
+
+#include "core/Base_UI.h"
+#include "engine/Handle.h"
+
+#include <string>
+
+namespace engine {
+class UI_Animator;
+class UI_Button;
+class UI_Image;
+class UI_Text;
+}
+
+// Each switch is stored at once through the sound holder; a language chosen here is applied at once
+// to every screen (each listens to the language change) and kept in the save.
+class UI_Setting final : public Base_UI {
+public:
+    static UI_Setting& Create(engine::Scene_Object& canvas_Root);
+
+    void _Btn_Sound_OnClick();
+    void _Btn_Music_OnClick();
+    void _Btn_Vibration_OnClick();
+    void _Btn_Language_OnClick();
+    void _Btn_English_OnClick();
+    void _Btn_Vietnamese_OnClick();
+    // Back sound, one more home opening counted, and the close animation before the panel goes.
+    void _Btn_Close_OnClick() override;
+
+    const std::string& Get_Txt_Language() const;
+    bool Get_Is_Language_List_Shown() const;
+    // The pictures the switches show now ("icon/sound" or "icon/sound_off", ...).
+    const std::string& Get_Sprite_Sound() const;
+    const std::string& Get_Sprite_Music() const;
+    const std::string& Get_Sprite_Vibration() const;
+
+    void OnReadyOpenUI() override;
+
+private:
+    struct Row {
+        engine::Handle<engine::UI_Image> m_Icon;
+        engine::Handle<engine::UI_Image> m_Switch;
+        engine::Handle<engine::UI_Text> m_Label;
+    };
+    Row Build_Row(engine::Scene_Object& panel, const char* name, float y, void (UI_Setting::*click)());
+    void Refresh();
+    void Use_Language(bool is_Vietnamese);
+
+    Row m_Sound;
+    Row m_Music;
+    Row m_Vibration;
+    engine::Handle<engine::UI_Text> m_Txt_Title;
+    engine::Handle<engine::UI_Text> m_Txt_Language_Label;
+    engine::Handle<engine::UI_Text> m_Txt_Language;
+    engine::Handle<engine::Scene_Object> m_Language_List;
+    engine::Handle<engine::UI_Image> m_Bg_English;
+    engine::Handle<engine::UI_Image> m_Bg_Vietnamese;
+    engine::Handle<engine::UI_Animator> m_Animator;
+    bool m_Is_Closing = false;
+};
