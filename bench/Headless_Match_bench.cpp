@@ -1,4 +1,4 @@
-// Whole headless matches on the biggest story map with eight occupants, and the frame update alone.
+// Whole headless matches on the biggest story map with eight occupants (one with a monster of each kind), and the frame update alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -38,19 +38,34 @@ Data_Info_Level Full_Size_Level(const Game_Content& content)
     return level;
 }
 
+// The full-size level with one monster of each kind arriving with the clock.
+Data_Info_Level Full_Size_Level_With_Monsters(const Game_Content& content)
+{
+    Data_Info_Level level = Full_Size_Level(content);
+    level.m_All_Boss.clear();
+    level.m_Time_Spawner_Boss.clear();
+    for (int kind = static_cast<int>(Type_Player::Boss_Dracula); kind <= static_cast<int>(Type_Player::Boss_Medusa); ++kind) {
+        level.m_All_Boss.push_back(Model_Info_Level_Boss{static_cast<Type_Player>(kind), 1});
+        level.m_Time_Spawner_Boss.push_back(Model_Time{});
+    }
+    return level;
+}
+
 // Builds the match scene of the full-size level in `engine` and runs it until its clock starts.
-void Start_Full_Size_Match(engine::Engine& engine, App_Runtime& runtime)
+void Start_Full_Size_Match(engine::Engine& engine, App_Runtime& runtime, bool is_All_Monsters = false)
 {
     Prepare_Fresh_Match_Save(0, false);
     engine.Add_System(std::make_unique<engine::Input_System>());
     runtime.Add_Game_Systems(engine, false);
     runtime.Register_Scenes(engine.Get_Scenes());
     runtime.Build_App_Wide_Objects(engine.Get_Scenes().Get_Persistent_Scene());
-    Match_Setup::Build(Full_Size_Level(runtime.Get_Content()), runtime.Get_Content(), engine.Get_Random(),
-                       *runtime.Get_Setup_Record());
+    const Game_Content& content = runtime.Get_Content();
+    Match_Setup::Build(is_All_Monsters ? Full_Size_Level_With_Monsters(content) : Full_Size_Level(content), content,
+                       engine.Get_Random(), *runtime.Get_Setup_Record());
     engine.Get_Scenes().Load_Scene(In_Game_Scene::k_Scene_Name);
 }
 
+// range(0): 1 for a monster of each kind, 0 for the level's own monsters.
 void BM_Whole_Match_Eight_Occupants(benchmark::State& state)
 {
     App_Runtime& runtime = Runtime();
@@ -58,7 +73,7 @@ void BM_Whole_Match_Eight_Occupants(benchmark::State& state)
     std::uint64_t seed = 1;
     for (auto _ : state) {
         engine::Engine engine(engine::Engine_Config{seed++, true});
-        Start_Full_Size_Match(engine, runtime);
+        Start_Full_Size_Match(engine, runtime, state.range(0) != 0);
         int after = 0;
         for (int frame = 0; frame < 200000; ++frame) {
             engine.Step_Frame();
@@ -71,7 +86,7 @@ void BM_Whole_Match_Eight_Occupants(benchmark::State& state)
     state.counters["simulated_s_per_match"] =
         benchmark::Counter(simulated / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_Whole_Match_Eight_Occupants)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Whole_Match_Eight_Occupants)->Arg(0)->Arg(1)->ArgName("all_monster_kinds")->Unit(benchmark::kMillisecond);
 
 void BM_Frame_Update_Mid_Match(benchmark::State& state)
 {
@@ -80,9 +95,15 @@ void BM_Frame_Update_Mid_Match(benchmark::State& state)
     Start_Full_Size_Match(engine, runtime);
     // Two minutes in: every occupant sleeps and builds; the clock runs.
     engine.Run_Frames(120 * 50);
+    if (Game_Controller* controller = Game_Controller::Instance(); !controller || controller->Get_Is_End_Level()) {
+        state.SkipWithError("the match was over before the measured frames");
+        return;
+    }
     for (auto _ : state) engine.Step_Frame();
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Frame_Update_Mid_Match)->Unit(benchmark::kMicrosecond);
+// A fixed count of frames: left to itself the library would run on past the end of the match, where a
+// frozen frame costs next to nothing. 5000 frames are the 100 s from 2 minutes in.
+BENCHMARK(BM_Frame_Update_Mid_Match)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -157,6 +157,11 @@ TEST(App_Command_Line, headless_matches_repeat_exactly_and_leave_the_save_alone)
         EXPECT_EQ(line["result"], "Player_Mode_Win_Out_Of_Time");
         EXPECT_EQ(line["occupants"].size(), 6u);
         for (const auto& occupant : line["occupants"]) EXPECT_FALSE(occupant["room"].get<std::string>().empty());
+        // The first level's monster comes with the clock, and the report keeps it after its death.
+        ASSERT_FALSE(line["monsters"].empty());
+        for (const auto& monster : line["monsters"])
+            for (const char* key : {"kind", "difficulty", "level", "health", "alive", "room", "kills"})
+                EXPECT_TRUE(monster.contains(key)) << key;
     }
     EXPECT_FALSE(fs::exists(fs::path(data.Path()) / "save.db"));
 }
