@@ -113,6 +113,10 @@ Match_Report Match_Report::Collect()
                         if (occupant.m_Room.empty()) occupant.m_Room = kill.m_Room;
                     }
     if (monster_Roster) report.m_Monsters = monster_Roster->Get_Reports();
+    for (Occupant& occupant : report.m_Occupants)
+        for (const Room_Controller* room : rooms)
+            if (!occupant.m_Room.empty() && room->Get_Object().Get_Name() == occupant.m_Room)
+                occupant.m_Is_Door_Broken = room->Get_Door_Of_Room() == nullptr;
 
     Hasher hasher;
     hasher.Add(report.To_Json().dump());
@@ -140,6 +144,7 @@ nlohmann::json Match_Report::To_Json() const
                              {"items_built", occupant.m_Items_Built},
                              {"phase", occupant.m_Phase},
                              {"dead", occupant.m_Is_Dead},
+                             {"door_broken", occupant.m_Is_Door_Broken},
                              {"died_at", occupant.m_Died_At < 0 ? nlohmann::json() : nlohmann::json(occupant.m_Died_At)}});
     json["occupants"] = occupants;
     nlohmann::json monsters = nlohmann::json::array();

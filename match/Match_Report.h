@@ -26,6 +26,7 @@ struct Match_Report {
         int m_Phase = 0;
         bool m_Is_Dead = false;
         int m_Died_At = -1;       // the clock second a monster killed it, -1 while it lives
+        bool m_Is_Door_Broken = false;
     };
     // Kind, level class, level (from 0), health, life, the room it went for last, the occupants it killed.
     using Monster = Boss_Report;

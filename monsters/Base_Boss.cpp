@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Sprite_Renderer.h"
 #include "engine/World_Text.h"
+#include "match/Data_In_Game.h"
 #include "match/Game_Controller.h"
 #include "match/Level_Controller.h"
 #include "monsters/Boss_Animation.h"
@@ -21,6 +22,7 @@
 #include "save/RootManager.h"
 #include "save/SoundController.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -31,16 +33,23 @@ constexpr const char* k_Call_Loop_Check_Can_Attack_Door = "Loop_Check_Can_Attack
 constexpr const char* k_Call_Reset_Spam_Attack = "Reset_Spam_Attack";
 constexpr const char* k_Call_Kill_Player_Done = "On_Ready_Kill_Player_Done";
 constexpr const char* k_Call_Increase_Level_Auto = "Increase_Level_Auto";
+constexpr const char* k_Call_Recheck_Finded_Room = "Recheck_Finded_Room";
 
 constexpr double k_Time_Check_Can_Attack_Door = 0.125;
 constexpr double k_Time_Reset_Spam_Attack = 1.0;
 constexpr double k_Time_Kill_Player = 1.0;
 constexpr double k_Time_Lock_Anim_Attack = 0.01;
 constexpr double k_Time_Retry_Choice = 1.0;
+constexpr double k_Time_Recheck_Finded_Room = 1.0;
 constexpr float k_Distance_Shortcut_Squared = 1.0f;
 constexpr float k_Ratio_Health_Tut_Use_Item = 0.3f;
 
 bool Is_Strike(Type_Animation type) { return type == Type_Animation::Attack || type == Type_Animation::Attack2; }
+
+bool Is_Story() { return DataSaved::Get_Type_Mode_Gameplay_Playing() == Type_Mode_Gameplay::Story; }
+
+// The human plays a monster: nobody's room is the human's to force.
+bool Is_Boss_Mode() { return DataSaved::Get_Type_Mode_Play() == Type_Mode_Play::Boss; }
 
 } // namespace
 
@@ -57,14 +66,32 @@ void Base_Boss::Awake()
 // The roster has set the level class and the target level by now: a monster starts at its first frame.
 void Base_Boss::Start()
 {
-    m_Count_Room_Has_Player = 0;
-    m_Is_Tutorials = !DataSaved::Get_Is_Complete_Tutorial() &&
-                     DataSaved::Get_Type_Mode_Gameplay_Playing() == Type_Mode_Gameplay::Story &&
-                     DataSaved::Get_Current_Loading_Level() == 0;
+    m_Is_Tutorials = !DataSaved::Get_Is_Complete_Tutorial() && Is_Story() && DataSaved::Get_Current_Loading_Level() == 0;
+    Reset_Room_Choice();
     Init_Data(level_Curr < m_Target_Level);
     if (m_Target_Level > 0) Increase_Level_Auto();
     SoundController::Play_Sounds(Type_Sound::Boss_Appear);
+    if (Boss_Manager* roster = Boss_Manager::Instance())
+        if (Data_Boss* kind = roster->Get_Data_Boss(m_Type_Boss)) m_Live_Data_Boss_Die = kind->Get_Live_Data_Boss_Die();
+    m_Time_Attack_Door = k_Time_Attack_Door;
+    // The stun item's signal joins with the health work; the tick is the brain's own.
+    if (Data_In_Game* data_In_Game = Data_In_Game::Instance()) {
+        m_Live_Data_Loop_Time = data_In_Game->Get_Live_Data_Loop_Time();
+        if (m_Live_Data_Loop_Time) m_Live_Data_Loop_Time->OnValueChanged.Add_Listener(*this, [this] { Loop_Time(); });
+    }
     Update_Report();
+}
+
+void Base_Boss::Reset_Room_Choice()
+{
+    m_Count_Room_Has_Player = 0;
+    m_Turn_Force_Has_Player = Draw_Turn_Force_Has_Player();
+}
+
+int Base_Boss::Draw_Turn_Force_Has_Player() const
+{
+    const Level_Controller* registry = Level_Controller::Instance();
+    return registry && registry->Get_Count_All_Room_Has_Player() <= 2 ? 2 : 3;
 }
 
 void Base_Boss::Init_Data(bool Is_Increasing_Level_Auto)
@@ -146,11 +173,17 @@ void Base_Boss::Show_Health_Bar(bool is_Show)
 void Base_Boss::On_Disable()
 {
     Stop_Attacking_Room();
+    Leave_Line_Up();
     Cancel_Invoke();
     m_Tween_Lock_Anim_Attack.Kill();
+    m_Tween_Start_Move_To_Door.Kill();
 }
 
-void Base_Boss::On_Destroy() { Update_Report(); }
+void Base_Boss::On_Destroy()
+{
+    Update_Report();
+    if (m_Live_Data_Loop_Time) m_Live_Data_Loop_Time->OnValueChanged.Remove_Listeners(*this);
+}
 
 void Base_Boss::Update_Report() const
 {
@@ -167,35 +200,164 @@ void Base_Boss::Update_Report() const
 
 // ---- Choosing and approaching a room ----
 
-// The room choice with its rules joins with the monster brain's decision cycle; until then the
-// monster takes the occupied rooms in turn.
+void Base_Boss::Cancel_Start_Move_To_Door()
+{
+    Cancel_Invoke(k_Call_Start_Move_To_Door);
+    m_Tween_Start_Move_To_Door.Kill();
+}
+
+void Base_Boss::Leave_Damaged_Room()
+{
+    const Game_Controller* controller = Game_Controller::Instance();
+    if (!m_Moving_From_Health_Point && controller && controller->Get_Sum_Player_In_Map() >= 2 && m_Is_Take_Damaged_To_Room) {
+        Check_Stun_By_Trap();
+    } else {
+        m_Moving_From_Health_Point = false;
+    }
+}
+
+void Base_Boss::Leave_Line_Up()
+{
+    if (Room_Controller* room = m_Room_Line_Up.Get()) room->Remove_Boss_Line_Up(*this);
+    m_Room_Line_Up.Reset();
+    m_Is_In_Pos_Line_Up = false;
+}
+
 void Base_Boss::Start_Move_To_Door()
 {
-    if (Game_Controller::Get_Is_End_Level()) {
-        Cancel_Invoke(k_Call_Start_Move_To_Door);
-        return;
-    }
-    if (!m_Is_Live) return;
+    m_Tmp_Moving_From_Health_Point = m_Moving_From_Health_Point;
+    m_Is_In_Pos_Line_Up = false;
+    // Whatever asked, an older pending choice must not fire on top of this one.
+    Cancel_Start_Move_To_Door();
+    if (Game_Controller::Get_Is_End_Level() || !m_Is_Live) return;
     if (Boss_Animation* animation = m_Boss_Animation.Get()) animation->Set_Active_Anim_Door_Attack(false);
     Set_Active_Collider_Detect_Target(false);
+    Leave_Damaged_Room();
     Stop_Attacking_Room();
-    Level_Controller* registry = Level_Controller::Instance();
-    const int count = registry ? registry->Get_Count_All_Room_Has_Player() : 0;
-    Room_Controller* room = count > 0 ? registry->Get_Room_Has_Player_By_Index(m_Id_Turn_Room++ % count) : nullptr;
+    // A monster that chooses again leaves the line it stood in: left listed, that room would later
+    // call it back from wherever it had gone.
+    Leave_Line_Up();
+    m_Is_Founded_Room = false;
+    Schedule_Call(k_Call_Recheck_Finded_Room, k_Time_Recheck_Finded_Room, [this] { Recheck_Finded_Room(); });
+    // The choice reads the room chosen last before it is replaced.
+    Room_Controller* room = Get_Random_Room_Has_Player();
     m_Room_Attacking = room;
     m_Is_Take_Damaged_To_Room = false;
+    m_Is_Founded_Room = true;
+    Cancel_Invoke(k_Call_Recheck_Finded_Room);
     Cancel_Invoke(k_Call_Start_Attack);
+    Show_Health_Bar(true);
     Update_Report();
-    if (!room) {
-        Play_Animation(Type_Animation::Idle);
-        Schedule_Call(k_Call_Start_Move_To_Door, k_Time_Retry_Choice, [this] { Start_Move_To_Door(); });
+    if (room) {
+        m_Count_Check_Null_Room = 0;
+        if (!room->Get_Door_Of_Room()) {
+            Start_Move_Attack_Player();
+        } else if (RootManager::Check_AB_Boss_Line_Up() && room->Get_Count_Boss_Attacking() > 1) {
+            Move_To_Line_Up();
+        } else {
+            Move_And_Attack_Door();
+        }
         return;
     }
-    if (!room->Get_Door_Of_Room()) {
-        Start_Move_Attack_Player();
+    ++m_Count_Check_Null_Room;
+    // It stays where it is: the walk of its last choice would end at a door it no longer targets.
+    if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Drop_Move();
+    Level_Controller* registry = Level_Controller::Instance();
+    // Stranded: with nothing occupied, or after the fifth empty choice in a row, it stands where it is.
+    if (!registry || registry->Get_Count_All_Room_Has_Player() == 0 || m_Count_Check_Null_Room > k_Max_Count_Check_Null_Room)
         return;
+    Play_Animation(Type_Animation::Idle);
+    registry->Recheck_Room_Has_Player();
+    m_List_Room_Will_Attacking.clear();
+    m_Tween_Start_Move_To_Door =
+        engine::Engine::Get().Get_Tweens().Delayed_Call(*this, k_Time_Retry_Choice, [this] { Start_Move_To_Door(); });
+}
+
+// Armed while a choice runs; a choice always completes at once, so this only guards a choice that
+// could not finish.
+void Base_Boss::Recheck_Finded_Room()
+{
+    if (m_Is_Founded_Room) return;
+    ++m_Count_Check_Null_Room;
+    const Level_Controller* registry = Level_Controller::Instance();
+    if (!registry || registry->Get_Count_All_Room_Has_Player() == 0 || m_Count_Check_Null_Room > k_Max_Count_Check_Null_Room)
+        return;
+    Start_Move_To_Door();
+}
+
+Room_Controller* Base_Boss::Get_Random_Room_Has_Player()
+{
+    Level_Controller* registry = Level_Controller::Instance();
+    if (!registry) return nullptr;
+    if (m_Is_Force_Attack_Player && !Is_Boss_Mode()) {
+        m_Is_Force_Attack_Player = false;
+        return registry->Get_Room_Curr_Player();
     }
-    Move_And_Attack_Door();
+    // Never forced in monster play: the human has no room.
+    m_Is_Force_Attack_Player = false;
+    if (RootManager::Check_AB_Boss_Line_Up()) return registry->Find_Room_V2(m_Room_Attacking.Get(), *this);
+    return Find_Room_V1();
+}
+
+Room_Controller* Base_Boss::Find_Room_V1()
+{
+    Level_Controller* registry = Level_Controller::Instance();
+    if (!registry) return nullptr;
+    const bool is_Boss_Mode = Is_Boss_Mode();
+    if (m_Is_Force_Attack_Player && !is_Boss_Mode) {
+        m_Is_Force_Attack_Player = false;
+        m_Tmp_Moving_From_Health_Point = false;
+        return registry->Get_Room_Curr_Player();
+    }
+    m_Has_Bed_Not_Kill = false;
+    m_List_Room_Temp = registry->Get_All_Room_Has_Player();
+    for (const auto& handle : m_List_Room_Temp)
+        if (Room_Controller* room = handle.Get(); room && room->Check_Bed_Not_Kill()) {
+            m_Has_Bed_Not_Kill = true;
+            return room;
+        }
+    const int count = registry->Get_Count_All_Room_Has_Player();
+    if (count == 2) {
+        ++m_Count_Room_Has_Player;
+        return registry->Get_Room_Has_Player_By_Index(m_Count_Room_Has_Player % 2);
+    }
+    if (count == 1) return registry->Get_Room_Has_Player_By_Index(0);
+
+    Check_Data_Room_Will_Attacking();
+    if (Get_Count_List_Room_Will_Attacking() == 0) {
+        Add_Data_List_Room_Will_Attacking(registry->Get_All_Room_Has_Player());
+        m_Turn_Force_Has_Player = std::min(m_Turn_Force_Has_Player, Get_Count_List_Room_Will_Attacking());
+    }
+    if (Get_Count_List_Room_Will_Attacking() == 0) return nullptr;
+
+    // The human walking inside a queued room draws the choices 1, 2, 4, 6 ... and none in between.
+    if (Room_Controller* inside = Get_Room_Has_Player_In_List_Room_Will_Attacking()) {
+        const int c = m_Count_Room_Has_Player++;
+        return c == 0 || c % 2 == 1 ? inside : nullptr;
+    }
+
+    Room_Controller* candidate = Get_Room_In_List_Room_Will_Attacking(0);
+    // Monster play: the first queued room, which stays queued.
+    if (count <= 1 || is_Boss_Mode) return candidate;
+    Room_Controller* human = registry->Get_Room_Curr_Player();
+    const auto force_Human = [&] {
+        m_Count_Room_Has_Player = 0;
+        m_Turn_Force_Has_Player = Draw_Turn_Force_Has_Player();
+        return human;
+    };
+    if (RootManager::Get_Type_AI_Boss() == Type_AI_Boss::AI_ATK && human && human->Check_Player_Is_Full_Health()) {
+        const Room_Controller* previous = m_Room_Attacking.Get();
+        if (m_Tmp_Moving_From_Health_Point && previous && previous != human) return force_Human();
+        if (!m_Tmp_Moving_From_Health_Point) return force_Human();
+    }
+    if (candidate && candidate == human) {
+        Remove_Room_In_List_Room_Will_Attacking(0);
+        candidate = Get_Room_In_List_Room_Will_Attacking(0);
+    }
+    ++m_Count_Room_Has_Player;
+    if (m_Count_Room_Has_Player >= m_Turn_Force_Has_Player) return force_Human();
+    Remove_Room_In_List_Room_Will_Attacking(0);
+    return candidate;
 }
 
 void Base_Boss::Move_And_Attack_Door()
@@ -209,6 +371,9 @@ void Base_Boss::Move_And_Attack_Door()
     // Cancelled before it is re-armed, so that only one wait runs.
     Cancel_Invoke(k_Call_Loop_Check_Can_Attack_Door);
     if (door && !door->Get_Is_Door_Closed()) {
+        // Waits in place: a walk left going from an earlier choice would end at another door and
+        // strike this one from there.
+        if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Drop_Move();
         Schedule_Call(k_Call_Loop_Check_Can_Attack_Door, k_Time_Check_Can_Attack_Door, [this] { Move_And_Attack_Door(); });
         return;
     }
@@ -250,15 +415,24 @@ void Base_Boss::Start_Move_And_Attack_Door()
 void Base_Boss::On_Ready_Attack_Door()
 {
     Room_Controller* room = m_Room_Attacking.Get();
-    if (!room || !m_Is_Live) return;
+    if (!room || !m_Is_Live || Game_Controller::Get_Is_End_Level()) return;
+    // The door broke while the monster walked to it: on to the sleeper.
+    if (!room->Get_Door_Of_Room()) {
+        Start_Move_Attack_Player();
+        return;
+    }
     if (Boss_Animation* animation = m_Boss_Animation.Get()) animation->Set_Active_Anim_Door_Attack(true);
     is_Attacking_Player = true;
     if (!m_Is_Spam_Attack) {
         m_Is_Spam_Attack = true;
         room->Set_Status_Attacking(*this);
+        // A crowded room may have sent the monster on to another one while registering it.
+        if (m_Room_Attacking.Get() != room) return;
         Start_Attack();
         Schedule_Call(k_Call_Reset_Spam_Attack, k_Time_Reset_Spam_Attack, [this] { m_Is_Spam_Attack = false; });
     }
+    // Story levels: a door that holds for 20 s of blows is given up for a new choice (perhaps the same).
+    if (Is_Story()) Schedule_Call(k_Call_Start_Move_To_Door, m_Time_Attack_Door, [this] { Start_Move_To_Door(); });
 }
 
 void Base_Boss::Start_Attack()
@@ -278,7 +452,14 @@ void Base_Boss::Start_Attack()
         Start_Move_Attack_Player();
         return;
     }
-    // The skills tried before each strike come with the skills' work.
+    // The tutorial's door sends its monster on at each of its health thresholds.
+    if (m_Is_Tutorials && door->Check_Tut_Move_Other_Door()) {
+        Cancel_Start_Move_To_Door();
+        Cancel_Invoke(k_Call_Start_Attack);
+        Start_Move_To_Door();
+        return;
+    }
+    // The skills tried before each strike, and the interval they change, come with the skills' work.
     curr_attack_Speed = attack_Speed;
     const engine::Vec3 at = door->Get_Object().Get_Position();
     if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Update_Look_At(at.x);
@@ -287,6 +468,8 @@ void Base_Boss::Start_Attack()
     SoundController::Play_Sounds(Type_Sound::Boss_Attack);
     Play_Animation(Type_Animation::Attack, curr_attack_Speed);
     Schedule_Call(k_Call_Start_Attack, curr_attack_Speed, [this] { Start_Attack(); });
+    // Experience per strike comes with the growth work.
+    if (!Is_Story()) Show_Health_Bar(m_Is_Take_Damaging);
 }
 
 // The blow lands on the door the monster targets now; a monster that died or was stunned since the
@@ -313,7 +496,7 @@ void Base_Boss::Start_Move_Attack_Player()
     if (Game_Controller::Get_Is_End_Level() || !m_Is_Live) return;
     Show_Health_Bar(true);
     m_Is_Attacking_Player = true;
-    Cancel_Invoke(k_Call_Start_Move_To_Door);
+    Cancel_Start_Move_To_Door();
     if (Boss_Animation* animation = m_Boss_Animation.Get()) animation->Set_Active_Anim_Door_Attack(false);
     Set_Active_Collider_Detect_Target(true);
     Room_Controller* room = m_Room_Attacking.Get();
@@ -358,7 +541,7 @@ void Base_Boss::On_Ready_Kill_Player_Done()
     if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Reset_Force_Look_At();
     m_Is_Attacking_Player = false;
     Cancel_Invoke(k_Call_Kill_Player_Done);
-    Cancel_Invoke(k_Call_Start_Move_To_Door);
+    Cancel_Start_Move_To_Door();
     m_Room_Attacking.Reset();
     // Off before the next choice, which may send the monster straight at another exposed sleeper.
     Set_Active_Collider_Detect_Target(false);
@@ -380,9 +563,13 @@ void Base_Boss::Kill_Bed(Bed_Controller& bed)
         report->m_Kills.push_back({occupant, clock_Second, std::move(room_Name)});
 }
 
+// The door reports to the last monster that struck it; one that has since gone for another room whose
+// door stands must not walk into that room through its shut door.
 void Base_Boss::Destroy_Door_Complete()
 {
-    Cancel_Invoke(k_Call_Start_Move_To_Door);
+    const Room_Controller* room = m_Room_Attacking.Get();
+    if (room && room->Get_Door_Of_Room()) return;
+    Cancel_Start_Move_To_Door();
     Start_Move_Attack_Player();
 }
 
@@ -391,28 +578,69 @@ void Base_Boss::Destroy_Door_Complete()
 void Base_Boss::Force_Attack_PLayer()
 {
     m_Is_Force_Attack_Player = true;
-    Cancel_Invoke(k_Call_Start_Move_To_Door);
+    Cancel_Start_Move_To_Door();
     Start_Move_To_Door();
 }
 
 void Base_Boss::Force_Move_And_Attack_Door(Room_Controller& room)
 {
+    if (!m_Is_Live || Game_Controller::Get_Is_End_Level()) return;
+    // Sent from one room to another: the first one no longer counts it, nor keeps it in its line.
+    if (m_Room_Attacking.Get() != &room) Stop_Attacking_Room();
+    if (m_Room_Line_Up.Get() != &room) Leave_Line_Up();
     m_Is_Spam_Attack = false;
     Set_Room_Attacking(&room);
+    Cancel_Invoke(k_Call_Start_Attack);
+    if (RootManager::Check_AB_Boss_Line_Up() && room.Get_Count_Boss_Attacking() > 1) {
+        Move_To_Line_Up();
+        return;
+    }
     room.Add_Boss_Attacking(*this, false);
-    Move_And_Attack_Door();
+    // Adding may have sent it straight on to a less crowded room.
+    if (m_Room_Attacking.Get() == &room) Move_And_Attack_Door();
+}
+
+void Base_Boss::Move_To_Line_Up()
+{
+    Cancel_Start_Move_To_Door();
+    m_Is_In_Pos_Line_Up = false;
+    Room_Controller* room = m_Room_Attacking.Get();
+    Boss_Movement* movement = m_Boss_Movement.Get();
+    if (!room || !movement) return;
+    room->Add_Boss_Line_Up(*this);
+    m_Room_Line_Up = room;
+    m_Pos_Line_Up = room->Get_Position_Line_Up();
+    const auto on_Slot = [this] {
+        m_Is_In_Pos_Line_Up = true;
+        Play_Animation(Type_Animation::Idle);
+        Room_Controller* line = m_Room_Line_Up.Get();
+        Boss_Movement* body = m_Boss_Movement.Get();
+        if (line && body) body->Update_Look_At(line->Get_Pos_Look_At(*this));
+    };
+    if (engine::Distance_Squared(Get_Object().Get_Position_2D(), m_Pos_Line_Up.XY()) < k_Distance_Shortcut_Squared) {
+        movement->Drop_Move();
+        on_Slot();
+        return;
+    }
+    Play_Animation(Type_Animation::Run);
+    movement->Set_Start_Move_To_Point(m_Pos_Line_Up.XY(), on_Slot);
 }
 
 void Base_Boss::Moving_To_Line_Up(engine::Vec3 position, engine::Vec3 look_At)
 {
+    if (!m_Is_Live || Game_Controller::Get_Is_End_Level()) return;
     Cancel_Invoke(k_Call_Start_Attack);
     Play_Animation(Type_Animation::Run);
+    m_Pos_Line_Up = position;
+    m_Is_In_Pos_Line_Up = false;
     if (Boss_Movement* movement = m_Boss_Movement.Get())
         movement->Set_Start_Move_To_Point(position.XY(), look_At.XY(), [this] {
-            Cancel_Invoke(k_Call_Start_Move_To_Door);
+            Cancel_Start_Move_To_Door();
             Cancel_Invoke(k_Call_Start_Attack);
+            m_Is_In_Pos_Line_Up = true;
             Play_Animation(Type_Animation::Idle);
         });
+    Leave_Damaged_Room();
 }
 
 void Base_Boss::Force_Stop_Move()
@@ -460,12 +688,32 @@ void Base_Boss::Set_Target_Character(Character_Controller* character)
     // A monster that leaves a door to chase stops striking it: its blows would otherwise go on landing
     // on that door from the corridor.
     Cancel_Invoke(k_Call_Start_Attack);
-    Cancel_Invoke(k_Call_Start_Move_To_Door);
+    Cancel_Start_Move_To_Door();
     Cancel_Invoke(k_Call_Loop_Check_Can_Attack_Door);
     Stop_Attacking_Room();
     if (Boss_Animation* animation = m_Boss_Animation.Get()) animation->Set_Active_Anim_Door_Attack(false);
     Play_Animation(Type_Animation::Run);
     if (movement) movement->Move_To_Character();
+}
+
+engine::Scene_Object* Base_Boss::Get_Target_Character() const
+{
+    Character_Controller* character = m_Target_Character.Get();
+    return character ? &character->Get_Object() : nullptr;
+}
+
+void Base_Boss::Loop_Time()
+{
+    if (Game_Controller::Get_Is_End_Level() || !m_Is_Live) return;
+    // Skill J and the burns come with the skills' and the health work.
+    Room_Controller* room = m_Room_Attacking.Get();
+    if (!room || room->Get_Bed_Controller()) return;
+    // The room hears that the monster left before the monster forgets it.
+    Stop_Attacking_Room();
+    Leave_Line_Up();
+    m_Room_Attacking.Reset();
+    Cancel_Start_Move_To_Door();
+    Start_Move_To_Door();
 }
 
 void Base_Boss::Reset_Detect_Character()
@@ -482,9 +730,10 @@ void Base_Boss::Resume_After_Chase()
         movement->Continue_Move();
         return;
     }
+    // Back to its own work: it no longer goes for the occupant it chased.
+    m_Is_Attacking_Player = false;
     Room_Controller* room = m_Room_Attacking.Get();
     if (room && room->Get_Door_Of_Room()) {
-        m_Is_Attacking_Player = false;
         Move_And_Attack_Door();
         return;
     }
@@ -562,8 +811,9 @@ void Base_Boss::Boss_Died(bool m_Need_Spawn_Boss)
     // A kill's reward, counting and the next release come with the health work.
     (void)m_Need_Spawn_Boss;
     Stop_Attacking_Room();
+    Leave_Line_Up();
     Cancel_Invoke(k_Call_Start_Attack);
-    Cancel_Invoke(k_Call_Start_Move_To_Door);
+    Cancel_Start_Move_To_Door();
     Cancel_Invoke(k_Call_Kill_Player_Done);
     Cancel_Invoke(k_Call_Increase_Level_Auto);
     Set_Active_Collider_Detect_Target(false);

@@ -8,13 +8,16 @@
 #include "engine/Tween.h"
 #include "match/Match_Boss.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Shape_Renderer;
 class Sprite_Renderer;
 class World_Text;
 }
+class Bool_Global_Variable;
 class Boss_Animation;
 class Boss_Movement;
 class Character_Controller;
@@ -27,6 +30,14 @@ class Data_Boss;
 // senses to its detectors (the items it smashes on its way to a sleeper, the occupants it notices in
 // the corridors). It initialises itself at its first frame, after the roster has set its kind's level
 // class and its target level.
+//
+// The cycle: choose an occupied room (the human's when forced; the registry's line-up search under the
+// Line_Up policy; otherwise its own shuffled passes, in which every 2nd or 3rd choice is the human's
+// room and an exposed sleeper comes first), wait while the owner has not closed the door, walk to the
+// door, strike it every strike interval (in story levels giving the door up after 20 s), and when it
+// breaks walk to the bed, smashing what it bumps into, and kill the sleeper a second after arriving.
+// Then choose again. A choice that finds nothing is retried a second later, five times at most; with
+// no occupied room at all the monster stands until something sends it on.
 //
 // Health, stun causes, burns and death with its reward, and the skills with their growth, are further
 // parts of this same class that come with their own work; the seams they fill are marked below.
@@ -68,8 +79,28 @@ public:
     // Levels up every 0.2 s until the target level is reached, announces it, then starts hunting.
     void Increase_Level_Auto();
 
+    static constexpr float k_Time_Attack_Door = 20.0f;
+    static constexpr int k_Max_Count_Check_Null_Room = 4;
+
     // ---- Hunting ----
+    // Choose a room and go for it.
     void Start_Move_To_Door();
+    // The choice itself: none when nothing can be chosen now.
+    virtual Room_Controller* Get_Random_Room_Has_Player();
+    // The monster's own choice (the ordinary policies).
+    Room_Controller* Find_Room_V1();
+    // The counter and the turn of the human's room, as at creation: every 2nd choice with at most two
+    // occupied rooms, every 3rd with more.
+    void Reset_Room_Choice();
+    int Get_Turn_Force_Has_Player() const { return m_Turn_Force_Has_Player; }
+    int Get_Count_Check_Null_Room() const { return m_Count_Check_Null_Room; }
+    bool Get_Is_Retrying_Choice() const { return m_Tween_Start_Move_To_Door.Is_Active(); }
+    // Joins the targeted room's waiting line and walks to its slot (the Line_Up policy).
+    void Move_To_Line_Up();
+    bool Get_Is_Ready_In_Pos_Line_Up() const { return m_Is_In_Pos_Line_Up; }
+    engine::Vec3 Get_Pos_Line_Up() const { return m_Pos_Line_Up; }
+    // Once per clock second: a room whose bed has gone is given up for another.
+    void Loop_Time();
     // Walks to the targeted room's door and strikes it, waiting while its owner has not closed it.
     void Move_And_Attack_Door();
     // The same walk for a chase that turned back to a door: no wait and no shortcut.
@@ -90,6 +121,7 @@ public:
     void Set_Target_Character(Character_Controller* character);
     void Reset_Detect_Character();
     Character_Controller* Get_Target_Character_Controller() const { return m_Target_Character.Get(); }
+    engine::Scene_Object* Get_Target_Character() const;
     // A chase ended without a hand-over to a room (the occupant was caught, lost, or the monster was
     // stunned): the interrupted walk goes on, or the monster chooses again.
     void Resume_After_Chase();
@@ -156,6 +188,15 @@ protected:
     void Show_Health_Bar(bool is_Show);
     void Stop_Attacking_Room();
     void On_Ready_Kill_Player_Done();
+    void Recheck_Finded_Room();
+    // The pending choice of every kind (the named call and the one-second retry).
+    void Cancel_Start_Move_To_Door();
+    // Leaving a room whose door it struck: the room's trap may stun it on the way out.
+    void Leave_Damaged_Room();
+    // The trap's stun comes with the health work.
+    void Check_Stun_By_Trap() {}
+    void Leave_Line_Up();
+    int Draw_Turn_Force_Has_Player() const;
 
     bool m_Is_Live = false;
     bool m_Is_Tutorials = false;
@@ -181,5 +222,20 @@ protected:
     engine::Handle<Character_Controller> m_Target_Character;
     engine::Tween m_Tween_Lock_Anim_Attack;
     engine::Tween m_Tween_Boss_Died;
-    int m_Id_Turn_Room = 0;
+    // ---- The room choice ----
+    float m_Time_Attack_Door = k_Time_Attack_Door;
+    bool m_Is_Founded_Room = false;
+    int m_Count_Check_Null_Room = 0;
+    int m_Turn_Force_Has_Player = 3;
+    bool m_Has_Bed_Not_Kill = false;
+    bool m_Moving_From_Health_Point = false;
+    bool m_Tmp_Moving_From_Health_Point = false;
+    std::vector<engine::Handle<Room_Controller>> m_List_Room_Temp;
+    engine::Vec3 m_Pos_Line_Up;
+    bool m_Is_In_Pos_Line_Up = false;
+    // The room whose waiting line holds the monster, if any.
+    engine::Handle<Room_Controller> m_Room_Line_Up;
+    engine::Tween m_Tween_Start_Move_To_Door;
+    std::shared_ptr<Bool_Global_Variable> m_Live_Data_Loop_Time;
+    std::shared_ptr<Bool_Global_Variable> m_Live_Data_Boss_Die;
 };
