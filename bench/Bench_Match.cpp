@@ -28,6 +28,19 @@ Data_Info_Level Full_Size_Level(const Game_Content& content)
     return level;
 }
 
+// The full-size level with one monster of each kind arriving with the clock.
+Data_Info_Level Full_Size_Level_With_Monsters(const Game_Content& content)
+{
+    Data_Info_Level level = Full_Size_Level(content);
+    level.m_All_Boss.clear();
+    level.m_Time_Spawner_Boss.clear();
+    for (int kind = static_cast<int>(Type_Player::Boss_Dracula); kind <= static_cast<int>(Type_Player::Boss_Medusa); ++kind) {
+        level.m_All_Boss.push_back(Model_Info_Level_Boss{static_cast<Type_Player>(kind), 1});
+        level.m_Time_Spawner_Boss.push_back(Model_Time{});
+    }
+    return level;
+}
+
 } // namespace
 
 App_Runtime& Runtime()
@@ -41,15 +54,16 @@ App_Runtime& Runtime()
     return runtime;
 }
 
-void Start_Full_Size_Match(engine::Engine& engine, App_Runtime& runtime)
+void Start_Full_Size_Match(engine::Engine& engine, App_Runtime& runtime, bool is_All_Monsters)
 {
     Prepare_Fresh_Match_Save(0, false);
     engine.Add_System(std::make_unique<engine::Input_System>());
     runtime.Add_Game_Systems(engine, false);
     runtime.Register_Scenes(engine.Get_Scenes());
     runtime.Build_App_Wide_Objects(engine.Get_Scenes().Get_Persistent_Scene());
-    Match_Setup::Build(Full_Size_Level(runtime.Get_Content()), runtime.Get_Content(), engine.Get_Random(),
-                       *runtime.Get_Setup_Record());
+    const Game_Content& content = runtime.Get_Content();
+    Match_Setup::Build(is_All_Monsters ? Full_Size_Level_With_Monsters(content) : Full_Size_Level(content), content,
+                       engine.Get_Random(), *runtime.Get_Setup_Record());
     engine.Get_Scenes().Load_Scene(In_Game_Scene::k_Scene_Name);
 }
 

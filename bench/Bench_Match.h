@@ -12,7 +12,8 @@ namespace bench {
 App_Runtime& Runtime();
 
 // Builds the match scene of the first story level, moved onto the map with the most rooms and filled with
-// eight occupants, in `engine` on a fresh save; the scene loads at the next frame.
-void Start_Full_Size_Match(engine::Engine& engine, App_Runtime& runtime);
+// eight occupants, in `engine` on a fresh save; the scene loads at the next frame. With
+// `is_All_Monsters` the level's monsters are replaced by one of each kind arriving with the clock.
+void Start_Full_Size_Match(engine::Engine& engine, App_Runtime& runtime, bool is_All_Monsters = false);
 
 } // namespace bench

@@ -1,4 +1,4 @@
-// Whole headless matches on the biggest story map with eight occupants, and the frame update alone.
+// Whole headless matches on the biggest story map with eight occupants (one with a monster of each kind), and the frame update alone.
 #include <benchmark/benchmark.h>
 
 #include "app/App_Runtime.h"
@@ -11,6 +11,7 @@ namespace {
 using bench::Runtime;
 using bench::Start_Full_Size_Match;
 
+// range(0): 1 for a monster of each kind, 0 for the level's own monsters.
 void BM_Whole_Match_Eight_Occupants(benchmark::State& state)
 {
     App_Runtime& runtime = Runtime();
@@ -18,7 +19,7 @@ void BM_Whole_Match_Eight_Occupants(benchmark::State& state)
     std::uint64_t seed = 1;
     for (auto _ : state) {
         engine::Engine engine(engine::Engine_Config{seed++, true});
-        Start_Full_Size_Match(engine, runtime);
+        Start_Full_Size_Match(engine, runtime, state.range(0) != 0);
         int after = 0;
         for (int frame = 0; frame < 200000; ++frame) {
             engine.Step_Frame();
@@ -31,7 +32,7 @@ void BM_Whole_Match_Eight_Occupants(benchmark::State& state)
     state.counters["simulated_s_per_match"] =
         benchmark::Counter(simulated / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_Whole_Match_Eight_Occupants)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Whole_Match_Eight_Occupants)->Arg(0)->Arg(1)->ArgName("all_monster_kinds")->Unit(benchmark::kMillisecond);
 
 void BM_Frame_Update_Mid_Match(benchmark::State& state)
 {
@@ -40,9 +41,15 @@ void BM_Frame_Update_Mid_Match(benchmark::State& state)
     Start_Full_Size_Match(engine, runtime);
     // Two minutes in: every occupant sleeps and builds; the clock runs.
     engine.Run_Frames(120 * 50);
+    if (Game_Controller* controller = Game_Controller::Instance(); !controller || controller->Get_Is_End_Level()) {
+        state.SkipWithError("the match was over before the measured frames");
+        return;
+    }
     for (auto _ : state) engine.Step_Frame();
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Frame_Update_Mid_Match)->Unit(benchmark::kMicrosecond);
+// A fixed count of frames: left to itself the library would run on past the end of the match, where a
+// frozen frame costs next to nothing. 5000 frames are the 100 s from 2 minutes in.
+BENCHMARK(BM_Frame_Update_Mid_Match)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -46,19 +46,11 @@ constexpr float k_Radius_Bed_Sensor = 0.2f;
 constexpr float k_Radius_Door_Sensor = 0.5f - Collider_Lock_Player_Move::k_Radius;
 constexpr float k_Radius_Inside_Probe = 0.1f;
 
-// The surface bodies walk on: the registry bakes the map's grid, and the agents walk it through a
-// surface on the map's object, so the surface goes with the map.
+// The surface bodies walk on is the registry's; without a registry, whatever surface the scene has.
 engine::Nav_Surface* Walk_Surface()
 {
     Level_Controller* registry = Level_Controller::Instance();
-    if (!registry) return engine::Nav_Surface::Find_Default();
-    engine::Scene_Object& map = registry->Get_Object();
-    engine::Nav_Surface* surface = map.Get_Component<engine::Nav_Surface>();
-    if (surface && surface->Is_Baked()) return surface;
-    if (!registry->Get_Nav_Mesh().Is_Baked()) return nullptr;
-    if (!surface) surface = &map.Add_Component<engine::Nav_Surface>();
-    surface->Get_Grid() = registry->Get_Nav_Mesh();
-    return surface;
+    return registry ? registry->Get_Walk_Surface() : engine::Nav_Surface::Find_Default();
 }
 
 // The main camera hangs under the human's body while it walks; it must not be destroyed with it.
@@ -95,7 +87,11 @@ bool Character_Controller::Is_Human() const
 
 // ---- Life ----
 
-void Character_Controller::Awake() { Make_Missing_Parts(); }
+void Character_Controller::Awake()
+{
+    Get_Object().Set_Layer(k_Layer_Body);
+    Make_Missing_Parts();
+}
 
 void Character_Controller::Make_Missing_Parts()
 {
@@ -527,9 +523,13 @@ bool Character_Controller::End_Move_To_Bed(Bed_Controller& bed)
         screens->Register_Postion_Player(slot, bed.Get_Pos_Character());
     }
     // The in-match gift timer starts here once the in-match gift exists.
-    // The chaser waits at the door; turning it to this bed is the monsters' movement's own order.
-    if (Match_Boss* chaser = m_Boss_Follow_Character.Get())
+    // The chaser is handed to the door (it turns to it), and one that followed into the room goes
+    // straight for this bed.
+    if (Match_Boss* chaser = m_Boss_Follow_Character.Get()) {
+        engine::Handle<Match_Boss> follower = chaser;
         if (Door_Controller* door = room->Get_Door_Of_Room()) door->Set_Boss_Follow(chaser);
+        if (Match_Boss* still = follower.Get()) still->Check_Target_Attack_Bed(bed);
+    }
     // Two picks with the second perk, whether or not the first is also unlocked: never three.
     const int picks = Utils::Is_Unlocked(Type_Skill_Tree::Skill_24_Get_2_Random_Turret)  ? 2
                       : Utils::Is_Unlocked(Type_Skill_Tree::Skill_9_Get_1_Random_Turret) ? 1

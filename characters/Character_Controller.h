@@ -33,6 +33,9 @@ class Room_Controller;
 // did not bring are made when the body wakes, so a bare body walks, senses and lies down too.
 class Character_Controller final : public engine::Component {
 public:
+    // The physics layer of the body itself (its sensors stay on the default layer): monsters' eyes
+    // look at this layer only, not at the hundreds of tiles around them.
+    static constexpr int k_Layer_Body = 1;
     static constexpr float k_Speed_Human = 3.0f;
     static constexpr float k_Speed_AI = 2.4f;
     static constexpr float k_Distance_Arrived = 0.1f;

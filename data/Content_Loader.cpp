@@ -369,6 +369,16 @@ Model_Stat_Boss Read_Stat(const Json_Reader& s)
     return stat;
 }
 
+// An offset [x, y] from a body's feet, within a few units of it.
+engine::Vec2 Read_Offset(const Json_Reader& node, std::string_view key, engine::Vec2 fallback)
+{
+    std::vector<Json_Reader> xy = node.Array(key, 2);
+    // A missing field or too few entries are reported by Array itself.
+    if (xy.size() > 2) node.Problem_At(std::string(key), "expected an offset [x, y]");
+    if (xy.size() != 2) return fallback;
+    return {xy[0].As_Float(-5.0f, 5.0f, fallback.x), xy[1].As_Float(-5.0f, 5.0f, fallback.y)};
+}
+
 void Load_Monsters(Load_Context& ctx, Game_Content& c)
 {
     Json_Reader file = ctx.Open("monsters.json");
@@ -408,6 +418,30 @@ void Load_Monsters(Load_Context& ctx, Game_Content& c)
                 s.max_Number_Upgrade = node.Int("max_Number_Upgrade", 0, 100);
                 s.ratio = node.Float("ratio", 0.0f, 100.0f);
                 return s;
+            });
+    }
+    Json_Reader bodies = ctx.Open("monster_bodies.json");
+    if (bodies.Is_Present()) {
+        c.m_All_Body_Boss = Read_By_Kind<Type_Player, Data_Body_Boss>(
+            bodies, 100, 105, [&ctx](const Json_Reader& node, Type_Player kind) {
+                Data_Body_Boss b;
+                b.type_Boss = kind;
+                if (!node.Expect_Object()) return b;
+                node.Expect_Only_Keys({"m_Speed", "m_Acceleration", "m_Stopping_Distance", "m_Clearance", "m_Radius_Body",
+                                       "m_Radius_Detect_Turret", "m_Radius_Detect_Character", "m_Pos_Health_Bar",
+                                       "m_Pos_Label_Level", "m_Anim_Attack"});
+                b.m_Speed = node.Float("m_Speed", 0.1f, 20.0f, b.m_Speed);
+                b.m_Acceleration = node.Float("m_Acceleration", 0.0f, 100.0f, b.m_Acceleration);
+                // A walk arrives within 0.1 of its goal; an agent that stops further off would never arrive.
+                b.m_Stopping_Distance = node.Float("m_Stopping_Distance", 0.0f, 0.09f, b.m_Stopping_Distance);
+                b.m_Clearance = node.Float("m_Clearance", 0.0f, 0.45f, b.m_Clearance);
+                b.m_Radius_Body = node.Float("m_Radius_Body", 0.05f, 2.0f, b.m_Radius_Body);
+                b.m_Radius_Detect_Turret = node.Float("m_Radius_Detect_Turret", 0.05f, 3.0f, b.m_Radius_Detect_Turret);
+                b.m_Radius_Detect_Character = node.Float("m_Radius_Detect_Character", 0.05f, 10.0f, b.m_Radius_Detect_Character);
+                b.m_Pos_Health_Bar = Read_Offset(node, "m_Pos_Health_Bar", b.m_Pos_Health_Bar);
+                b.m_Pos_Label_Level = Read_Offset(node, "m_Pos_Label_Level", b.m_Pos_Label_Level);
+                b.m_Anim_Attack = ctx.Anim_Of(node.Child("m_Anim_Attack"), "hit");
+                return b;
             });
     }
     Json_Reader home = ctx.Open("home_monsters.json");

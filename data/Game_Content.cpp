@@ -107,6 +107,14 @@ const Data_Info_Boss_Home& Game_Content::Get_Data_Info_Home_Boss(Type_Player typ
     return Entry(m_All_Data_Boss_Home, Index_Rules::Monster(static_cast<int>(type_Boss)));
 }
 
+const Data_Body_Boss* Game_Content::Get_Body_Boss(Type_Player type_Boss) const
+{
+    const int kind = static_cast<int>(type_Boss);
+    if (!Index_Rules::Is_Monster(kind)) return nullptr;
+    const std::size_t index = Index_Rules::Monster(kind);
+    return index < m_All_Body_Boss.size() ? &m_All_Body_Boss[index] : nullptr;
+}
+
 // ---- Characters and shop ----
 
 const Data_Info_Character& Game_Content::Get_Data_Info_Character(Type_Character type_Character) const

@@ -31,6 +31,7 @@ public:
     std::vector<Data_Info_Boss> m_All_Info_Boss;            // monster index
     std::vector<Data_Skill_Boss> m_All_Data_Skill_Boss;     // by Type_Skill_Boss
     std::vector<Data_Info_Boss_Home> m_All_Data_Boss_Home;  // monster index, no wrap
+    std::vector<Data_Body_Boss> m_All_Body_Boss;            // monster index, no wrap
 
     // None for a kind outside 100..105; the policy AI_ATK reads the very-hard stat list.
     std::optional<Model_Info_Boss> Get_Data_Info_Boss(Type_Player type_Boss, Type_Level type_Level,
@@ -38,6 +39,8 @@ public:
     static const Model_Stat_Boss& Get_Stat_Boss_By_Level(const Data_Info_Boss& table, int level, Type_AI_Boss policy);
     const Data_Skill_Boss& Get_Data_Skill_Boss(Type_Skill_Boss type_Skill) const;
     const Data_Info_Boss_Home& Get_Data_Info_Home_Boss(Type_Player type_Boss) const;
+    // Nothing for a kind outside 100..105 or a table without it.
+    const Data_Body_Boss* Get_Body_Boss(Type_Player type_Boss) const;
 
     // ---- Characters ----
     std::vector<Data_Info_Character> m_All_Data_Player;  // by Type_Character

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Enums_type.h"
+#include "engine/Math_Types.h"
 
 #include <array>
 #include <cstdint>
@@ -82,6 +83,24 @@ struct Model_Info_Boss {
     int XP = 20;
     std::vector<Type_Skill_Boss> m_Pool_Skill;
     Model_Stat_Boss stat_Boss;
+};
+
+// How one monster kind's body walks, senses and carries its bar and label (monster_bodies.json). The
+// walking values are the navigation agent's; points are offsets from the feet, in world units.
+struct Data_Body_Boss {
+    Type_Player type_Boss = Type_Player::None;
+    float m_Speed = 2.2f;
+    float m_Acceleration = 8.0f;
+    // Kept below the 0.1 at which a walk arrives, so that every walk ends in an arrival.
+    float m_Stopping_Distance = 0.05f;
+    float m_Clearance = 0.3f;
+    float m_Radius_Body = 0.4f;
+    float m_Radius_Detect_Turret = 0.6f;
+    float m_Radius_Detect_Character = 2.0f;
+    engine::Vec2 m_Pos_Health_Bar{0.0f, 1.9f};
+    engine::Vec2 m_Pos_Label_Level{0.0f, 2.15f};
+    // The hit flash shown where a strike lands: an animation key whose asset has the clip "hit".
+    std::string m_Anim_Attack;
 };
 
 struct Data_Skill_Boss {

@@ -6,6 +6,7 @@
 #include "core/Tags.h"
 #include "data/Game_Content.h"
 #include "data/Map_Grid.h"
+#include "defence/Bed_Controller.h"
 #include "defence/Defence_Screens.h"
 #include "defence/Room_Controller.h"
 #include "defence/Utils.h"
@@ -126,7 +127,15 @@ engine::Vec3 Door_Controller::Get_Pos_Lock_Move() const
     return {m_Pos_Closed.x + shift, m_Pos_Closed.y, m_Pos_Closed.z};
 }
 
-void Door_Controller::Set_Boss_Follow(Match_Boss* boss) { m_Boss_Follow_Character = boss; }
+// The door's attack spot is known from the map, so the hand-over happens at once: the chaser turns to
+// this door (a chaser already inside the room is left to the door's closing).
+void Door_Controller::Set_Boss_Follow(Match_Boss* boss)
+{
+    m_Boss_Follow_Character = boss;
+    Room_Controller* room = m_Room_Controller.Get();
+    Bed_Controller* bed = room ? room->Get_Bed_Controller() : nullptr;
+    if (boss && bed) boss->Change_Target_Attack_Door(*bed);
+}
 
 Match_Boss* Door_Controller::Get_Boss_Follow() const { return m_Boss_Follow_Character.Get(); }
 
@@ -245,7 +254,9 @@ void Door_Controller::On_Door_Closed()
     if (room && room->Get_Has_Character_Inside_Room())
         if (Game_Controller* controller = Game_Controller::Instance())
             controller->Change_Tag_Character_Player(Tags::Untagged, room);
-    // A monster that followed the occupant here turns to the bed: joins with the monsters' movement.
+    // A monster that followed the occupant in before the door shut goes for the sleeper.
+    if (Match_Boss* chaser = m_Boss_Follow_Character.Get())
+        if (Bed_Controller* bed = room ? room->Get_Bed_Controller() : nullptr) chaser->Check_Target_Attack_Bed(*bed);
     // Mid-shake the model is off its rest, and taking that as the rest would offset it for good.
     if (!m_Tween_Shake.Is_Active())
         if (engine::Scene_Object* shake = m_Model_Shake.Get()) m_Default_Pos = shake->Get_Local_Position();

@@ -33,6 +33,10 @@ class Room_Controller final : public engine::Component {
 public:
     using Turret_List = std::vector<engine::Handle<Base_Turret>>;
 
+    // The physics layer of the "Collider_Line_Up" markers that keep waiting-line slots out of rooms and
+    // walls: they meet no other shape and are only ever queried.
+    static constexpr int k_Layer_Line_Up = 11;
+
     // ---- Authored with the room ----
     float m_CD_Skill_2_Witch = 15.0f;
 

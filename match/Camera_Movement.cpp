@@ -3,6 +3,7 @@
 
 #include "core/MyExtensions.h"
 #include "defence/Base_Turret.h"
+#include "defence/Bed_Controller.h"
 #include "defence/Room_Controller.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -80,14 +81,21 @@ engine::Vec3 Camera_Movement::Clamp_Camera(engine::Vec3 position)
 void Camera_Movement::On_Enable()
 {
     m_Is_Dragging = false;
+    Lock_On_Bed_Of_Human();
+}
+
+void Camera_Movement::Lock_On_Bed_Of_Human()
+{
     Game_Controller* controller = Game_Controller::Instance();
     if (!controller || controller->Get_Type_Mode_Play() != Type_Mode_Play::Player) return;
     Level_Controller* registry = Level_Controller::Instance();
     Room_Controller* room = registry ? registry->Get_Room_Curr_Player() : nullptr;
-    if (!room || !room->Get_Bed_Controller()) return;
-    const engine::Vec3 bed = room->Get_Position_Bed();
+    Bed_Controller* bed = room ? room->Get_Bed_Controller() : nullptr;
+    if (!bed || m_Bed_Locked.Get() == bed) return;
+    m_Bed_Locked = bed;
+    const engine::Vec3 at = room->Get_Position_Bed();
     is_First_Open_Camera = true;
-    m_Pos_Bed = {bed.x, bed.y, k_Depth_Camera};
+    m_Pos_Bed = {at.x, at.y, k_Depth_Camera};
 }
 
 // ---- Every frame ----

@@ -15,6 +15,7 @@ class Camera;
 class Sprite_Renderer;
 }
 class Base_Turret;
+class Bed_Controller;
 
 // Sits on the main camera of the match scene. A drag pans the view and never shows anything beyond
 // the map's ground; a press released within 0.125 s on one of the human's buildings clicks it (the tap
@@ -52,6 +53,10 @@ public:
     // ---- The start lock ----
     // While it is on, the view is held on the human's bed (as near as the ground allows).
     bool Get_Is_Lock_Move_Cam_Free() const { return is_First_Open_Camera; }
+    // Holds the view on the human's bed the first time the human is found lying in it (when the
+    // controller is switched on, and whenever the human lies down); the same bed again changes nothing,
+    // so a view the player has freed stays free.
+    void Lock_On_Bed_Of_Human();
     void On_Ready_Move_Cam_Free() { is_First_Open_Camera = false; }
     engine::Vec3 Get_Pos_Bed() const { return m_Pos_Bed; }
 
@@ -88,6 +93,7 @@ private:
     bool m_Has_Bounds = false;
     engine::Vec3 m_Pos_Bed;
     bool is_First_Open_Camera = false;
+    engine::Handle<Bed_Controller> m_Bed_Locked;
     engine::Vec3 drag_Origin;
     // Real time, so that a press held while the game is frozen is still measured.
     double m_Time_Press = 0.0;

@@ -308,7 +308,11 @@ void Game_Controller::Start_Spawn_Character()
 void Game_Controller::Set_Active_Joystick(bool is_Active)
 {
     MyExtensions::Set_Active(m_Obj_Joystick.Get(), is_Active);
-    if (Camera_Movement* camera = Camera_Movement::Instance()) camera->Set_Enabled(!is_Active);
+    Camera_Movement* camera = Camera_Movement::Instance();
+    if (!camera) return;
+    camera->Set_Enabled(!is_Active);
+    // Also when the controller was already on: the human lying down is what engages the lock.
+    if (!is_Active) camera->Lock_On_Bed_Of_Human();
 }
 
 void Game_Controller::Change_Tag_Character_Player(std::string_view new_Tag, Room_Controller* room_Controller)
@@ -426,7 +430,14 @@ void Game_Controller::Check_Auto_Sleep()
             is_Human_Sent = found;
         }
     }
-    Set_Active_Joystick(false);
+    // While auto-sleep walks the human, the camera hangs under the body and its controller stays off:
+    // switched on now, a drag would pull the view off the body, and the lock on the bed would have no
+    // room to find; lying down switches it on and locks it.
+    if (is_Human_Sent) {
+        MyExtensions::Set_Active(m_Obj_Joystick.Get(), false);
+    } else {
+        Set_Active_Joystick(false);
+    }
     // The prompt goes when the human lies down; a human sent nowhere would be left with it for good.
     if (is_Human_Sent)
         if (Character_Screens* screens = Character_Screens::Instance()) screens->Set_Active_Follow_Me(true);

@@ -46,6 +46,7 @@ void In_Game_Scene::Register_Templates(engine::Template_Registry& templates, con
     Defence_Templates::Register(templates, content);
     Map_Placer::Register_Tile_Templates(templates, content);
     Character_Templates::Register(templates, content);
+    Boss_Manager::Register_Templates(templates, content);
 }
 
 void In_Game_Scene::Build(engine::Scene& scene, const Game_Content& content,

@@ -8,6 +8,7 @@
 #include "defence/Room_Controller.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Nav_Surface.h"
 #include "match/Data_In_Game.h"
 #include "match/Game_Controller.h"
 #include "match/Match_Boss.h"
@@ -165,6 +166,17 @@ void Level_Controller::Start_Spawn_Character()
     if (!m_Nav_Mesh.Bake(m_Nav_Width, m_Nav_Height, m_Nav_Origin, m_Nav_Walkable))
         engine::Log::Warning("Level_Controller: the walkable cells of the map could not be baked (", m_Nav_Width, " x ",
                              m_Nav_Height, "); bodies walk in straight lines");
+}
+
+engine::Nav_Surface* Level_Controller::Get_Walk_Surface()
+{
+    engine::Scene_Object& map = Get_Object();
+    engine::Nav_Surface* surface = map.Get_Component<engine::Nav_Surface>();
+    if (surface && surface->Is_Baked()) return surface;
+    if (!m_Nav_Mesh.Is_Baked()) return nullptr;
+    if (!surface) surface = &map.Add_Component<engine::Nav_Surface>();
+    surface->Get_Grid() = m_Nav_Mesh;
+    return surface;
 }
 
 // ---- Start and restore points ----

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Nav_Surface;
+}
 class Bed_Controller;
 class Door_Controller;
 class Match_Boss;
@@ -50,6 +53,9 @@ public:
     // Bakes the navigation grid from the map's walkable cells.
     void Start_Spawn_Character();
     engine::Nav_Grid& Get_Nav_Mesh() { return m_Nav_Mesh; }
+    // The surface bodies and monsters walk on: the baked grid on a surface of the map's object, so that
+    // it goes with the map. None while the map has no baked grid.
+    engine::Nav_Surface* Get_Walk_Surface();
 
     // ---- Start and restore points ----
     // A fresh round of the eight points once all are used; the first point is kept for the tutorial.

@@ -10,6 +10,8 @@
 #include "defence/Room_Controller.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "engine/Trigger_Shape.h"
+#include "engine/Trigger_System.h"
 #include "match/Data_In_Game.h"
 #include "match/Game_Controller.h"
 #include "match/Level_Controller.h"
@@ -81,7 +83,6 @@ Level_Controller* Map_Placer::Place_Map(engine::Scene& scene, const Data_Map_Lay
         room.Set_Level_Controller(&registry);
         room.Set_Bounds(Plus(To_Vec2(room_Layout.m_Pos_Bound_Bottom_Left), origin),
                         Plus(To_Vec2(room_Layout.m_Pos_Bound_Top_Right), origin));
-        for (engine::Vec2 slot : room_Layout.m_Data_Pos_Line_Up) room.Add_Pos_Line_Up(engine::Vec3{Plus(slot, origin)});
         std::vector<engine::Vec3> turret_Cells;
         for (engine::Vec2_Int cell : room_Layout.m_All_Location_Of_Turret_AI)
             turret_Cells.emplace_back(Plus(To_Vec2(cell), origin));
@@ -99,6 +100,8 @@ Level_Controller* Map_Placer::Place_Map(engine::Scene& scene, const Data_Map_Lay
                 door->Set_Directions(Map_Grid::Get_Reflect_Direction(holder.type_Direction_Move_Door),
                                      door->Get_Type_Direction_Door());
     }
+
+    Place_Line_Up_Markers(scene, layout, map);
 
     std::vector<engine::Vec2> starts;
     for (engine::Vec2 point : layout.m_All_Pos_Player) starts.push_back(Plus(point, origin));
@@ -120,6 +123,55 @@ Level_Controller* Map_Placer::Place_Map(engine::Scene& scene, const Data_Map_Lay
         registry.Set_Tutorial(layout.m_Tutorial_Room, &marker);
     }
     return &registry;
+}
+
+// Waiting-line slots are computed from the first attacker outwards, one tile at a time, turning away
+// from whatever a "Collider_Line_Up" marker covers: every room (its walls and door included) and every
+// other wall, so a slot always lies on open floor outside the rooms. One box per room and one per run of
+// wall cells in a row keep the markers few.
+void Map_Placer::Place_Line_Up_Markers(engine::Scene& scene, const Data_Map_Layout& layout, engine::Scene_Object& map)
+{
+    if (auto* triggers = engine::Engine::Get().Get_System<engine::Trigger_System>())
+        for (int layer = 0; layer < engine::Trigger_System::k_Layer_Count; ++layer)
+            triggers->Set_Layers_Interact(Room_Controller::k_Layer_Line_Up, layer, false);
+    engine::Scene_Object& markers = scene.Create_Object("Line_Up_Markers", &map);
+    markers.Set_Local_Position(engine::Vec3{});
+    const auto add_Box = [&](engine::Vec2 bottom_Left, engine::Vec2 top_Right) {
+        engine::Scene_Object& marker = scene.Create_Object("Collider_Line_Up", &markers);
+        marker.Set_Tag(Tags::Collider_Line_Up);
+        marker.Set_Layer(Room_Controller::k_Layer_Line_Up);
+        marker.Set_Local_Position(engine::Vec3{(bottom_Left + top_Right) * 0.5f});
+        marker.Add_Component<engine::Trigger_Shape>().Set_Box(top_Right - bottom_Left + engine::Vec2{1.0f, 1.0f});
+    };
+    const auto in_Room = [&](int x, int y) {
+        for (const Data_Room_Layout& room : layout.m_All_Room)
+            if (x >= room.m_Pos_Bound_Bottom_Left.x && x <= room.m_Pos_Bound_Top_Right.x &&
+                y >= room.m_Pos_Bound_Bottom_Left.y && y <= room.m_Pos_Bound_Top_Right.y)
+                return true;
+        return false;
+    };
+    for (const Data_Room_Layout& room : layout.m_All_Room)
+        add_Box(To_Vec2(room.m_Pos_Bound_Bottom_Left), To_Vec2(room.m_Pos_Bound_Top_Right));
+    // A frame just outside the map: the cells beyond its edge are walls too.
+    const float right = static_cast<float>(layout.m_Width);
+    const float top = static_cast<float>(layout.m_Height);
+    add_Box({-1.0f, -1.0f}, {right, -1.0f});
+    add_Box({-1.0f, top}, {right, top});
+    add_Box({-1.0f, 0.0f}, {-1.0f, top - 1.0f});
+    add_Box({right, 0.0f}, {right, top - 1.0f});
+    for (int y = 0; y < layout.m_Height; ++y) {
+        int run_Start = -1;
+        for (int x = 0; x <= layout.m_Width; ++x) {
+            const bool is_Wall = x < layout.m_Width &&
+                                 !Map_Grid::Is_Walkable(layout.m_Cells[static_cast<std::size_t>(y * layout.m_Width + x)]) &&
+                                 !in_Room(x, y);
+            if (is_Wall && run_Start < 0) run_Start = x;
+            if (!is_Wall && run_Start >= 0) {
+                add_Box({static_cast<float>(run_Start), static_cast<float>(y)}, {static_cast<float>(x - 1), static_cast<float>(y)});
+                run_Start = -1;
+            }
+        }
+    }
 }
 
 void Map_Placer::Register_Tile_Templates(engine::Template_Registry& templates, const Game_Content& content)

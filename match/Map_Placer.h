@@ -31,6 +31,8 @@ public:
     static void Register_Tile_Templates(engine::Template_Registry& templates, const Game_Content& content);
 
 private:
+    // Markers are children of the map's object, placed by cell.
+    static void Place_Line_Up_Markers(engine::Scene& scene, const Data_Map_Layout& layout, engine::Scene_Object& map);
     static void Create_Data_Room(engine::Scene& scene, const Data_Room_Layout& room_Layout, Room_Controller& room);
     static engine::Scene_Object* Create_Tile(engine::Scene& scene, const Prefap_Holder& holder,
                                              engine::Scene_Object& parent);

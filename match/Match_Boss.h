@@ -6,9 +6,29 @@
 #include "engine/Handle.h"
 #include "engine/Math_Types.h"
 
+#include <string>
 #include <vector>
 
+class Bed_Controller;
 class Room_Controller;
+
+// What the headless report says of one monster of the match, dead or alive (the roster keeps one for
+// every monster it made).
+struct Boss_Report {
+    struct Kill {
+        Type_Player m_Occupant = Type_Player::None;
+        int m_Clock_Second = 0;
+        std::string m_Room;
+    };
+    Type_Player m_Kind = Type_Player::None;
+    Type_Level m_Difficulty = Type_Level::Easy;
+    int m_Level = 0;
+    float m_Health = 0.0f;
+    bool m_Is_Alive = false;
+    // The room it is going for (or went for last); empty while it has none.
+    std::string m_Room;
+    std::vector<Kill> m_Kills;
+};
 
 // The room registry, the rooms and the roster reach a monster only through this base, so they can be
 // built and tested before the monster brain exists. The brain (Base_Boss) derives from it and answers
@@ -48,6 +68,16 @@ public:
     // Die at once without reward.
     virtual void Force_Boss_Die() {}
     virtual Type_Direction Get_Curr_Direction() const { return Type_Direction::Right; }
+    // The occupant this monster chased reached the room of `bed`, whose door knows where to stand:
+    // the monster turns to that door (unless it already stands inside the room).
+    virtual void Change_Target_Attack_Door(Bed_Controller& bed) { (void)bed; }
+    // The door of `bed`'s room closed, or the chased occupant lay down: a monster already inside that
+    // room goes for the sleeper. Answers whether it did.
+    virtual bool Check_Target_Attack_Bed(Bed_Controller& bed)
+    {
+        (void)bed;
+        return false;
+    }
 
     // ---- What the defences do to it (its health and its next moves are the monster's own) ----
     // Loses this fraction of its maximum health: a door's garlic reflects part of each blow, the

@@ -10,7 +10,6 @@
 #include "match/Challenge_Waves.h"
 #include "match/Data_Player.h"
 #include "match/Game_Controller.h"
-#include "match/Match_Boss.h"
 #include "match/Player_Manager.h"
 #include "monsters/Boss_Manager.h"
 #include "ui/match/UI_Win_Lose.h"
@@ -107,14 +106,27 @@ Match_Report Match_Report::Collect()
                     const Bed_Controller* bed = room->Get_Bed_Controller();
                     occupant.m_Is_Dead = !bed;
                 }
+            if (const auto& die = player->Get_Live_Data_Die_Change(); die && die->Value()) occupant.m_Is_Dead = true;
             report.m_Occupants.push_back(occupant);
         }
     }
-    // A monster's level and fate join the report with the monsters' own classes.
-    if (Boss_Manager* roster = Boss_Manager::Instance())
-        for (const auto& handle : roster->Get_All_Boss())
-            if (const Match_Boss* boss = handle.Get())
-                report.m_Monsters.push_back({boss->m_Type_Boss, 0, true});
+    // Every monster of the match, in spawn order, the dead ones included; a sleeper's death also names
+    // the room it died in, which has no owner any more.
+    Boss_Manager* monster_Roster = Boss_Manager::Instance();
+    if (monster_Roster)
+        for (const Boss_Report& boss : monster_Roster->Get_Reports())
+            for (const Boss_Report::Kill& kill : boss.m_Kills)
+                for (Occupant& occupant : report.m_Occupants)
+                    if (occupant.m_Slot == kill.m_Occupant) {
+                        occupant.m_Is_Dead = true;
+                        occupant.m_Died_At = kill.m_Clock_Second;
+                        if (occupant.m_Room.empty()) occupant.m_Room = kill.m_Room;
+                    }
+    if (monster_Roster) report.m_Monsters = monster_Roster->Get_Reports();
+    for (Occupant& occupant : report.m_Occupants)
+        for (const Room_Controller* room : rooms)
+            if (!occupant.m_Room.empty() && room->Get_Object().Get_Name() == occupant.m_Room)
+                occupant.m_Is_Door_Broken = room->Get_Door_Of_Room() == nullptr;
 
     Hasher hasher;
     hasher.Add(report.To_Json().dump());
@@ -146,11 +158,23 @@ nlohmann::json Match_Report::To_Json() const
                              {"items_built", occupant.m_Items_Built},
                              {"energy_towers", occupant.m_Energy_Towers},
                              {"phase", occupant.m_Phase},
-                             {"dead", occupant.m_Is_Dead}});
+                             {"dead", occupant.m_Is_Dead},
+                             {"door_broken", occupant.m_Is_Door_Broken},
+                             {"died_at", occupant.m_Died_At < 0 ? nlohmann::json() : nlohmann::json(occupant.m_Died_At)}});
     json["occupants"] = occupants;
     nlohmann::json monsters = nlohmann::json::array();
-    for (const Monster& monster : m_Monsters)
-        monsters.push_back({{"kind", Enum_Name(monster.m_Kind)}, {"level", monster.m_Level}, {"alive", monster.m_Is_Alive}});
+    for (const Monster& monster : m_Monsters) {
+        nlohmann::json kills = nlohmann::json::array();
+        for (const Boss_Report::Kill& kill : monster.m_Kills)
+            kills.push_back({{"occupant", Enum_Name(kill.m_Occupant)}, {"clock_second", kill.m_Clock_Second}, {"room", kill.m_Room}});
+        monsters.push_back({{"kind", Enum_Name(monster.m_Kind)},
+                            {"difficulty", Enum_Name(monster.m_Difficulty)},
+                            {"level", monster.m_Level},
+                            {"health", static_cast<int>(std::lround(monster.m_Health))},
+                            {"alive", monster.m_Is_Alive},
+                            {"room", monster.m_Room},
+                            {"kills", kills}});
+    }
     json["monsters"] = monsters;
     return json;
 }

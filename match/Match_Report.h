@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Enums_type.h"
+#include "match/Match_Boss.h"
 
 // Collected from the live match scene. The checksum covers the report and every live object's name,
 // place and state plus the random generator's state, so two runs agree on it only when they played
@@ -25,12 +26,11 @@ struct Match_Report {
         int m_Energy_Towers = 0;  // of those, the energy towers standing at the end
         int m_Phase = 0;
         bool m_Is_Dead = false;
+        int m_Died_At = -1;       // the clock second a monster killed it, -1 while it lives
+        bool m_Is_Door_Broken = false;
     };
-    struct Monster {
-        Type_Player m_Kind = Type_Player::None;
-        int m_Level = 0;
-        bool m_Is_Alive = false;
-    };
+    // Kind, level class, level (from 0), health, life, the room it went for last, the occupants it killed.
+    using Monster = Boss_Report;
 
     bool m_Has_Result = false;
     Status_Win_Lose m_Status = Status_Win_Lose::Player_Mode_Lose;

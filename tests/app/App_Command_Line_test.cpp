@@ -201,6 +201,11 @@ TEST(App_Command_Line, headless_matches_repeat_exactly_and_leave_the_save_alone)
             }
         }
         EXPECT_GT(towers, 0);
+        // The first level's monster comes with the clock, and the report keeps it after its death.
+        ASSERT_FALSE(line["monsters"].empty());
+        for (const auto& monster : line["monsters"])
+            for (const char* key : {"kind", "difficulty", "level", "health", "alive", "room", "kills"})
+                EXPECT_TRUE(monster.contains(key)) << key;
     }
     EXPECT_FALSE(fs::exists(fs::path(data.Path()) / "save.db"));
 }

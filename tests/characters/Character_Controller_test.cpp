@@ -363,6 +363,9 @@ TEST_F(Character_Test, on_the_first_shipped_level_every_body_walks_the_grid_to_a
     engine::Random random(5);
     Match_Setup::Build_For_Current_Level(m_Content, random, *m_Record);
     const std::size_t occupants = m_Record->m_All_Player_Join_Game.size();
+    // The shipped countdown: the level's first monster comes with the clock, and a shorter countdown
+    // would let it meet the computer occupants still on their way.
+    m_Settings.m_Time_Spawn_Boss_Start_Game = In_Game_Scene_Settings{}.m_Time_Spawn_Boss_Start_Game;
     Start_Until_Bodies();
     const engine::Nav_Grid& grid = Registry()->Get_Nav_Mesh();
     int off_Grid = 0;

@@ -27,6 +27,7 @@ TEST(Content_Loader, shipped_content_loads_clean_with_every_table_filled)
     EXPECT_EQ(content.m_All_Info_Turrets.size(), 21u);
     EXPECT_EQ(content.m_All_Info_Boss.size(), 6u);
     EXPECT_EQ(content.m_All_Data_Skill_Boss.size(), 14u);
+    EXPECT_EQ(content.m_All_Body_Boss.size(), 6u);
     EXPECT_EQ(content.m_All_Data_Player.size(), 10u);
     EXPECT_EQ(content.m_All_Data_Skill_Tree.size(), 31u);
     EXPECT_EQ(content.m_All_Data_Daily_Quest.size(), 15u);
@@ -284,6 +285,12 @@ const Damage_Case k_Cases[] = {
              }
          });
      }, "assets.json", "/m_Data_Skeleton_Asset/m_All_Asset_Anim_Boss/Boss_Were_Wolf", "unknown animation \"anim/monster/were_wolf\""},
+    {"monster_stopping_beyond_its_arrival", [](const Content_Fixtures& f) {
+         f.Edit_Json("monster_bodies.json", [](Json& j) { j["Boss_Minotaurus"]["m_Stopping_Distance"] = 0.5; });
+     }, "monster_bodies.json", "/Boss_Minotaurus/m_Stopping_Distance", "expected a number from 0"},
+    {"monster_hit_flash_without_its_clip", [](const Content_Fixtures& f) {
+         f.Edit_Json("monster_bodies.json", [](Json& j) { j["Boss_Succubus"]["m_Anim_Attack"] = "anim/monster/dracula"; });
+     }, "monster_bodies.json", "/Boss_Succubus/m_Anim_Attack", "has no clip \"hit\""},
     {"clip_pose_without_a_picture", [](const Content_Fixtures& f) {
          f.Edit_Json("animation/skeletons.json", [](Json& j) { j["clip_sets"]["monster"]["attack"]["poses"][1][1] = "roar"; });
      }, "animation/skeletons.json", "/clip_sets/monster/attack/poses/1/1", "draws \"monster/dracula/roar\", which is not in"},

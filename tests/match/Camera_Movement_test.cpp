@@ -13,6 +13,7 @@
 #include "engine/UI_Rect.h"
 #include "match/Match_Boss.h"
 #include "monsters/Boss_Manager.h"
+#include "save/RootManager.h"
 #include "tests/characters/Body_Fixture.h"
 #include "tests/support/Engine_Fixture.h"
 #include "ui/match/UI_Win_Lose.h"
@@ -220,6 +221,35 @@ TEST_F(Camera_Match_Test, the_view_stays_on_the_humans_bed_until_the_first_press
     Mouse_Up({820.0f, 360.0f});
     Run_Frames(1);
     EXPECT_NEAR(View().Get_Object().Get_Position().x, 14.0f, 1e-4f);
+}
+
+// What is tested: auto-sleep on (the shipped setting) walks the human to a free room after the countdown,
+// and the player drags the view during that walk. Expected: the controller stays off while the camera
+// hangs under the walking body (the drag moves nothing), and when the human lies down the view is held
+// on its bed.
+TEST_F(Camera_Match_Test, with_auto_sleep_the_view_locks_on_the_humans_bed_when_it_lies_down)
+{
+    Make_Root_Manager();
+    ASSERT_TRUE(RootManager::Check_AB_Auto_Sleep());
+    Set_Record(1, 120);
+    Start_Until_Bodies();
+    ASSERT_TRUE(Run_Until([&] { return Human() && Human()->Get_Is_Auto_Sleep(); }, 40.0));
+    EXPECT_FALSE(Movement().Is_Enabled());
+    engine::Scene_Object& camera = View().Get_Object();
+    EXPECT_EQ(camera.Get_Parent(), &Human()->Get_Object());
+    Mouse_Down({640.0f, 360.0f});
+    Run_Frames(1);
+    Mouse_Move({900.0f, 360.0f});
+    Run_Frames(1);
+    Mouse_Up({900.0f, 360.0f});
+    Run_Frames(1);
+    EXPECT_EQ(camera.Get_Local_Position().XY(), (Vec2{0.0f, 0.0f}));
+    ASSERT_TRUE(Run_Until([&] { return Registry()->Get_Room_Curr_Player() != nullptr; }, 20.0));
+    Run_Frames(1);
+    EXPECT_TRUE(Movement().Is_Enabled());
+    EXPECT_TRUE(Movement().Get_Is_Lock_Move_Cam_Free());
+    const Vec3 bed = Registry()->Get_Room_Curr_Player()->Get_Position_Bed();
+    EXPECT_EQ(camera.Get_Position(), Movement().Clamp_Camera(Vec3{bed.x, bed.y, -10.0f}));
 }
 
 TEST_F(Camera_Match_Test, an_occupant_button_releases_the_start_lock)

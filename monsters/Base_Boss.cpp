@@ -1,0 +1,831 @@
+// Base_Boss: creation and stats, levels, walking to doors and striking them, the sleeper, chases, stuns, the forced death.
+#include "monsters/Base_Boss.h"
+
+#include "characters/Character_Controller.h"
+#include "data/Game_Content.h"
+#include "defence/Bed_Controller.h"
+#include "defence/Door_Controller.h"
+#include "defence/Room_Controller.h"
+#include "defence/Utils.h"
+#include "engine/Engine.h"
+#include "engine/Sprite_Renderer.h"
+#include "engine/World_Text.h"
+#include "match/Data_In_Game.h"
+#include "match/Game_Controller.h"
+#include "match/Level_Controller.h"
+#include "monsters/Boss_Animation.h"
+#include "monsters/Boss_Manager.h"
+#include "monsters/Boss_Movement.h"
+#include "monsters/Collider_Boss_Detect_Turret.h"
+#include "monsters/Collider_Detect_Character.h"
+#include "save/DataSaved.h"
+#include "save/RootManager.h"
+#include "save/SoundController.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr const char* k_Call_Start_Move_To_Door = "Start_Move_To_Door";
+constexpr const char* k_Call_Start_Attack = "Start_Attack";
+constexpr const char* k_Call_Loop_Check_Can_Attack_Door = "Loop_Check_Can_Attack_Door";
+constexpr const char* k_Call_Reset_Spam_Attack = "Reset_Spam_Attack";
+constexpr const char* k_Call_Kill_Player_Done = "On_Ready_Kill_Player_Done";
+constexpr const char* k_Call_Increase_Level_Auto = "Increase_Level_Auto";
+constexpr const char* k_Call_Recheck_Finded_Room = "Recheck_Finded_Room";
+
+constexpr double k_Time_Check_Can_Attack_Door = 0.125;
+constexpr double k_Time_Reset_Spam_Attack = 1.0;
+constexpr double k_Time_Kill_Player = 1.0;
+constexpr double k_Time_Lock_Anim_Attack = 0.01;
+constexpr double k_Time_Retry_Choice = 1.0;
+constexpr double k_Time_Recheck_Finded_Room = 1.0;
+constexpr float k_Distance_Shortcut_Squared = 1.0f;
+constexpr float k_Ratio_Health_Tut_Use_Item = 0.3f;
+
+bool Is_Strike(Type_Animation type) { return type == Type_Animation::Attack || type == Type_Animation::Attack2; }
+
+bool Is_Story() { return DataSaved::Get_Type_Mode_Gameplay_Playing() == Type_Mode_Gameplay::Story; }
+
+// The human plays a monster: nobody's room is the human's to force.
+bool Is_Boss_Mode() { return DataSaved::Get_Type_Mode_Play() == Type_Mode_Play::Boss; }
+
+} // namespace
+
+// ---- Life ----
+
+void Base_Boss::Awake()
+{
+    if (!m_Boss_Movement) m_Boss_Movement = Get_Component<Boss_Movement>();
+    if (!m_Boss_Animation) m_Boss_Animation = Get_Component<Boss_Animation>();
+    if (!m_Collider_Detect_Target) m_Collider_Detect_Target = Get_Object().Get_Component_In_Children<Collider_Boss_Detect_Turret>(true);
+    if (!m_Collider_Detect_Character) m_Collider_Detect_Character = Get_Object().Get_Component_In_Children<Collider_Detect_Character>(true);
+}
+
+// The roster has set the level class and the target level by now: a monster starts at its first frame.
+void Base_Boss::Start()
+{
+    m_Is_Tutorials = !DataSaved::Get_Is_Complete_Tutorial() && Is_Story() && DataSaved::Get_Current_Loading_Level() == 0;
+    Reset_Room_Choice();
+    Init_Data(level_Curr < m_Target_Level);
+    if (m_Target_Level > 0) Increase_Level_Auto();
+    SoundController::Play_Sounds(Type_Sound::Boss_Appear);
+    if (Boss_Manager* roster = Boss_Manager::Instance())
+        if (Data_Boss* kind = roster->Get_Data_Boss(m_Type_Boss)) m_Live_Data_Boss_Die = kind->Get_Live_Data_Boss_Die();
+    m_Time_Attack_Door = k_Time_Attack_Door;
+    // The stun item's signal joins with the health work; the tick is the brain's own.
+    if (Data_In_Game* data_In_Game = Data_In_Game::Instance()) {
+        m_Live_Data_Loop_Time = data_In_Game->Get_Live_Data_Loop_Time();
+        if (m_Live_Data_Loop_Time) m_Live_Data_Loop_Time->OnValueChanged.Add_Listener(*this, [this] { Loop_Time(); });
+    }
+    Update_Report();
+}
+
+void Base_Boss::Reset_Room_Choice()
+{
+    m_Count_Room_Has_Player = 0;
+    m_Turn_Force_Has_Player = Draw_Turn_Force_Has_Player();
+}
+
+int Base_Boss::Draw_Turn_Force_Has_Player() const
+{
+    const Level_Controller* registry = Level_Controller::Instance();
+    return registry && registry->Get_Count_All_Room_Has_Player() <= 2 ? 2 : 3;
+}
+
+void Base_Boss::Init_Data(bool Is_Increasing_Level_Auto)
+{
+    level_Curr = 0;
+    curr_Exp = 0;
+    m_Is_Spam_Attack = false;
+    m_Is_Live = true;
+    Game_Controller* controller = Game_Controller::Instance();
+    m_Is_Force_Attack_Player = controller && controller->Get_Is_Timing_AB_Vampire_Attack();
+    Update_Data_Boss();
+    m_Is_Increasing_Level_Auto = Is_Increasing_Level_Auto;
+    if (!Is_Increasing_Level_Auto) Start_Move_To_Door();
+    Show_Health_Bar(true);
+}
+
+void Base_Boss::Update_Data_Boss()
+{
+    const Game_Content* content = Utils::Get_Content();
+    const std::optional<Model_Info_Boss> info =
+        content ? content->Get_Data_Info_Boss(m_Type_Boss, m_Type_Level, RootManager::Get_Type_AI_Boss()) : std::nullopt;
+    if (info) {
+        model_Info_Boss_Curr = *info;
+        attack_Speed = info->speed_Attack;
+        damage = info->stat_Boss.damage;
+        max_Health = info->stat_Boss.HP;
+        max_Exp = static_cast<float>(info->XP);
+    }
+    curr_attack_Speed = attack_Speed;
+    m_Health_Curr = max_Health;
+    Update_Label_Level();
+}
+
+void Base_Boss::InCrease_Level(bool from_Auto)
+{
+    if (Game_Controller::Get_Is_End_Level()) return;
+    ++level_Curr;
+    if (Game_Controller* controller = Game_Controller::Instance()) controller->Set_Max_Level_Boss(level_Curr);
+    damage *= 2.0f;
+    const float fraction = max_Health > 0.0f ? m_Health_Curr / max_Health : 1.0f;
+    max_Health *= 1.9f;
+    m_Health_Curr = fraction * max_Health;
+    max_Exp += 15.0f;
+    Update_Label_Level();
+    // The skill learnt at each level-up comes with the skills' work.
+    if (Boss_Manager* roster = Boss_Manager::Instance())
+        roster->Set_Max_Level_Boss(model_Info_Boss_Curr.name_Boss, level_Curr, from_Auto);
+    Update_Report();
+}
+
+void Base_Boss::Increase_Level_Auto()
+{
+    if (Game_Controller::Get_Is_End_Level()) return;
+    if (level_Curr < m_Target_Level) {
+        m_Is_Increasing_Level_Auto = true;
+        InCrease_Level(true);
+        Schedule_Call(k_Call_Increase_Level_Auto, k_Time_Step_Level_Auto, [this] { Increase_Level_Auto(); });
+        return;
+    }
+    m_Is_Increasing_Level_Auto = false;
+    if (Boss_Manager* roster = Boss_Manager::Instance())
+        roster->Show_Alerts_Vampire_Level_Up(model_Info_Boss_Curr.name_Boss, level_Curr);
+    const double delay = engine::Engine::Get().Get_Random().Range(0.1f, 0.3f);
+    Schedule_Call(k_Call_Start_Move_To_Door, delay, [this] { Start_Move_To_Door(); });
+}
+
+void Base_Boss::Update_Label_Level()
+{
+    if (engine::World_Text* label = m_Txt_Level.Get()) label->Set_Text("Lv " + std::to_string(level_Curr + 1));
+}
+
+void Base_Boss::Show_Health_Bar(bool is_Show)
+{
+    if (engine::Scene_Object* bar = m_Health_Bar.Get()) bar->Set_Active(is_Show);
+    if (engine::Sprite_Renderer* fill = m_Progress_Health_Bar.Get())
+        fill->Set_Fill(engine::Fill_Method::Horizontal, max_Health > 0.0f ? m_Health_Curr / max_Health : 0.0f);
+}
+
+void Base_Boss::On_Disable()
+{
+    Stop_Attacking_Room();
+    Leave_Line_Up();
+    Cancel_Invoke();
+    m_Tween_Lock_Anim_Attack.Kill();
+    m_Tween_Start_Move_To_Door.Kill();
+}
+
+void Base_Boss::On_Destroy()
+{
+    Update_Report();
+    if (m_Live_Data_Loop_Time) m_Live_Data_Loop_Time->OnValueChanged.Remove_Listeners(*this);
+}
+
+void Base_Boss::Update_Report() const
+{
+    Boss_Manager* roster = Boss_Manager::Instance();
+    Boss_Report* report = roster ? roster->Get_Report(m_Id_Report) : nullptr;
+    if (!report) return;
+    report->m_Kind = m_Type_Boss;
+    report->m_Difficulty = m_Type_Level;
+    report->m_Level = level_Curr;
+    report->m_Health = m_Health_Curr;
+    report->m_Is_Alive = m_Is_Live && Is_Alive();
+    if (const Room_Controller* room = m_Room_Attacking.Get()) report->m_Room = room->Get_Object().Get_Name();
+}
+
+// ---- Choosing and approaching a room ----
+
+void Base_Boss::Cancel_Start_Move_To_Door()
+{
+    Cancel_Invoke(k_Call_Start_Move_To_Door);
+    m_Tween_Start_Move_To_Door.Kill();
+}
+
+void Base_Boss::Leave_Damaged_Room()
+{
+    const Game_Controller* controller = Game_Controller::Instance();
+    if (!m_Moving_From_Health_Point && controller && controller->Get_Sum_Player_In_Map() >= 2 && m_Is_Take_Damaged_To_Room) {
+        Check_Stun_By_Trap();
+    } else {
+        m_Moving_From_Health_Point = false;
+    }
+}
+
+void Base_Boss::Leave_Line_Up()
+{
+    if (Room_Controller* room = m_Room_Line_Up.Get()) room->Remove_Boss_Line_Up(*this);
+    m_Room_Line_Up.Reset();
+    m_Is_In_Pos_Line_Up = false;
+}
+
+void Base_Boss::Start_Move_To_Door()
+{
+    m_Tmp_Moving_From_Health_Point = m_Moving_From_Health_Point;
+    m_Is_In_Pos_Line_Up = false;
+    // Whatever asked, an older pending choice must not fire on top of this one.
+    Cancel_Start_Move_To_Door();
+    if (Game_Controller::Get_Is_End_Level() || !m_Is_Live) return;
+    if (Boss_Animation* animation = m_Boss_Animation.Get()) animation->Set_Active_Anim_Door_Attack(false);
+    Set_Active_Collider_Detect_Target(false);
+    Leave_Damaged_Room();
+    Stop_Attacking_Room();
+    // A monster that chooses again leaves the line it stood in: left listed, that room would later
+    // call it back from wherever it had gone.
+    Leave_Line_Up();
+    m_Is_Founded_Room = false;
+    Schedule_Call(k_Call_Recheck_Finded_Room, k_Time_Recheck_Finded_Room, [this] { Recheck_Finded_Room(); });
+    // The choice reads the room chosen last before it is replaced.
+    Room_Controller* room = Get_Random_Room_Has_Player();
+    m_Room_Attacking = room;
+    m_Is_Take_Damaged_To_Room = false;
+    m_Is_Founded_Room = true;
+    Cancel_Invoke(k_Call_Recheck_Finded_Room);
+    Cancel_Invoke(k_Call_Start_Attack);
+    Show_Health_Bar(true);
+    Update_Report();
+    if (room) {
+        m_Count_Check_Null_Room = 0;
+        if (!room->Get_Door_Of_Room()) {
+            Start_Move_Attack_Player();
+        } else if (RootManager::Check_AB_Boss_Line_Up() && room->Get_Count_Boss_Attacking() > 1) {
+            Move_To_Line_Up();
+        } else {
+            Move_And_Attack_Door();
+        }
+        return;
+    }
+    ++m_Count_Check_Null_Room;
+    // It stays where it is: the walk of its last choice would end at a door it no longer targets.
+    if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Drop_Move();
+    Level_Controller* registry = Level_Controller::Instance();
+    // Stranded: with nothing occupied, or after the fifth empty choice in a row, it stands where it is.
+    if (!registry || registry->Get_Count_All_Room_Has_Player() == 0 || m_Count_Check_Null_Room > k_Max_Count_Check_Null_Room)
+        return;
+    Play_Animation(Type_Animation::Idle);
+    registry->Recheck_Room_Has_Player();
+    m_List_Room_Will_Attacking.clear();
+    m_Tween_Start_Move_To_Door =
+        engine::Engine::Get().Get_Tweens().Delayed_Call(*this, k_Time_Retry_Choice, [this] { Start_Move_To_Door(); });
+}
+
+// Armed while a choice runs; a choice always completes at once, so this only guards a choice that
+// could not finish.
+void Base_Boss::Recheck_Finded_Room()
+{
+    if (m_Is_Founded_Room) return;
+    ++m_Count_Check_Null_Room;
+    const Level_Controller* registry = Level_Controller::Instance();
+    if (!registry || registry->Get_Count_All_Room_Has_Player() == 0 || m_Count_Check_Null_Room > k_Max_Count_Check_Null_Room)
+        return;
+    Start_Move_To_Door();
+}
+
+Room_Controller* Base_Boss::Get_Random_Room_Has_Player()
+{
+    Level_Controller* registry = Level_Controller::Instance();
+    if (!registry) return nullptr;
+    if (m_Is_Force_Attack_Player && !Is_Boss_Mode()) {
+        m_Is_Force_Attack_Player = false;
+        return registry->Get_Room_Curr_Player();
+    }
+    // Never forced in monster play: the human has no room.
+    m_Is_Force_Attack_Player = false;
+    if (RootManager::Check_AB_Boss_Line_Up()) return registry->Find_Room_V2(m_Room_Attacking.Get(), *this);
+    return Find_Room_V1();
+}
+
+Room_Controller* Base_Boss::Find_Room_V1()
+{
+    Level_Controller* registry = Level_Controller::Instance();
+    if (!registry) return nullptr;
+    const bool is_Boss_Mode = Is_Boss_Mode();
+    if (m_Is_Force_Attack_Player && !is_Boss_Mode) {
+        m_Is_Force_Attack_Player = false;
+        m_Tmp_Moving_From_Health_Point = false;
+        return registry->Get_Room_Curr_Player();
+    }
+    m_Has_Bed_Not_Kill = false;
+    m_List_Room_Temp = registry->Get_All_Room_Has_Player();
+    for (const auto& handle : m_List_Room_Temp)
+        if (Room_Controller* room = handle.Get(); room && room->Check_Bed_Not_Kill()) {
+            m_Has_Bed_Not_Kill = true;
+            return room;
+        }
+    const int count = registry->Get_Count_All_Room_Has_Player();
+    if (count == 2) {
+        ++m_Count_Room_Has_Player;
+        return registry->Get_Room_Has_Player_By_Index(m_Count_Room_Has_Player % 2);
+    }
+    if (count == 1) return registry->Get_Room_Has_Player_By_Index(0);
+
+    Check_Data_Room_Will_Attacking();
+    if (Get_Count_List_Room_Will_Attacking() == 0) {
+        Add_Data_List_Room_Will_Attacking(registry->Get_All_Room_Has_Player());
+        m_Turn_Force_Has_Player = std::min(m_Turn_Force_Has_Player, Get_Count_List_Room_Will_Attacking());
+    }
+    if (Get_Count_List_Room_Will_Attacking() == 0) return nullptr;
+
+    // The human walking inside a queued room draws the choices 1, 2, 4, 6 ... and none in between.
+    if (Room_Controller* inside = Get_Room_Has_Player_In_List_Room_Will_Attacking()) {
+        const int c = m_Count_Room_Has_Player++;
+        return c == 0 || c % 2 == 1 ? inside : nullptr;
+    }
+
+    Room_Controller* candidate = Get_Room_In_List_Room_Will_Attacking(0);
+    // Monster play: the first queued room, which stays queued.
+    if (count <= 1 || is_Boss_Mode) return candidate;
+    Room_Controller* human = registry->Get_Room_Curr_Player();
+    const auto force_Human = [&] {
+        m_Count_Room_Has_Player = 0;
+        m_Turn_Force_Has_Player = Draw_Turn_Force_Has_Player();
+        return human;
+    };
+    if (RootManager::Get_Type_AI_Boss() == Type_AI_Boss::AI_ATK && human && human->Check_Player_Is_Full_Health()) {
+        const Room_Controller* previous = m_Room_Attacking.Get();
+        if (m_Tmp_Moving_From_Health_Point && previous && previous != human) return force_Human();
+        if (!m_Tmp_Moving_From_Health_Point) return force_Human();
+    }
+    if (candidate && candidate == human) {
+        Remove_Room_In_List_Room_Will_Attacking(0);
+        candidate = Get_Room_In_List_Room_Will_Attacking(0);
+    }
+    ++m_Count_Room_Has_Player;
+    if (m_Count_Room_Has_Player >= m_Turn_Force_Has_Player) return force_Human();
+    Remove_Room_In_List_Room_Will_Attacking(0);
+    return candidate;
+}
+
+void Base_Boss::Move_And_Attack_Door()
+{
+    Room_Controller* room = m_Room_Attacking.Get();
+    Door_Controller* door = room ? room->Get_Door_Of_Room() : nullptr;
+    if (!room) {
+        Start_Move_To_Door();
+        return;
+    }
+    // Cancelled before it is re-armed, so that only one wait runs.
+    Cancel_Invoke(k_Call_Loop_Check_Can_Attack_Door);
+    if (door && !door->Get_Is_Door_Closed()) {
+        // Waits in place: a walk left going from an earlier choice would end at another door and
+        // strike this one from there.
+        if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Drop_Move();
+        Schedule_Call(k_Call_Loop_Check_Can_Attack_Door, k_Time_Check_Can_Attack_Door, [this] { Move_And_Attack_Door(); });
+        return;
+    }
+    if (!door) {
+        Start_Move_Attack_Player();
+        return;
+    }
+    const engine::Vec3 spot = room->Get_Position_Door_Attack(m_Type_Boss);
+    if (engine::Distance_Squared(Get_Object().Get_Position_2D(), spot.XY()) < k_Distance_Shortcut_Squared) {
+        // Close enough: a walk still under way from an earlier choice must not carry it off mid-strike.
+        if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Drop_Move();
+        On_Ready_Attack_Door();
+        return;
+    }
+    Play_Animation(Type_Animation::Run);
+    Boss_Movement* movement = m_Boss_Movement.Get();
+    if (!movement) return;
+    movement->Set_Start_Move_To_Point(spot.XY(), [this] { On_Ready_Attack_Door(); });
+    if (m_Is_Stun) {
+        movement->Stop_Move();
+        Play_Animation(Type_Animation::Idle);
+    }
+}
+
+void Base_Boss::Start_Move_And_Attack_Door()
+{
+    Cancel_Invoke(k_Call_Start_Attack);
+    Room_Controller* room = m_Room_Attacking.Get();
+    if (!room || !room->Get_Door_Of_Room()) {
+        Start_Move_Attack_Player();
+        return;
+    }
+    Play_Animation(Type_Animation::Run);
+    const engine::Vec3 spot = room->Get_Position_Door_Attack(m_Type_Boss);
+    if (Boss_Movement* movement = m_Boss_Movement.Get())
+        movement->Set_Start_Move_To_Point(spot.XY(), [this] { On_Ready_Attack_Door(); });
+}
+
+void Base_Boss::On_Ready_Attack_Door()
+{
+    Room_Controller* room = m_Room_Attacking.Get();
+    if (!room || !m_Is_Live || Game_Controller::Get_Is_End_Level()) return;
+    // The door broke while the monster walked to it: on to the sleeper.
+    if (!room->Get_Door_Of_Room()) {
+        Start_Move_Attack_Player();
+        return;
+    }
+    if (Boss_Animation* animation = m_Boss_Animation.Get()) animation->Set_Active_Anim_Door_Attack(true);
+    is_Attacking_Player = true;
+    if (!m_Is_Spam_Attack) {
+        m_Is_Spam_Attack = true;
+        room->Set_Status_Attacking(*this);
+        // A crowded room may have sent the monster on to another one while registering it.
+        if (m_Room_Attacking.Get() != room) return;
+        Start_Attack();
+        Schedule_Call(k_Call_Reset_Spam_Attack, k_Time_Reset_Spam_Attack, [this] { m_Is_Spam_Attack = false; });
+    }
+    // Story levels: a door that holds for 20 s of blows is given up for a new choice (perhaps the same).
+    if (Is_Story()) Schedule_Call(k_Call_Start_Move_To_Door, m_Time_Attack_Door, [this] { Start_Move_To_Door(); });
+}
+
+void Base_Boss::Start_Attack()
+{
+    if (Game_Controller::Get_Is_End_Level()) {
+        Cancel_Invoke(k_Call_Start_Attack);
+        return;
+    }
+    Room_Controller* room = m_Room_Attacking.Get();
+    if (m_Is_Lock_Anim_Attack || m_Is_Stun || !room) return;
+    if (!room->Get_Bed_Controller()) {
+        Start_Move_To_Door();
+        return;
+    }
+    Door_Controller* door = room->Get_Door_Of_Room();
+    if (!door) {
+        Start_Move_Attack_Player();
+        return;
+    }
+    // The tutorial's door sends its monster on at each of its health thresholds.
+    if (m_Is_Tutorials && door->Check_Tut_Move_Other_Door()) {
+        Cancel_Start_Move_To_Door();
+        Cancel_Invoke(k_Call_Start_Attack);
+        Start_Move_To_Door();
+        return;
+    }
+    // The skills tried before each strike, and the interval they change, come with the skills' work.
+    curr_attack_Speed = attack_Speed;
+    const engine::Vec3 at = door->Get_Object().Get_Position();
+    if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Update_Look_At(at.x);
+    m_Pos_Attack = at;
+    m_Is_Take_Damaged_To_Room = true;
+    SoundController::Play_Sounds(Type_Sound::Boss_Attack);
+    Play_Animation(Type_Animation::Attack, curr_attack_Speed);
+    Schedule_Call(k_Call_Start_Attack, curr_attack_Speed, [this] { Start_Attack(); });
+    // Experience per strike comes with the growth work.
+    if (!Is_Story()) Show_Health_Bar(m_Is_Take_Damaging);
+}
+
+// The blow lands on the door the monster targets now; a monster that died or was stunned since the
+// strike began deals nothing.
+void Base_Boss::Take_Damage_To_Door()
+{
+    if (!m_Is_Live || m_Is_Stun || Game_Controller::Get_Is_End_Level()) return;
+    Room_Controller* room = m_Room_Attacking.Get();
+    Door_Controller* door = room ? room->Get_Door_Of_Room() : nullptr;
+    if (door) door->Take_Damage(damage, this);
+}
+
+void Base_Boss::Stop_Attacking_Room()
+{
+    if (!is_Attacking_Player) return;
+    is_Attacking_Player = false;
+    if (Room_Controller* room = m_Room_Attacking.Get()) room->Stop_Status_Attacking(*this);
+}
+
+// ---- The sleeper ----
+
+void Base_Boss::Start_Move_Attack_Player()
+{
+    if (Game_Controller::Get_Is_End_Level() || !m_Is_Live) return;
+    Show_Health_Bar(true);
+    m_Is_Attacking_Player = true;
+    Cancel_Start_Move_To_Door();
+    if (Boss_Animation* animation = m_Boss_Animation.Get()) animation->Set_Active_Anim_Door_Attack(false);
+    Set_Active_Collider_Detect_Target(true);
+    Room_Controller* room = m_Room_Attacking.Get();
+    if (!room) {
+        Start_Move_To_Door();
+        return;
+    }
+    bool is_Bed_Gone = false;
+    const engine::Vec3 bed_Position = room->Get_Position_Bed([&] { is_Bed_Gone = true; });
+    Bed_Controller* bed = room->Get_Bed_Controller();
+    if (is_Bed_Gone || !bed) {
+        Kill_Player_Done();
+        return;
+    }
+    m_Pos_Attack = bed_Position;
+    Play_Animation(Type_Animation::Run);
+    if (Boss_Movement* movement = m_Boss_Movement.Get())
+        movement->Set_Start_Move_To_Target(&bed->Get_Object(), [this] { Kill_Player_Done(); });
+}
+
+void Base_Boss::Kill_Player_Done()
+{
+    Room_Controller* room = m_Room_Attacking.Get();
+    Bed_Controller* bed = room ? room->Get_Bed_Controller() : nullptr;
+    if (!bed) {
+        On_Ready_Kill_Player_Done();
+        return;
+    }
+    if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Stop_Move();
+    m_Pos_Attack = bed->Get_Pos_Character();
+    // Forced: a monster let in by a closing door stands inside with the door whole behind it, and the
+    // blow at the sleeper must not land on that door.
+    if (Boss_Animation* animation = m_Boss_Animation.Get()) animation->Play_Animation(Type_Animation::Attack, 1.0f, true);
+    bed->Play_Sound_Character_Die();
+    Schedule_Call(k_Call_Kill_Player_Done, k_Time_Kill_Player, [this] { On_Ready_Kill_Player_Done(); });
+}
+
+void Base_Boss::On_Ready_Kill_Player_Done()
+{
+    Room_Controller* room = m_Room_Attacking.Get();
+    if (Bed_Controller* bed = room ? room->Get_Bed_Controller() : nullptr) Kill_Bed(*bed);
+    if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Reset_Force_Look_At();
+    m_Is_Attacking_Player = false;
+    Cancel_Invoke(k_Call_Kill_Player_Done);
+    Cancel_Start_Move_To_Door();
+    m_Room_Attacking.Reset();
+    // Off before the next choice, which may send the monster straight at another exposed sleeper.
+    Set_Active_Collider_Detect_Target(false);
+    Start_Move_To_Door();
+}
+
+void Base_Boss::Kill_Bed(Bed_Controller& bed)
+{
+    const Type_Player occupant = bed.Get_Type_Player();
+    if (bed.Get_Is_Die()) return;
+    const Room_Controller* room = bed.Get_Room_Controller();
+    std::string room_Name = room ? room->Get_Object().Get_Name() : std::string();
+    Game_Controller* controller = Game_Controller::Instance();
+    const int clock_Second = controller ? controller->Get_Time_Increase() : 0;
+    bed.On_Died();
+    if (occupant == Type_Player::None) return;
+    Boss_Manager* roster = Boss_Manager::Instance();
+    if (Boss_Report* report = roster ? roster->Get_Report(m_Id_Report) : nullptr)
+        report->m_Kills.push_back({occupant, clock_Second, std::move(room_Name)});
+}
+
+// The door reports to the last monster that struck it; one that has since gone for another room whose
+// door stands must not walk into that room through its shut door.
+void Base_Boss::Destroy_Door_Complete()
+{
+    const Room_Controller* room = m_Room_Attacking.Get();
+    if (room && room->Get_Door_Of_Room()) return;
+    Cancel_Start_Move_To_Door();
+    Start_Move_Attack_Player();
+}
+
+// ---- Orders of the rooms and the registry ----
+
+void Base_Boss::Force_Attack_PLayer()
+{
+    m_Is_Force_Attack_Player = true;
+    Cancel_Start_Move_To_Door();
+    Start_Move_To_Door();
+}
+
+void Base_Boss::Force_Move_And_Attack_Door(Room_Controller& room)
+{
+    if (!m_Is_Live || Game_Controller::Get_Is_End_Level()) return;
+    // Sent from one room to another: the first one no longer counts it, nor keeps it in its line.
+    if (m_Room_Attacking.Get() != &room) Stop_Attacking_Room();
+    if (m_Room_Line_Up.Get() != &room) Leave_Line_Up();
+    m_Is_Spam_Attack = false;
+    Set_Room_Attacking(&room);
+    Cancel_Invoke(k_Call_Start_Attack);
+    if (RootManager::Check_AB_Boss_Line_Up() && room.Get_Count_Boss_Attacking() > 1) {
+        Move_To_Line_Up();
+        return;
+    }
+    room.Add_Boss_Attacking(*this, false);
+    // Adding may have sent it straight on to a less crowded room.
+    if (m_Room_Attacking.Get() == &room) Move_And_Attack_Door();
+}
+
+void Base_Boss::Move_To_Line_Up()
+{
+    Cancel_Start_Move_To_Door();
+    m_Is_In_Pos_Line_Up = false;
+    Room_Controller* room = m_Room_Attacking.Get();
+    Boss_Movement* movement = m_Boss_Movement.Get();
+    if (!room || !movement) return;
+    room->Add_Boss_Line_Up(*this);
+    m_Room_Line_Up = room;
+    m_Pos_Line_Up = room->Get_Position_Line_Up();
+    const auto on_Slot = [this] {
+        m_Is_In_Pos_Line_Up = true;
+        Play_Animation(Type_Animation::Idle);
+        Room_Controller* line = m_Room_Line_Up.Get();
+        Boss_Movement* body = m_Boss_Movement.Get();
+        if (line && body) body->Update_Look_At(line->Get_Pos_Look_At(*this));
+    };
+    if (engine::Distance_Squared(Get_Object().Get_Position_2D(), m_Pos_Line_Up.XY()) < k_Distance_Shortcut_Squared) {
+        movement->Drop_Move();
+        on_Slot();
+        return;
+    }
+    Play_Animation(Type_Animation::Run);
+    movement->Set_Start_Move_To_Point(m_Pos_Line_Up.XY(), on_Slot);
+}
+
+void Base_Boss::Moving_To_Line_Up(engine::Vec3 position, engine::Vec3 look_At)
+{
+    if (!m_Is_Live || Game_Controller::Get_Is_End_Level()) return;
+    Cancel_Invoke(k_Call_Start_Attack);
+    Play_Animation(Type_Animation::Run);
+    m_Pos_Line_Up = position;
+    m_Is_In_Pos_Line_Up = false;
+    if (Boss_Movement* movement = m_Boss_Movement.Get())
+        movement->Set_Start_Move_To_Point(position.XY(), look_At.XY(), [this] {
+            Cancel_Start_Move_To_Door();
+            Cancel_Invoke(k_Call_Start_Attack);
+            m_Is_In_Pos_Line_Up = true;
+            Play_Animation(Type_Animation::Idle);
+        });
+    Leave_Damaged_Room();
+}
+
+void Base_Boss::Force_Stop_Move()
+{
+    if (!m_Is_Live) return;
+    if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Set_State_Die();
+    Play_Animation(Type_Animation::Idle);
+}
+
+void Base_Boss::Force_Boss_Die() { Boss_Died(false); }
+
+Type_Direction Base_Boss::Get_Curr_Direction() const
+{
+    const Boss_Movement* movement = m_Boss_Movement.Get();
+    return movement ? movement->Get_Curr_Direction() : Type_Direction::Right;
+}
+
+void Base_Boss::Change_Target_Attack_Door(Bed_Controller& bed)
+{
+    if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Change_Target_Attack_Door(bed);
+}
+
+bool Base_Boss::Check_Target_Attack_Bed(Bed_Controller& bed)
+{
+    Boss_Movement* movement = m_Boss_Movement.Get();
+    return movement && movement->Check_Target_Attack_Bed(bed);
+}
+
+bool Base_Boss::Check_Tut_Use_Item() const
+{
+    return m_Is_Live && max_Health > 0.0f && m_Health_Curr / max_Health > k_Ratio_Health_Tut_Use_Item;
+}
+
+// ---- Chases ----
+
+void Base_Boss::Set_Target_Character(Character_Controller* character)
+{
+    // The occupant it holds dies at the end of the strike; seen again meanwhile, it must not be caught
+    // anew, which would put its death off.
+    Boss_Movement* movement = m_Boss_Movement.Get();
+    if (movement && movement->Get_Is_Killing_Character()) return;
+    m_Target_Character = character;
+    m_Is_Attacking_Player = true;
+    if (!character) return;
+    // A monster that leaves a door to chase stops striking it: its blows would otherwise go on landing
+    // on that door from the corridor.
+    Cancel_Invoke(k_Call_Start_Attack);
+    Cancel_Start_Move_To_Door();
+    Cancel_Invoke(k_Call_Loop_Check_Can_Attack_Door);
+    Stop_Attacking_Room();
+    if (Boss_Animation* animation = m_Boss_Animation.Get()) animation->Set_Active_Anim_Door_Attack(false);
+    Play_Animation(Type_Animation::Run);
+    if (movement) movement->Move_To_Character();
+}
+
+engine::Scene_Object* Base_Boss::Get_Target_Character() const
+{
+    Character_Controller* character = m_Target_Character.Get();
+    return character ? &character->Get_Object() : nullptr;
+}
+
+void Base_Boss::Loop_Time()
+{
+    if (Game_Controller::Get_Is_End_Level() || !m_Is_Live) return;
+    // Skill J and the burns come with the skills' and the health work.
+    Room_Controller* room = m_Room_Attacking.Get();
+    if (!room || room->Get_Bed_Controller()) return;
+    // The room hears that the monster left before the monster forgets it.
+    Stop_Attacking_Room();
+    Leave_Line_Up();
+    m_Room_Attacking.Reset();
+    Cancel_Start_Move_To_Door();
+    Start_Move_To_Door();
+}
+
+void Base_Boss::Reset_Detect_Character()
+{
+    if (Collider_Detect_Character* detector = m_Collider_Detect_Character.Get()) detector->Reset_Lock_Character();
+    m_Target_Character.Reset();
+}
+
+void Base_Boss::Resume_After_Chase()
+{
+    if (!m_Is_Live || m_Is_Stun || Game_Controller::Get_Is_End_Level()) return;
+    Boss_Movement* movement = m_Boss_Movement.Get();
+    if (movement && movement->Get_Is_Walking()) {
+        movement->Continue_Move();
+        return;
+    }
+    // Back to its own work: it no longer goes for the occupant it chased.
+    m_Is_Attacking_Player = false;
+    Room_Controller* room = m_Room_Attacking.Get();
+    if (room && room->Get_Door_Of_Room()) {
+        Move_And_Attack_Door();
+        return;
+    }
+    Start_Move_To_Door();
+}
+
+// ---- Animation requests ----
+
+void Base_Boss::Play_Animation(Type_Animation type_Animation, float speed)
+{
+    if (!Is_Strike(type_Animation)) {
+        Cancel_Invoke(k_Call_Start_Attack);
+        m_Is_Lock_Anim_Attack = true;
+        m_Tween_Lock_Anim_Attack.Kill();
+        m_Tween_Lock_Anim_Attack = engine::Engine::Get().Get_Tweens().Delayed_Call(
+            *this, k_Time_Lock_Anim_Attack, [this] { m_Is_Lock_Anim_Attack = false; });
+    } else if (m_Is_Lock_Anim_Attack) {
+        return;
+    }
+    Boss_Animation* animation = m_Boss_Animation.Get();
+    if (!animation) return;
+    if (type_Animation != Type_Animation::Die && !m_Is_Live) return;
+    // Skill C's own strike comes with the skills' work.
+    const float pace = type_Animation == Type_Animation::Run ? speed * 0.5f : speed;
+    animation->Play_Animation(type_Animation, pace, false);
+}
+
+void Base_Boss::Play_Animation_Force_Attack(float speed)
+{
+    if (Boss_Animation* animation = m_Boss_Animation.Get()) animation->Play_Animation(Type_Animation::Attack, speed, true);
+}
+
+// ---- Readers ----
+
+engine::Vec3 Base_Boss::Get_Pos_Attack() const
+{
+    const Room_Controller* room = m_Room_Attacking.Get();
+    const Door_Controller* door = room ? room->Get_Door_Of_Room() : nullptr;
+    if (door && !m_Is_Attacking_Player) return door->Get_Object().Get_Position();
+    return m_Pos_Attack;
+}
+
+void Base_Boss::Set_Active_Collider_Detect_Target(bool is_Active)
+{
+    if (Collider_Boss_Detect_Turret* detector = m_Collider_Detect_Target.Get()) detector->Set_Detect_Turret(is_Active);
+}
+
+// ---- Stun ----
+
+void Base_Boss::Set_Stun_Boss()
+{
+    if (Game_Controller::Get_Is_End_Level() || !m_Is_Live) return;
+    m_Is_Stun = true;
+    if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Stop_Move();
+    Play_Animation(Type_Animation::Idle);
+}
+
+void Base_Boss::Reset_Status_Stun()
+{
+    if (Game_Controller::Get_Is_End_Level() || !m_Is_Live) return;
+    // Cleared first: what the resumed walk or chase starts must not see the monster as stunned.
+    m_Is_Stun = false;
+    if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Continue_Move();
+    if (is_Attacking_Player) Start_Attack();
+}
+
+// ---- Death ----
+
+void Base_Boss::Boss_Died(bool m_Need_Spawn_Boss)
+{
+    Cancel_Invoke(k_Call_Loop_Check_Can_Attack_Door);
+    if (!m_Is_Live) return;
+    m_Is_Live = false;
+    Set_Inactive_Skill_L();
+    // A kill's reward, counting and the next release come with the health work.
+    (void)m_Need_Spawn_Boss;
+    Stop_Attacking_Room();
+    Leave_Line_Up();
+    Cancel_Invoke(k_Call_Start_Attack);
+    Cancel_Start_Move_To_Door();
+    Cancel_Invoke(k_Call_Kill_Player_Done);
+    Cancel_Invoke(k_Call_Increase_Level_Auto);
+    Set_Active_Collider_Detect_Target(false);
+    Boss_Manager* roster = Boss_Manager::Instance();
+    if (roster) roster->Remove_Boss(*this);
+    SoundController::Play_Sounds(Type_Sound::Boss_Die);
+    if (Data_Boss* kind = roster ? roster->Get_Data_Boss(m_Type_Boss) : nullptr) kind->Notify_Boss_Die();
+    if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Set_State_Die();
+    Play_Animation(Type_Animation::Die);
+    Show_Health_Bar(false);
+    Update_Report();
+    m_Tween_Boss_Died.Kill();
+    m_Tween_Boss_Died = engine::Engine::Get().Get_Tweens().Delayed_Call(*this, k_Time_Remove_After_Die,
+                                                                         [this] { Get_Object().Destroy(); });
+}

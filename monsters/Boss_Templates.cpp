@@ -1,0 +1,155 @@
+// Boss_Templates: a monster's brain, movement, body, hit flash, bar, label and sensors under the content's names.
+#include "monsters/Boss_Templates.h"
+
+#include "characters/Character_Controller.h"
+#include "characters/Character_Templates.h"
+#include "data/Game_Content.h"
+#include "engine/Engine.h"
+#include "engine/Nav_Agent.h"
+#include "engine/Scene.h"
+#include "engine/Skeleton_Animation.h"
+#include "engine/Skeleton_Renderer.h"
+#include "engine/Sprite_Renderer.h"
+#include "engine/Template_Registry.h"
+#include "engine/Trigger_Shape.h"
+#include "engine/Trigger_System.h"
+#include "engine/World_Text.h"
+#include "monsters/Base_Boss.h"
+#include "monsters/Boss_Animation.h"
+#include "monsters/Boss_Movement.h"
+#include "monsters/Collider_Boss_Detect_Turret.h"
+#include "monsters/Collider_Detect_Character.h"
+
+#include <string>
+
+namespace {
+
+using engine::Scene_Object;
+using engine::Sorting_Layer;
+
+constexpr float k_Width_Health_Bar = 1.0f;
+constexpr float k_Height_Health_Bar = 0.16f;
+constexpr float k_Font_Size_Level = 0.28f;
+
+Scene_Object& Child(Scene_Object& parent, const char* name, engine::Vec2 at = {}, bool is_Active = true)
+{
+    Scene_Object& child = parent.Get_Scene().Create_Object(name, &parent);
+    child.Set_Local_Position(engine::Vec3{at});
+    child.Set_Active(is_Active);
+    return child;
+}
+
+engine::Sprite_Renderer& Bar_Picture(Scene_Object& bar, const char* name, const char* sprite)
+{
+    // Bar pictures are pivoted on the middle of their left end, so the bar starts half a width left.
+    Scene_Object& object = Child(bar, name, {-0.5f * k_Width_Health_Bar, 0.0f});
+    auto& picture = object.Add_Component<engine::Sprite_Renderer>(sprite);
+    picture.Set_Size({k_Width_Health_Bar, k_Height_Health_Bar});
+    picture.Set_Sorting_Layer(Sorting_Layer::Monsters);
+    return picture;
+}
+
+} // namespace
+
+void Boss_Templates::Build_Monster(Scene_Object& object, Type_Player type_Boss, std::string_view skeleton_Name,
+                                   const Data_Body_Boss* body)
+{
+    const Data_Body_Boss defaults;
+    const Data_Body_Boss& settings = body ? *body : defaults;
+    object.Set_Layer(k_Layer_Boss);
+    object.Add_Component<engine::Trigger_Shape>().Set_Circle(settings.m_Radius_Body);
+
+    // The agent first: it moves the monster in the frame before the movement looks for an arrival.
+    auto& agent = object.Add_Component<engine::Nav_Agent>();
+    agent.m_Speed = settings.m_Speed;
+    agent.m_Acceleration = settings.m_Acceleration;
+    agent.m_Stopping_Distance = settings.m_Stopping_Distance;
+    agent.m_Clearance = settings.m_Clearance;
+
+    auto& brain = object.Add_Component<Base_Boss>();
+    brain.m_Type_Boss = type_Boss;
+
+    Scene_Object& look = Child(object, "Look_At");
+    auto& anim = look.Add_Component<engine::Skeleton_Animation>();
+    if (!skeleton_Name.empty()) Character_Templates::Set_Skeleton(anim, skeleton_Name);
+    look.Add_Component<engine::Skeleton_Renderer>().Set_Sorting(Sorting_Layer::Monsters, 0);
+
+    Scene_Object& flash = Child(object, "Anim_Attack", {}, false);
+    auto& hit = flash.Add_Component<engine::Skeleton_Animation>();
+    if (!settings.m_Anim_Attack.empty()) Character_Templates::Set_Skeleton(hit, settings.m_Anim_Attack);
+    flash.Add_Component<engine::Skeleton_Renderer>().Set_Sorting(Sorting_Layer::Effects, 0);
+
+    Scene_Object& bar = Child(object, "Health_Bar", settings.m_Pos_Health_Bar, false);
+    engine::Sprite_Renderer& background = Bar_Picture(bar, "Background", "bar/health_bg");
+    background.Set_Draw_Mode(engine::Sprite_Draw_Mode::Sliced);
+    engine::Sprite_Renderer& fill = Bar_Picture(bar, "Fill", "bar/health_fill_monster");
+    fill.Set_Fill(engine::Fill_Method::Horizontal, 1.0f);
+
+    Scene_Object& label = Child(object, "Label_Level", settings.m_Pos_Label_Level);
+    auto& text = label.Add_Component<engine::World_Text>("Lv 1");
+    text.Set_Font_Size(k_Font_Size_Level);
+    text.Set_Color(engine::Color::From_Bytes(255, 236, 200));
+    text.Set_Sorting_Layer(Sorting_Layer::Monsters);
+
+    Scene_Object& eye = Child(object, "Detect_Character");
+    eye.Set_Layer(k_Layer_Detect_Character);
+    eye.Add_Component<engine::Trigger_Shape>().Set_Circle(settings.m_Radius_Detect_Character);
+    auto& detect_Character = eye.Add_Component<Collider_Detect_Character>();
+
+    Scene_Object& bumper = Child(object, "Detect_Turret");
+    bumper.Set_Layer(k_Layer_Detect_Turret);
+    auto& bumper_Shape = bumper.Add_Component<engine::Trigger_Shape>();
+    bumper_Shape.Set_Circle(settings.m_Radius_Detect_Turret);
+    bumper_Shape.Set_Enabled(false);
+    auto& detect_Turret = bumper.Add_Component<Collider_Boss_Detect_Turret>();
+
+    auto& movement = object.Add_Component<Boss_Movement>();
+    movement.m_Type_Boss = type_Boss;
+    movement.m_Agent = &agent;
+    movement.m_Obj_Look_At = &look;
+    movement.m_Bg_Health_Bar = &background;
+    movement.m_Progress_Health_Bar = &fill;
+    movement.m_Label_Level = &text;
+
+    auto& animation = object.Add_Component<Boss_Animation>();
+    animation.m_Base_Boss = &brain;
+    animation.m_Anim = &anim;
+    animation.m_Anim_Attack = &hit;
+
+    brain.m_Boss_Movement = &movement;
+    brain.m_Boss_Animation = &animation;
+    brain.m_Collider_Detect_Target = &detect_Turret;
+    brain.m_Collider_Detect_Character = &detect_Character;
+    brain.m_Health_Bar = &bar;
+    brain.m_Progress_Health_Bar = &fill;
+    brain.m_Txt_Level = &text;
+    detect_Character.m_Base_Boss = &brain;
+    detect_Turret.m_Base_Boss = &brain;
+    detect_Turret.m_Boss_Movement = &movement;
+}
+
+void Boss_Templates::Set_Layers()
+{
+    auto* triggers = engine::Engine::Get().Get_System<engine::Trigger_System>();
+    if (!triggers) return;
+    for (int layer = 0; layer < engine::Trigger_System::k_Layer_Count; ++layer) {
+        triggers->Set_Layers_Interact(k_Layer_Detect_Character, layer, layer == Character_Controller::k_Layer_Body);
+        triggers->Set_Layers_Interact(k_Layer_Detect_Turret, layer, layer == 0);
+    }
+    triggers->Set_Layers_Interact(k_Layer_Boss, k_Layer_Boss, false);
+}
+
+void Boss_Templates::Register(engine::Template_Registry& templates, const Game_Content& content)
+{
+    for (int kind = static_cast<int>(Type_Player::Boss_Dracula); kind <= static_cast<int>(Type_Player::Boss_Medusa); ++kind) {
+        const auto type_Boss = static_cast<Type_Player>(kind);
+        const std::string* name = content.Get_Prefap_Boss(type_Boss);
+        if (!name || name->empty() || templates.Has(*name)) continue;
+        std::string skeleton = content.Get_Skeleton_Asset_Boss(type_Boss);
+        const Data_Body_Boss* found = content.Get_Body_Boss(type_Boss);
+        Data_Body_Boss body = found ? *found : Data_Body_Boss{};
+        templates.Register(*name, [type_Boss, skeleton, body](Scene_Object& object) {
+            Build_Monster(object, type_Boss, skeleton, &body);
+        });
+    }
+}
