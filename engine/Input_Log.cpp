@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Number_Text.h"
+
 namespace engine {
 
 namespace {
@@ -63,7 +65,7 @@ const Kind_Info& Info_Of(Input_Event_Kind kind)
 void Append_Float(std::string& out, float value)
 {
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto result = To_Chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
 }
 
@@ -76,7 +78,7 @@ bool Parse_Int(std::string_view token, Int& value)
 
 bool Parse_Float(std::string_view token, float& value)
 {
-    auto result = std::from_chars(token.data(), token.data() + token.size(), value);
+    auto result = From_Chars(token.data(), token.data() + token.size(), value);
     return result.ec == std::errc() && result.ptr == token.data() + token.size() && std::isfinite(value);
 }
 

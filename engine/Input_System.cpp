@@ -68,18 +68,36 @@ Key Key_From_Sdl(SDL_Keycode code)
     }
 }
 
-// Fingers report 0..1 of their window; pointers are window pixels like the mouse.
-Vec2 Finger_Position(const SDL_TouchFingerEvent& finger)
+// The window's size in the pixels of its picture; the screen's when the window is unknown.
+Vec2 Window_Pixels(Uint32 window_Id)
 {
     int width = 0;
     int height = 0;
-    if (SDL_Window* window = SDL_GetWindowFromID(finger.windowID)) SDL_GetWindowSize(window, &width, &height);
-    if (width <= 0 || height <= 0) {
-        Vec2_Int size = Screen::Get_Size();
-        width = size.x;
-        height = size.y;
+    if (SDL_Window* window = SDL_GetWindowFromID(window_Id)) SDL_GetWindowSizeInPixels(window, &width, &height);
+    if (width <= 0 || height <= 0) return Screen::Get_Size().To_Vec2();
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+// Pointers are pixels of the picture. SDL reports the mouse in window units, which differ from pixels
+// only where the window is drawn at the device's pixel ratio (a phone's browser); there they are scaled.
+Vec2 Mouse_Position(Uint32 window_Id, int x, int y)
+{
+    Vec2 scale{1.0f, 1.0f};
+    if (SDL_Window* window = SDL_GetWindowFromID(window_Id)) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        const Vec2 pixels = Window_Pixels(window_Id);
+        if (width > 0 && height > 0) scale = {pixels.x / static_cast<float>(width), pixels.y / static_cast<float>(height)};
     }
-    return {finger.x * static_cast<float>(width), finger.y * static_cast<float>(height)};
+    return {static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y};
+}
+
+// Fingers report 0..1 of their window.
+Vec2 Finger_Position(const SDL_TouchFingerEvent& finger)
+{
+    const Vec2 pixels = Window_Pixels(finger.windowID);
+    return {finger.x * pixels.x, finger.y * pixels.y};
 }
 
 bool Is_Mouse_Button_Code(int code) { return code >= 1 && code < k_Mouse_Button_Count; }
@@ -166,20 +184,22 @@ void Input_System::Poll_Sdl(std::vector<Input_Event>& out, bool keep_Input)
             else if (Engine* engine = Engine::Get_If_Exists()) engine->Request_Quit();
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                keep(Input_Event::Window_Resized({event.window.data1, event.window.data2}));
-            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                const Vec2 pixels = Window_Pixels(event.window.windowID);
+                keep(Input_Event::Window_Resized({static_cast<int>(pixels.x), static_cast<int>(pixels.y)}));
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 keep(Input_Event::Focus_Lost());
+            }
             break;
         case SDL_MOUSEMOTION:
             // Touches also arrive as made-up mouse events; the finger events already carry them.
             if (event.motion.which != SDL_TOUCH_MOUSEID)
-                keep(Input_Event::Mouse_Move({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
+                keep(Input_Event::Mouse_Move(Mouse_Position(event.motion.windowID, event.motion.x, event.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && Is_Mouse_Button_Code(event.button.button)) {
-                Vec2 at{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+                const Vec2 at = Mouse_Position(event.button.windowID, event.button.x, event.button.y);
                 auto button = static_cast<Mouse_Button>(event.button.button);
                 keep(event.type == SDL_MOUSEBUTTONDOWN ? Input_Event::Mouse_Down(button, at) : Input_Event::Mouse_Up(button, at));
             }
