@@ -3,7 +3,9 @@ PRESET ?= $(if $(CI),ci,dev)
 JOBS ?= $(shell nproc)
 BEDLOCK_ARGS ?=
 
-.PHONY: all setup play build release test asan bench clean
+WEB_PORT ?= 8731
+
+.PHONY: all setup play build release test asan bench clean web web-serve web-test
 
 all: build
 
@@ -30,6 +32,16 @@ asan:
 bench: release
 	cmake --build --preset release --target bedlock_bench
 	./build/release/bench/bedlock_bench
+
+# The browser build (web/README.md): a static folder in build/web/site, served on 127.0.0.1.
+web:
+	JOBS=$(JOBS) web/build.sh
+
+web-serve:
+	node web/serve.mjs --port $(WEB_PORT)
+
+web-test: web
+	JOBS=$(JOBS) web/test.sh
 
 clean:
 	rm -rf build

@@ -212,6 +212,10 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     if (recording) Prepare_Fresh_Match_Save(options.m_Level > 0 ? options.m_Level - 1 : 0, options.m_Is_Challenge);
     else runtime.Open_Save(data_Dir.m_Path, err);
     if (!recording) Browser_Save_Menu::Register();
+    engine::Web_Platform::Set_Match_Over_Reader([] {
+        const Game_Controller* controller = Game_Controller::Instance();
+        return controller && controller->Get_Is_Show_UI_Win_Lose();
+    });
     const std::string start_Scene = recording ? In_Game_Scene::k_Scene_Name : (options.m_Scene.empty() ? k_Start_Scene : options.m_Scene);
 
     engine::Engine_Config config;

@@ -59,5 +59,15 @@ int Browser_Save_Menu::Import(const std::filesystem::path& file, std::string& me
     std::ostringstream err;
     const int code = Save_Transfer::Import_Save(UtilGame::Get_Store(), file, err);
     message = For_Page(err.str());
+    // The page already says that the backup was refused and nothing changed, and the upload's path in
+    // the page's memory means nothing to the player: only the reason is kept.
+    const std::string refused = " was refused: ";
+    const std::string unchanged = ". Nothing was changed.";
+    if (const std::size_t at = message.find(refused); code == 2 && at != std::string::npos) {
+        message = message.substr(at + refused.size());
+        if (message.size() >= unchanged.size() && message.compare(message.size() - unchanged.size(), unchanged.size(), unchanged) == 0)
+            message.resize(message.size() - unchanged.size());
+        if (!message.empty()) message += ".";
+    }
     return code;
 }

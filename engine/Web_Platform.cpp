@@ -4,9 +4,15 @@
 #include <memory>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
+#include "engine/Render_System.h"
+#include "engine/Scene_Object.h"
+#include "engine/UI_Canvas.h"
+#include "engine/UI_Rect.h"
 
 #ifdef __EMSCRIPTEN__
 #include <SDL.h>
@@ -20,6 +26,7 @@ namespace {
 struct Page_Handlers {
     Web_Platform::Export_Handler m_Export;
     Web_Platform::Import_Handler m_Import;
+    std::function<bool()> m_Match_Over;
     std::string m_Last_Message;
 };
 
@@ -147,6 +154,30 @@ void Web_Platform::Set_Save_Handlers(Export_Handler export_Handler, Import_Handl
     Handlers().m_Import = std::move(import_Handler);
 }
 
+void Web_Platform::Set_Match_Over_Reader(std::function<bool()> reader) { Handlers().m_Match_Over = std::move(reader); }
+
+std::string Web_Platform::Describe_State()
+{
+    Engine* running = Engine::Get_If_Exists();
+    if (!running) return {};
+    nlohmann::json state{{"scene", running->Get_Scenes().Get_Active_Scene_Name()},
+                         {"match_over", Handlers().m_Match_Over && Handlers().m_Match_Over()},
+                         {"frames", running->Get_Time().Get_Frame_Count()}};
+    if (const Render_System* render = running->Get_System<Render_System>()) state["pictures"] = render->Get_Stats().m_Pictures;
+    return state.dump();
+}
+
+std::optional<Vec2> Web_Platform::Find_Element_Center(std::string_view name)
+{
+    Engine* running = Engine::Get_If_Exists();
+    Scene_Object* object = running ? running->Get_Scenes().Find_Object_By_Name(name) : nullptr;
+    UI_Rect* rect = object && object->Is_Active_In_Hierarchy() ? object->Get_Component<UI_Rect>() : nullptr;
+    UI_Canvas* canvas = rect ? rect->Find_Canvas() : nullptr;
+    if (!canvas || !canvas->Is_Enabled()) return std::nullopt;
+    const Rect area = rect->Get_Rect();
+    return canvas->Canvas_To_Window({area.x + area.width * 0.5f, area.y + area.height * 0.5f});
+}
+
 std::string Web_Platform::Export_Save_For_Page(std::string& message)
 {
     if (!Handlers().m_Export) {
@@ -198,13 +229,23 @@ EMSCRIPTEN_KEEPALIVE int bedlock_import_save(const char* file)
 
 EMSCRIPTEN_KEEPALIVE const char* bedlock_last_message() { return engine::Handlers().m_Last_Message.c_str(); }
 
-// The scene on screen, so the page shows its save menu only outside a match; empty before the engine runs.
-EMSCRIPTEN_KEEPALIVE const char* bedlock_scene()
+// What the page reads of the running game, as JSON: the scene on screen (its save menu shows only
+// outside a match), whether a match has shown its result, and the frames and pictures so far (its
+// test waits on them). Empty before the engine runs.
+EMSCRIPTEN_KEEPALIVE const char* bedlock_state()
 {
-    static std::string name;
-    engine::Engine* running = engine::Engine::Get_If_Exists();
-    name = running ? running->Get_Scenes().Get_Active_Scene_Name() : std::string();
-    return name.c_str();
+    static std::string state;
+    state = engine::Web_Platform::Describe_State();
+    return state.c_str();
+}
+
+// {"x": ..., "y": ...} in picture pixels, or "" when the element is not on screen (for the page's test).
+EMSCRIPTEN_KEEPALIVE const char* bedlock_element_center(const char* name)
+{
+    static std::string answer;
+    const std::optional<engine::Vec2> center = engine::Web_Platform::Find_Element_Center(name ? name : "");
+    answer = center ? nlohmann::json{{"x", center->x}, {"y", center->y}}.dump() : std::string();
+    return answer.c_str();
 }
 
 // The player's language ("English", "Vietnamese"), so the page's own texts follow the game's.

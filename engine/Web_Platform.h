@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Screen.h"
 
@@ -49,6 +51,14 @@ public:
     using Export_Handler = std::function<std::filesystem::path(std::string& message)>;
     using Import_Handler = std::function<int(const std::filesystem::path& file, std::string& message)>;
     static void Set_Save_Handlers(Export_Handler export_Handler, Import_Handler import_Handler);
+    // Whether the match on screen has shown its result; the game sets it, the page's state reports it.
+    static void Set_Match_Over_Reader(std::function<bool()> reader);
+    // What the page may read of the running game, as one JSON object: "scene", "match_over", "frames"
+    // and, in a window, "pictures". Empty before the engine runs.
+    static std::string Describe_State();
+    // The window point (picture pixels) at the middle of the active interface element of that name,
+    // as the player would tap it; none when no such element is on screen.
+    static std::optional<Vec2> Find_Element_Center(std::string_view name);
 
     // The parts of the page a phone's notch, rounded corners or home bar may cover, in picture pixels;
     // none natively.

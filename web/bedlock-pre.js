@@ -6,10 +6,12 @@
   var UPLOAD = '/tmp/bedlock-upload.json';
   var MAX_UPLOAD_BYTES = 16 * 1024 * 1024;   // as Save_Transfer::k_Max_File_Bytes
   var page = Module.bedlockPage || { show: function () {}, times: {} };
+  page.times.script = performance.now();
 
   // ---- the save folder: IndexedDB behind /save, read back before main() opens the store
   Module.preRun = [].concat(Module.preRun || []);
   Module.preRun.push(function () {
+    page.times.preRun = performance.now();
     FS.mkdir(SAVE_DIR);
     FS.mount(IDBFS, {}, SAVE_DIR);
     page.show('opening_save');
@@ -21,6 +23,7 @@
         storage.failed = true;
         page.show('storage_unavailable');
       }
+      page.times.saveFolder = performance.now();
       removeRunDependency('bedlock-save-folder');
     });
     // Two tabs would each keep a copy of the save in memory and overwrite each other's writes, so the

@@ -46,10 +46,11 @@ TEST_F(Browser_Save_Menu_Test, a_bad_upload_is_refused_with_its_reason_and_chang
     test_support::Write_File(upload, "{\"app_id\": \"studio.bedlock.game\", \"format\": 1, \"values\": [");
     std::string message;
     EXPECT_EQ(Browser_Save_Menu::Import(upload, message), 2);
-    // The page shows the sentence itself, without the terminal's prefix or line end.
-    EXPECT_EQ(message.rfind("the save backup ", 0), 0u) << message;
-    EXPECT_NE(message.find("not valid JSON"), std::string::npos) << message;
-    EXPECT_NE(message.back(), '\n');
+    // The page says "refused, nothing changed" itself; it shows only the reason, without the path.
+    EXPECT_EQ(message.rfind("it is not valid JSON: ", 0), 0u) << message;
+    EXPECT_EQ(message.find(upload.string()), std::string::npos) << message;
+    EXPECT_EQ(message.find("Nothing was changed"), std::string::npos) << message;
+    EXPECT_EQ(message.back(), '.');
     EXPECT_EQ(DataSaved::Get_Sum_Coin(), 77);
 }
 
@@ -71,7 +72,7 @@ TEST_F(Browser_Save_Menu_Test, the_page_is_told_when_no_save_is_open_or_no_downl
     std::snprintf(name, sizeof name, "bedlock-save-%04d-%02d-%02d.json", today.year, today.month, today.day);
     EXPECT_FALSE(fs::exists(fs::temp_directory_path() / name));
     EXPECT_EQ(engine::Web_Platform::Import_Save_For_Page(m_Dir.Path() / "none.json", message), 2);
-    EXPECT_NE(message.find("there is no such file"), std::string::npos) << message;
+    EXPECT_EQ(message, "there is no such file.");
 }
 
 } // namespace
