@@ -202,46 +202,37 @@ std::from_chars_result Parse(const char* first, const char* last, Real& value)
     return {first + length, std::errc()};
 }
 
+template <class Real>
+std::to_chars_result Write_Text(char* first, char* last, Real value)
+{
+    // libstdc++ announces its floating-point overloads with __cpp_lib_to_chars; LLVM 14's libc++ has none.
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    return std::to_chars(first, last, value);
+#else
+    return Shortest(first, last, value);
+#endif
+}
+
+template <class Real>
+std::from_chars_result Read_Text(const char* first, const char* last, Real& value)
+{
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    return std::from_chars(first, last, value);
+#else
+    return Parse(first, last, value);
+#endif
+}
+
 } // namespace
+
+std::to_chars_result To_Chars(char* first, char* last, float value) { return Write_Text(first, last, value); }
+std::to_chars_result To_Chars(char* first, char* last, double value) { return Write_Text(first, last, value); }
+std::from_chars_result From_Chars(const char* first, const char* last, float& value) { return Read_Text(first, last, value); }
+std::from_chars_result From_Chars(const char* first, const char* last, double& value) { return Read_Text(first, last, value); }
 
 std::to_chars_result Portable_To_Chars(char* first, char* last, float value) { return Shortest(first, last, value); }
 std::to_chars_result Portable_To_Chars(char* first, char* last, double value) { return Shortest(first, last, value); }
-std::from_chars_result Portable_From_Chars(const char* first, const char* last, float& value)
-{
-    return Parse(first, last, value);
-}
-std::from_chars_result Portable_From_Chars(const char* first, const char* last, double& value)
-{
-    return Parse(first, last, value);
-}
-
-// libstdc++ announces its floating-point overloads with __cpp_lib_to_chars; LLVM 14's libc++ has none.
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-
-std::to_chars_result To_Chars(char* first, char* last, float value) { return std::to_chars(first, last, value); }
-std::to_chars_result To_Chars(char* first, char* last, double value) { return std::to_chars(first, last, value); }
-std::from_chars_result From_Chars(const char* first, const char* last, float& value)
-{
-    return std::from_chars(first, last, value);
-}
-std::from_chars_result From_Chars(const char* first, const char* last, double& value)
-{
-    return std::from_chars(first, last, value);
-}
-
-#else
-
-std::to_chars_result To_Chars(char* first, char* last, float value) { return Portable_To_Chars(first, last, value); }
-std::to_chars_result To_Chars(char* first, char* last, double value) { return Portable_To_Chars(first, last, value); }
-std::from_chars_result From_Chars(const char* first, const char* last, float& value)
-{
-    return Portable_From_Chars(first, last, value);
-}
-std::from_chars_result From_Chars(const char* first, const char* last, double& value)
-{
-    return Portable_From_Chars(first, last, value);
-}
-
-#endif
+std::from_chars_result Portable_From_Chars(const char* first, const char* last, float& value) { return Parse(first, last, value); }
+std::from_chars_result Portable_From_Chars(const char* first, const char* last, double& value) { return Parse(first, last, value); }
 
 } // namespace engine

@@ -23,6 +23,17 @@ web_cmake_lib() {
   touch "$(web_lib_stamp "$name")"
 }
 
+# For the libraries built without CMake: answers 1 when the library is already built (nothing to do),
+# 2 when its sources are missing, and 0 with WEB_LIB_SRC and WEB_LIB_BLD set when it is to be built.
+web_manual_lib() {
+  local name=$1 pattern=$2
+  [ -f "$(web_lib_stamp "$name")" ] && return 1
+  WEB_LIB_SRC="$(web_src "$pattern")" WEB_LIB_BLD="$BLD/$name"
+  [ -d "$WEB_LIB_SRC" ] || { echo "web: the source tree of $name is missing" >&2; return 2; }
+  echo "web: building $name"
+  mkdir -p "$WEB_LIB_BLD" "$PREFIX/lib" "$PREFIX/include"
+}
+
 # The one source tree whose name matches a pattern (the version part is a glob).
 web_src() {
   local found=("$SRC"/$1/)
@@ -37,12 +48,8 @@ web_build_sdl2() {
 # Debian's tree has no win32/zlib1.rc (its CMake file fails) and only zconf.h.in: the 15 files are
 # compiled directly. Nothing of the game links zlib; SDL2_image's installed config asks for it.
 web_build_zlib() {
-  [ -f "$(web_lib_stamp zlib)" ] && return 0
-  local z d
-  z="$(web_src 'zlib-1.*')" d="$BLD/zlib"
-  [ -d "$z" ] || { echo "web: the source tree of zlib is missing" >&2; return 1; }
-  echo "web: building zlib"
-  mkdir -p "$d" "$PREFIX/lib" "$PREFIX/include"
+  web_manual_lib zlib 'zlib-1.*' || return $(($? - 1))
+  local z=$WEB_LIB_SRC d=$WEB_LIB_BLD
   cp "$z/zconf.h.in" "$d/zconf.h"   # with unistd.h (its configure would say so)
   local f
   for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees uncompr zutil; do
@@ -87,12 +94,8 @@ web_build_mixer() {
 # The amalgamation is made from Debian's full source tree (it needs tclsh), then compiled once. The page
 # has one thread and no extensions to load.
 web_build_sqlite() {
-  [ -f "$(web_lib_stamp sqlite)" ] && return 0
-  local s d
-  s="$(web_src 'sqlite3-3.*')" d="$BLD/sqlite"
-  [ -d "$s" ] || { echo "web: the source tree of sqlite3 is missing" >&2; return 1; }
-  echo "web: building sqlite"
-  mkdir -p "$d" "$PREFIX/lib" "$PREFIX/include"
+  web_manual_lib sqlite 'sqlite3-3.*' || return $(($? - 1))
+  local s=$WEB_LIB_SRC d=$WEB_LIB_BLD
   (cd "$d" && "$s/configure" --disable-tcl > configure.log 2>&1 && make sqlite3.c > amalgamation.log 2>&1) ||
     { echo "web: making the sqlite amalgamation failed; see $d" >&2; return 1; }
   emcc -O2 -c "$d/sqlite3.c" -o "$d/sqlite3.o" -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 \

@@ -4,7 +4,8 @@
 // ratio 2, no autoplay): the page loads and draws; audio waits for the first tap; a tap starts the
 // night; a drag walks by the joystick; the night plays to its result and Continue goes back; the save
 // (exported through the page's menu as a download) survives a reload and a browser restart; an
-// uploaded backup is restored and a broken one refused. Then: a second tab waits for the first; a
+// uploaded backup (which also switches to Vietnamese) is restored and a broken one refused. At
+// 1280x720 the page fills a desktop window, in English and then in Vietnamese. Then: a second tab waits for the first; a
 // damaged save in IndexedDB is set aside; the headless runner under Node gives the native checksums;
 // a match recorded in the browser replays natively to the same checksum.
 // Figures (first-load transfer, time to the first picture) go to build/web/web-test-report.json.
@@ -152,12 +153,12 @@ async function shot(page, name) {
 
 // The save as the player gets it: the page's menu hands over a backup file as a download.
 async function exportSave(page, shotName) {
-  await page.tap('#menu-button');
-  const [download] = await Promise.all([page.waitForEvent('download'), page.tap('#menu-export')]);
+  await page.click('#menu-button');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#menu-export')]);
   const file = join(work, `export-${Date.now()}.json`);
   await download.saveAs(file);
   if (shotName) await shot(page, shotName);
-  await page.tap('#menu-close');
+  await page.click('#menu-close');
   assert.match(download.suggestedFilename(), /^bedlock-save-\d{4}-\d{2}-\d{2}\.json$/);
   return JSON.parse(readFileSync(file, 'utf8'));
 }
@@ -239,20 +240,64 @@ for (const viewport of VIEWPORTS) {
     assert.match(refusal, /refused.*not valid JSON/);
     await shot(page, `${prefix}-9-import-refused`);
     await page.tap('#menu-close');
+    // The backup also switches the game to Vietnamese; the page's own texts follow the game's language.
     const changed = structuredClone(restarted);
-    const coins = changed.values.find((v) => v.key === 'key_coin' + APP_SUFFIX);
-    if (coins) coins.value = 4242;
-    else changed.values.push({ key: 'key_coin' + APP_SUFFIX, type: 'int', value: 4242 });
+    const put = (key, type, value) => {
+      const entry = changed.values.find((v) => v.key === key + APP_SUFFIX);
+      if (entry) entry.value = value;
+      else changed.values.push({ key: key + APP_SUFFIX, type, value });
+    };
+    put('key_coin', 'int', 4242);
+    put('Current_Language', 'text', 'Vietnamese');
     await page.tap('#menu-button');
     const reloaded = page.waitForEvent('load');
     await page.setInputFiles('#import-file', { name: 'backup.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(changed)) });
     await reloaded;
     await page.waitForFunction(() => window.bedlock && window.bedlock.times.firstPicture, null, { timeout: 60_000 });
-    await shot(page, `${prefix}-10-imported`);
-    assert.equal(savedValue(await exportSave(page), 'key_coin'), 4242, 'the uploaded backup was restored');
+    await page.waitForFunction(() => document.getElementById('menu-button').textContent === 'Bản lưu', null, { timeout: 10_000 });
+    await shot(page, `${prefix}-10-imported-vi`);
+    assert.equal(savedValue(await exportSave(page, `${prefix}-11-exported-vi`), 'key_coin'), 4242, 'the uploaded backup was restored');
+    await page.touchscreen.tap(viewport.width / 2, viewport.height / 2);
+    await waitForState(page, 'the match to load', (s) => s.scene === 'In_Game', 20_000);
+    await page.waitForTimeout(1500);
+    await shot(page, `${prefix}-12-match-vi`);
     await context.close();
   });
 }
+
+test('desktop 1280x720: the page fills the window and starts a night, in English and then in Vietnamese', async () => {
+  const viewport = { width: 1280, height: 720 };
+  const context = await chromium.launchPersistentContext(join(work, 'profile-desktop'), {
+    executablePath: chromiumPath, headless: true, acceptDownloads: true,
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run'],
+    viewport, deviceScaleFactor: 1,
+  });
+  const page = context.pages()[0] || await context.newPage();
+  report.viewports['desktop-1280x720'] = { first_picture_ms: Math.round((await loadGame(page)).ms) };
+  const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  assert.deepEqual(size, [1280, 720], 'the picture has the window\'s own pixels');
+  for (const language of ['en', 'vi']) {
+    if (language === 'vi') {
+      const backup = await exportSave(page);
+      backup.values = backup.values.filter((v) => v.key !== 'Current_Language' + APP_SUFFIX);
+      backup.values.push({ key: 'Current_Language' + APP_SUFFIX, type: 'text', value: 'Vietnamese' });
+      await page.click('#menu-button');
+      const reloaded = page.waitForEvent('load');
+      await page.setInputFiles('#import-file', { name: 'vi.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(backup)) });
+      await reloaded;
+      await page.waitForFunction(() => document.getElementById('menu-button').textContent === 'Bản lưu', null, { timeout: 60_000 });
+    }
+    await page.waitForTimeout(800);
+    await shot(page, `desktop-1280x720-${language}-1-start`);
+    await page.mouse.click(640, 400);
+    await waitForState(page, 'the match to load', (s) => s.scene === 'In_Game', 20_000);
+    await page.waitForTimeout(1500);
+    await shot(page, `desktop-1280x720-${language}-2-match`);
+    await page.reload();
+    await page.waitForFunction(() => window.bedlock && window.bedlock.times.firstPicture, null, { timeout: 60_000 });
+  }
+  await context.close();
+});
 
 test('a second tab waits for the first, and a damaged save is set aside with the player told', async () => {
   const viewport = VIEWPORTS[0];
@@ -290,6 +335,22 @@ function checksums(program, args) {
   const out = execFileSync(command, [...all, '--content-dir', CONTENT], { encoding: 'utf8', maxBuffer: 64 << 20 });
   return out.trim().split('\n').filter((l) => l.startsWith('{')).map((l) => JSON.parse(l).checksum);
 }
+
+// The native game's time from start to its first picture: a screenshot of the start screen, drawn
+// without a display, from the process's start to the file written (median of three).
+test('the native build draws its first picture (figure only)', () => {
+  assert.ok(existsSync(NATIVE), `${NATIVE} is missing (web/test.sh builds it)`);
+  const times = [];
+  for (let i = 0; i < 3; ++i) {
+    const picture = join(work, `native-${i}.png`);
+    const started = process.hrtime.bigint();
+    execFileSync(NATIVE, ['--screenshot', picture, '--after', '0', '--data-dir', join(work, 'native-data'), '--content-dir', CONTENT],
+      { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' }, stdio: 'ignore' });
+    times.push(Number(process.hrtime.bigint() - started) / 1e6);
+    assert.ok(existsSync(picture));
+  }
+  report.native.first_picture_ms = Math.round(times.sort((a, b) => a - b)[1]);
+});
 
 test('the headless runner under Node plays the same matches as the native build', () => {
   assert.ok(existsSync(NATIVE), `${NATIVE} is missing (web/test.sh builds it)`);
