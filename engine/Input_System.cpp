@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/UI_Canvas.h"
+#include "engine/Web_Platform.h"
 
 namespace engine {
 
@@ -102,6 +103,17 @@ Vec2 Finger_Position(const SDL_TouchFingerEvent& finger)
 
 bool Is_Mouse_Button_Code(int code) { return code >= 1 && code < k_Mouse_Button_Count; }
 
+// The events that take the safe area from `was` to `now`: none, one half or both.
+std::vector<Input_Event> Safe_Area_Changes(const Screen_Insets& was, const Screen_Insets& now)
+{
+    std::vector<Input_Event> events;
+    if (was.m_Left != now.m_Left || was.m_Top != now.m_Top)
+        events.push_back(Input_Event::Safe_Area_Left_Top({now.m_Left, now.m_Top}));
+    if (was.m_Right != now.m_Right || was.m_Bottom != now.m_Bottom)
+        events.push_back(Input_Event::Safe_Area_Right_Bottom({now.m_Right, now.m_Bottom}));
+    return events;
+}
+
 } // namespace
 
 Input_System::Input_System() : m_Sdl(std::make_unique<Sdl_State>()) {}
@@ -175,6 +187,12 @@ void Input_System::Poll_Sdl(std::vector<Input_Event>& out, bool keep_Input)
     auto keep = [&](const Input_Event& event) {
         if (keep_Input) out.push_back(event);
     };
+    // The page's safe area (a phone's notch turning with it) reaches the game as input, so that a
+    // replay lays the interface out over the same margins.
+    if (Web_Platform::Is_Browser()) {
+        const Screen_Insets now = Web_Platform::Read_Safe_Area();
+        for (const Input_Event& event : Safe_Area_Changes(Screen::Get_Safe_Area(), now)) keep(event);
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -360,6 +378,21 @@ void Input_System::Apply(const Input_Event& event)
     case Input_Event_Kind::Quit:
         if (Engine* engine = Engine::Get_If_Exists()) engine->Request_Quit();
         break;
+    case Input_Event_Kind::Safe_Area_Left_Top:
+    case Input_Event_Kind::Safe_Area_Right_Bottom: {
+        Screen_Insets area = Screen::Get_Safe_Area();
+        const Vec2 margins{std::isfinite(event.m_Value.x) ? std::max(event.m_Value.x, 0.0f) : 0.0f,
+                           std::isfinite(event.m_Value.y) ? std::max(event.m_Value.y, 0.0f) : 0.0f};
+        if (event.m_Kind == Input_Event_Kind::Safe_Area_Left_Top) {
+            area.m_Left = margins.x;
+            area.m_Top = margins.y;
+        } else {
+            area.m_Right = margins.x;
+            area.m_Bottom = margins.y;
+        }
+        Screen::Set_Safe_Area(area);
+        break;
+    }
     }
 }
 
@@ -518,8 +551,10 @@ void Input_System::Start_Recording()
     m_Recording = true;
     m_Record.Clear();
     m_Record_Start = m_Frame;
-    // Layout and hit testing follow the window size, so a replay starts from the recorded one.
+    // Layout and hit testing follow the window size and the safe area, so a replay starts from the
+    // recorded ones.
     m_Record.Add(0, Input_Event::Window_Resized(Screen::Get_Size()));
+    for (const Input_Event& event : Safe_Area_Changes({}, Screen::Get_Safe_Area())) m_Record.Add(0, event);
     if (m_Has_Mouse) m_Record.Add(0, Input_Event::Mouse_Move(m_Mouse_Position));
 }
 
@@ -543,6 +578,8 @@ void Input_System::Start_Replay(Input_Log log)
     m_Mouse_Position = {};
     m_Pointer_Position = {};
     m_Injected.clear();
+    // A log names the safe area only where there was one.
+    Screen::Set_Safe_Area({});
 }
 
 void Input_System::Stop_Replay()

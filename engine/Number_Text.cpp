@@ -39,7 +39,7 @@ struct Decimal {
     {
         std::string text = m_Digits.substr(0, 1);
         if (m_Digits.size() > 1) text += "." + m_Digits.substr(1);
-        char exponent[8];
+        char exponent[16];
         std::snprintf(exponent, sizeof exponent, "e%c%02d", m_Exponent < 0 ? '-' : '+', std::abs(m_Exponent));
         return text + exponent;
     }

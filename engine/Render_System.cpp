@@ -326,7 +326,6 @@ private:
         const Vec2_Int size{width, height};
         m_Size = size;
         Screen::Set_Size(size);
-        if (Web_Platform::Is_Browser()) Screen::Set_Safe_Area(Web_Platform::Read_Safe_Area());
         if (m_Picture && m_Picture_Size == size) return;
         if (m_Picture) SDL_DestroyTexture(m_Picture);
         m_Picture = nullptr;

@@ -5,7 +5,7 @@
   var SAVE_DIR = '/save';
   var UPLOAD = '/tmp/bedlock-upload.json';
   var MAX_UPLOAD_BYTES = 16 * 1024 * 1024;   // as Save_Transfer::k_Max_File_Bytes
-  var page = Module.bedlockPage || { show: function () {}, times: {} };
+  var page = Module.bedlockPage || { show: function () {}, notice: function () {}, times: {} };
   page.times.script = performance.now();
 
   // ---- the save folder: IndexedDB behind /save, read back before main() opens the store
@@ -21,7 +21,7 @@
         // The game still runs on the files in memory; the player is told nothing will be kept.
         console.error('bedlock: the browser storage cannot be read:', error);
         storage.failed = true;
-        page.show('storage_unavailable');
+        page.notice('storage_unavailable');
       }
       page.times.saveFolder = performance.now();
       removeRunDependency('bedlock-save-folder');
@@ -64,7 +64,7 @@
       if (error && !storage.failed) {
         storage.failed = true;
         console.error('bedlock: the save could not be written to the browser storage:', error);
-        page.show('save_failed');
+        page.notice('save_failed');
       }
       if (storage.again) return write();
       var waiting = storage.waiting;
@@ -94,6 +94,20 @@
   }
   ['touchend', 'pointerup', 'mousedown', 'keydown', 'click'].forEach(function (type) {
     document.addEventListener(type, resumeAudio, true);
+  });
+  // A hidden page stops its frames (the browser stops animation frames), so its sound stops too, and
+  // comes back with the page.
+  var suspendedByPage = false;
+  document.addEventListener('visibilitychange', function () {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (!context) return;
+    if (document.hidden && context.state === 'running') {
+      suspendedByPage = true;
+      context.suspend();
+    } else if (!document.hidden && suspendedByPage) {
+      suspendedByPage = false;
+      context.resume();
+    }
   });
 
   // ---- files for the player: a download of a written file, an upload into the import path

@@ -9,7 +9,7 @@
 // damaged save in IndexedDB is set aside; the headless runner under Node gives the native checksums;
 // a match recorded in the browser replays natively to the same checksum.
 // Figures (first-load transfer, time to the first picture) go to build/web/web-test-report.json.
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -71,11 +71,24 @@ after(() => {
   console.log(`web-test: figures in ${REPORT}:\n${JSON.stringify(report, null, 2)}`);
 });
 
-// A phone's page: touch, pixel ratio 2, and (unless asked) no autoplay, so audio waits for a tap.
+// Every browser a test opens is closed after it, passed or failed: a browser left behind would go on
+// playing the game at full speed.
+const openContexts = new Set();
+afterEach(async () => {
+  for (const context of openContexts) await context.close().catch(() => {});
+  openContexts.clear();
+});
+
+async function launch(profile, options) {
+  const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath, headless: true, ...options });
+  openContexts.add(context);
+  context.on('close', () => openContexts.delete(context));
+  return context;
+}
+
+// A phone's page: touch, pixel ratio 2, and no autoplay, so audio waits for a tap.
 async function openBrowser(profile, viewport) {
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath,
-    headless: true,
+  const context = await launch(profile, {
     // Playwright lets pages play sound unasked; a phone does not.
     ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'],
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run', '--disable-sync',
@@ -267,8 +280,8 @@ for (const viewport of VIEWPORTS) {
 
 test('desktop 1280x720: the page fills the window and starts a night, in English and then in Vietnamese', async () => {
   const viewport = { width: 1280, height: 720 };
-  const context = await chromium.launchPersistentContext(join(work, 'profile-desktop'), {
-    executablePath: chromiumPath, headless: true, acceptDownloads: true,
+  const context = await launch(join(work, 'profile-desktop'), {
+    acceptDownloads: true,
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run'],
     viewport, deviceScaleFactor: 1,
   });
