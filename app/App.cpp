@@ -1,9 +1,9 @@
 // Running the game: options, folders, the engine and its loop, windowed, headless or for one screenshot.
 #include "app/App.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -11,8 +11,8 @@
 
 #include "Build_Info.h"
 #include "app/App_Paths.h"
-#include "app/Browser_Save_Menu.h"
 #include "app/App_Runtime.h"
+#include "app/Browser_Save_Menu.h"
 #include "app/Headless_Runner.h"
 #include "app/Render_Test_Scene.h"
 #include "app/Showcase_Scene.h"
