@@ -72,22 +72,22 @@ std::vector<Real> Sample_Values(std::uint64_t seed, int random_Count)
     return values;
 }
 
+template <class Real, class Bits>
+void Expect_Standard_Texts_That_Read_Back(std::uint64_t seed)
+{
+    for (Real value : Sample_Values<Real, Bits>(seed, 20000)) {
+        const std::string text = Portable_Text(value);
+        ASSERT_EQ(text, Standard_Text(value)) << std::bit_cast<Bits>(value);
+        Real back = 0;
+        Portable_From_Chars(text.data(), text.data() + text.size(), back);
+        ASSERT_EQ(std::bit_cast<Bits>(back), std::bit_cast<Bits>(value)) << text;
+    }
+}
+
 TEST(Number_Text, portable_texts_match_the_standard_ones_and_read_back_exactly)
 {
-    for (float value : Sample_Values<float, std::uint32_t>(11, 20000)) {
-        const std::string text = Portable_Text(value);
-        ASSERT_EQ(text, Standard_Text(value)) << std::bit_cast<std::uint32_t>(value);
-        float back = 0;
-        Portable_From_Chars(text.data(), text.data() + text.size(), back);
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(value)) << text;
-    }
-    for (double value : Sample_Values<double, std::uint64_t>(12, 20000)) {
-        const std::string text = Portable_Text(value);
-        ASSERT_EQ(text, Standard_Text(value)) << std::bit_cast<std::uint64_t>(value);
-        double back = 0;
-        Portable_From_Chars(text.data(), text.data() + text.size(), back);
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(value)) << text;
-    }
+    Expect_Standard_Texts_That_Read_Back<float, std::uint32_t>(11);
+    Expect_Standard_Texts_That_Read_Back<double, std::uint64_t>(12);
     EXPECT_EQ(Portable_Text(std::numeric_limits<float>::infinity()), "inf");
     EXPECT_EQ(Portable_Text(-std::numeric_limits<double>::infinity()), "-inf");
     EXPECT_EQ(Portable_Text(std::numeric_limits<float>::quiet_NaN()), Standard_Text(std::numeric_limits<float>::quiet_NaN()));
