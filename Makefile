@@ -5,8 +5,9 @@ BEDLOCK_ARGS ?=
 
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
+WEB_PORT ?= 8731
 
-.PHONY: all setup play build release test asan bench fuzz clean
+.PHONY: all setup play build release test asan bench fuzz clean web web-serve web-test
 
 all: build
 
@@ -40,6 +41,16 @@ fuzz: setup
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) tests/fuzz/run-fuzz
+
+# The browser build (web/README.md): a static folder in build/web/site, served on 127.0.0.1.
+web:
+	JOBS=$(JOBS) web/build.sh
+
+web-serve:
+	node web/serve.mjs --port $(WEB_PORT)
+
+web-test: web
+	JOBS=$(JOBS) web/test.sh
 
 clean:
 	rm -rf build

@@ -1,15 +1,18 @@
 // Running the game: options, folders, the engine and its loop, windowed, headless or for one screenshot.
 #include "app/App.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <thread>
 
 #include "Build_Info.h"
 #include "app/App_Paths.h"
 #include "app/App_Runtime.h"
+#include "app/Browser_Save_Menu.h"
 #include "app/Headless_Runner.h"
 #include "app/Render_Test_Scene.h"
 #include "app/Screen_Scenes.h"
@@ -24,6 +27,7 @@
 #include "engine/Render_System.h"
 #include "engine/Sprite_Atlas.h"
 #include "engine/Sqlite_Preferences.h"
+#include "engine/Web_Platform.h"
 #include "data/Content_Loader.h"
 #include "save/Save_Transfer.h"
 
@@ -60,26 +64,74 @@ std::string Check_Scene_Name(const std::string& name)
     return "there is no scene '" + name + "' (scenes: " + list + ")";
 }
 
-// Runs frames at the pace of real time; several frames per picture when drawing falls behind.
-// `should_Stop`, asked after every frame, ends the run early.
-void Run_Windowed(engine::Engine& engine, engine::Render_System& renderer, const std::function<bool()>& should_Stop = {})
-{
-    using clock = std::chrono::steady_clock;
-    constexpr auto frame = std::chrono::microseconds(engine::Game_Time::k_Frame_Us);
-    auto next = clock::now();
-    while (!engine.Is_Quit_Requested()) {
+// Runs frames at the pace of real time (times the pace); several frames per picture when drawing falls
+// behind. `should_Stop`, asked after every frame, ends the run early.
+class Frame_Pacer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit Frame_Pacer(int pace) : m_Frame(std::chrono::microseconds(engine::Game_Time::k_Frame_Us) / std::max(pace, 1)),
+                                     m_Catch_Up_Limit(5 * std::max(pace, 1))
+    {
+    }
+
+    // Runs the frames that are due now; answers false once the run is over.
+    bool Run_Due_Frames(engine::Engine& engine, engine::Render_System& renderer, const std::function<bool()>& should_Stop)
+    {
         int caught_Up = 0;
-        while (clock::now() >= next && caught_Up < 5 && !engine.Is_Quit_Requested()) {
+        while (Clock::now() >= m_Next && caught_Up < m_Catch_Up_Limit && !engine.Is_Quit_Requested()) {
             // Only the frame that catches up is drawn; the pictures of the others would never be seen.
-            renderer.Set_Drawing_Enabled(caught_Up == 4 || clock::now() < next + frame);
+            renderer.Set_Drawing_Enabled(caught_Up == m_Catch_Up_Limit - 1 || Clock::now() < m_Next + m_Frame);
             engine.Step_Frame();
-            next += frame;
+            m_Next += m_Frame;
             ++caught_Up;
             if (should_Stop && should_Stop()) engine.Request_Quit();
         }
-        if (caught_Up == 5) next = clock::now();   // too far behind: drop the debt rather than spiral
-        std::this_thread::sleep_until(next);
+        if (caught_Up == m_Catch_Up_Limit) m_Next = Clock::now();   // too far behind: drop the debt rather than spiral
+        return !engine.Is_Quit_Requested();
     }
+
+    Clock::time_point Get_Next() const { return m_Next; }
+
+private:
+    std::chrono::nanoseconds m_Frame;
+    int m_Catch_Up_Limit;
+    Clock::time_point m_Next = Clock::now();
+};
+
+// What a windowed run keeps until its loop ends: in a browser that is long after Run_App returned, so
+// nothing here may point into Run_App's stack.
+struct Windowed_Session {
+    // In this order, so that the engine goes before the runtime it points into.
+    std::unique_ptr<App_Runtime> m_Runtime;
+    std::unique_ptr<engine::Engine> m_Engine;
+    engine::Render_System* m_Render = nullptr;
+    int m_Pace = 1;
+    std::function<bool()> m_Should_Stop;
+    // Runs once after the last frame and answers the exit code.
+    std::function<int()> m_Finish;
+};
+
+// Natively the loop runs here and its exit code is answered; in a browser the page calls one frame per
+// picture and this returns 0 at once (the session ends after the loop does).
+int Run_Windowed(std::shared_ptr<Windowed_Session> session)
+{
+    auto pacer = std::make_shared<Frame_Pacer>(session->m_Pace);
+    auto finish = [session] { return session->m_Finish ? session->m_Finish() : 0; };
+    if (engine::Web_Platform::Is_Browser()) {
+        engine::Web_Platform::Run_Main_Loop(
+            [session, pacer] { return pacer->Run_Due_Frames(*session->m_Engine, *session->m_Render, session->m_Should_Stop); },
+            [session, finish]() mutable {
+                const int code = finish();
+                session->m_Engine.reset();
+                session->m_Runtime.reset();
+                return code;
+            });
+        return 0;
+    }
+    while (pacer->Run_Due_Frames(*session->m_Engine, *session->m_Render, session->m_Should_Stop))
+        std::this_thread::sleep_until(pacer->Get_Next());
+    return finish();
 }
 
 int Run_Screenshot(const App_Options& options, engine::Engine& engine, App_Runtime& runtime,
@@ -153,8 +205,10 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
         err << "bedlock: " << content_Dir.m_Error << "\n";
         return 2;
     }
-    // Made before the engine so that it outlives every object that points into it.
-    App_Runtime runtime;
+    // Made before the engine so that it outlives every object that points into it; on the heap, because
+    // a browser's windowed run keeps it after this function returns.
+    auto runtime_Owner = std::make_unique<App_Runtime>();
+    App_Runtime& runtime = *runtime_Owner;
     if (!runtime.Load_Content(content_Dir.m_Path, err)) return 2;
     const std::uint64_t seed = options.m_Seed ? *options.m_Seed : Seed_From_Clock();
     // Headless matches play on fresh saves of their own; only a scene run uses the player's save.
@@ -163,6 +217,11 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     // A recorded match plays on a fresh save, so that anyone can replay it headless with its seed.
     if (recording) Prepare_Fresh_Match_Save(options.m_Level > 0 ? options.m_Level - 1 : 0, options.m_Is_Challenge);
     else runtime.Open_Save(data_Dir.m_Path, err);
+    if (!recording) Browser_Save_Menu::Register();
+    engine::Web_Platform::Set_Match_Over_Reader([] {
+        const Game_Controller* controller = Game_Controller::Instance();
+        return controller && controller->Get_Is_Show_UI_Win_Lose();
+    });
     const std::string start_Scene = recording ? In_Game_Scene::k_Scene_Name : (options.m_Scene.empty() ? k_Start_Scene : options.m_Scene);
 
     engine::Engine_Config config;
@@ -194,39 +253,50 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     }
     runtime.Load_Art(content_Dir.m_Path);
 
-    engine::Engine engine(config);
+    auto session = std::make_shared<Windowed_Session>();
+    session->m_Engine = std::make_unique<engine::Engine>(config);
+    engine::Engine& engine = *session->m_Engine;
     // Input first: it reads the frame's events before anything else looks at them.
     engine.Add_System(std::make_unique<engine::Input_System>());
     engine::Render_System& render = engine.Add_System(std::move(renderer));
     runtime.Add_Game_Systems(engine, !screenshot);
     runtime.Register_Scenes(engine.Get_Scenes());
-    if (screenshot) return Run_Screenshot(options, engine, runtime, render, out, err);
+    if (screenshot) {
+        const int code = Run_Screenshot(options, engine, runtime, render, out, err);
+        session->m_Engine.reset();
+        return code;
+    }
 
     auto* input = engine.Get_System<engine::Input_System>();
     if (recording) input->Start_Recording();
     runtime.Begin(engine, start_Scene);
-    if (!recording) {
-        Run_Windowed(engine, render);
-        return 0;
-    }
+    session->m_Runtime = std::move(runtime_Owner);
+    session->m_Render = &render;
+    session->m_Pace = options.m_Pace;
+    if (!recording) return Run_Windowed(session);
+
     // A recorded match ends by itself a few seconds after its result, so its log covers all of it; its
     // report line is what the headless replay of the log must print again.
-    Match_Run run;
-    run.m_Level_Index = options.m_Level > 0 ? options.m_Level - 1 : 0;
-    run.m_Is_Challenge = options.m_Is_Challenge;
-    run.m_Seed = seed;
-    Match_Run_Result result;
-    int frames_After_Result = 0;
-    Run_Windowed(engine, render, [&] {
+    auto run = std::make_shared<Match_Run>();
+    run->m_Level_Index = options.m_Level > 0 ? options.m_Level - 1 : 0;
+    run->m_Is_Challenge = options.m_Is_Challenge;
+    run->m_Seed = seed;
+    auto result = std::make_shared<Match_Run_Result>();
+    auto frames_After_Result = std::make_shared<int>(0);
+    session->m_Should_Stop = [result, frames_After_Result] {
         Game_Controller* controller = Game_Controller::Instance();
-        if (!controller || !controller->Get_Is_Show_UI_Win_Lose() || ++frames_After_Result <= 10) return false;
-        result.m_Report = Match_Report::Collect();
+        if (!controller || !controller->Get_Is_Show_UI_Win_Lose() || ++*frames_After_Result <= 10) return false;
+        result->m_Report = Match_Report::Collect();
         return true;
-    });
-    if (!input->Get_Recording().Save_File(options.m_Record_Input_Path, error)) {
-        err << "bedlock: cannot write the recorded input: " << error << "\n";
-        return 1;
-    }
-    out << Match_Line_Json(run, result).dump() << "\n";
-    return 0;
+    };
+    session->m_Finish = [input, run, result, path = options.m_Record_Input_Path, &out, &err] {
+        std::string error;
+        if (!input->Get_Recording().Save_File(path, error)) {
+            err << "bedlock: cannot write the recorded input: " << error << "\n";
+            return 1;
+        }
+        out << Match_Line_Json(*run, *result).dump() << std::endl;
+        return 0;
+    };
+    return Run_Windowed(session);
 }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/Number_Text.h"
+
 namespace {
 
 struct Option_Row {
@@ -30,7 +32,7 @@ std::string Parse_Seconds(App_Options& options, const std::string& text)
 {
     double value = 0;
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    auto [ptr, ec] = engine::From_Chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value) || value < 0 || value > 86400)
         return "--seconds expects a number of seconds from 0 to 86400, got '" + text + "'";
     options.m_Headless_Seconds = value;
@@ -41,7 +43,7 @@ std::string Parse_After(App_Options& options, const std::string& text)
 {
     double value = 0;
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    auto [ptr, ec] = engine::From_Chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value) || value < 0 || value > 3600)
         return "--after expects a number of seconds from 0 to 3600, got '" + text + "'";
     options.m_Screenshot_After = value;
@@ -92,6 +94,8 @@ std::string Check_Combinations(const App_Options& options)
         return "--replay-input replays one match; drop --matches";
     if (!options.m_Screenshot_Path.empty() && options.m_Headless)
         return "--screenshot draws a picture, which a --headless run cannot; drop one of them";
+    if (options.m_Pace != 1 && (options.m_Headless || !options.m_Screenshot_Path.empty()))
+        return "--pace sets how fast a game in a window runs; drop --headless or --screenshot";
     if (options.m_Has_Screenshot_After && options.m_Screenshot_Path.empty())
         return "--after only applies to --screenshot FILE.png";
     if (options.m_Window_Width > 0 && options.m_Headless) return "--window-size sizes the window, which a --headless run has not; drop one of them";
@@ -162,6 +166,8 @@ const std::vector<Option_Row>& Rows()
              o.m_Replay_Input_Path = v;
              return std::string();
          }},
+        {"--pace", "N", "in a window: run the game N times as fast as real time, 1 to 16 (default 1)",
+         [](App_Options& o, const std::string& v) { return Parse_Count(v, "--pace", 1, 16, o.m_Pace); }},
         {"--check-content", "[DIR]", "check a content folder (default: the game's own), print the report and exit",
          [](App_Options& o, const std::string& v) {
              o.m_Check_Content = true;

@@ -31,6 +31,9 @@ struct App_Options {
     bool m_Json = false;
     std::string m_Record_Input_Path;   // a windowed match on a fresh save, its input written here at exit
     std::string m_Replay_Input_Path;   // a headless match fed this recorded input
+    // A window's game runs this many times as fast as real time (tests and demos); the frames are the
+    // same fixed frames, so a match is the same match at any pace.
+    int m_Pace = 1;
 };
 
 struct App_Options_Result {

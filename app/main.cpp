@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/App_Options.h"
+#include "engine/Web_Platform.h"
 
 int main(int argc, char** argv)
 {
@@ -17,7 +18,8 @@ int main(int argc, char** argv)
         return 2;
     }
     int code = Run_App(parsed.m_Options, std::cout, std::cerr);
-    // Whatever subsystems the run started (video, audio, controllers) are shut down in one place.
-    SDL_Quit();
+    // Whatever subsystems the run started (video, audio, controllers) are shut down in one place; in a
+    // browser the page's loop still runs the game and shuts SDL down when it ends.
+    if (!engine::Web_Platform::Is_Main_Loop_Running()) SDL_Quit();
     return code;
 }

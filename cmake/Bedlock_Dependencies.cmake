@@ -6,7 +6,10 @@ find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
-find_package(CURL REQUIRED)
+# Only the level-sheet authoring tool fetches over the network; the browser build has no such tool.
+if(NOT EMSCRIPTEN)
+  find_package(CURL REQUIRED)
+endif()
 find_package(Threads REQUIRED)
 if(BEDLOCK_TESTS)
   find_package(GTest REQUIRED)
@@ -15,6 +18,13 @@ endif()
 if(BEDLOCK_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# Static builds of the SDL2 helpers (the browser build's prefix) export only their *-static targets.
+foreach(lib SDL2_ttf SDL2_mixer SDL2_image)
+  if(NOT TARGET ${lib}::${lib} AND TARGET ${lib}::${lib}-static)
+    add_library(${lib}::${lib} ALIAS ${lib}::${lib}-static)
+  endif()
+endforeach()
 
 # The SDL2 helper libraries do not link SDL2 itself, so every user goes through this target.
 add_library(bedlock_sdl INTERFACE)

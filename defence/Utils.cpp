@@ -6,6 +6,7 @@
 #include "defence/Base_Turret.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Number_Text.h"
 #include "engine/Particle_Effect.h"
 #include "match/Data_In_Game.h"
 #include "match/Data_Player.h"
@@ -41,7 +42,7 @@ int Get_Discount_Percent(Type_Character type_Character, Type_Turret type_Turret)
 std::string Float_Text(float value)
 {
     char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    auto [end, error] = engine::To_Chars(buffer, buffer + sizeof(buffer), value);
     return error == std::errc{} ? std::string(buffer, end) : std::string("0");
 }
 

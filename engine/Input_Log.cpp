@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Number_Text.h"
+
 namespace engine {
 
 namespace {
@@ -25,7 +27,7 @@ constexpr std::array<std::string_view, k_Key_Count> k_Key_Names = {
 };
 
 // What follows the event name on a line.
-enum class Args { None, Position, Button_Position, Finger_Position, Key, Steps, Id, Id_Axis_Value, Id_Button, Size };
+enum class Args { None, Position, Button_Position, Finger_Position, Key, Steps, Id, Id_Axis_Value, Id_Button, Size, Margins };
 
 struct Kind_Info {
     Input_Event_Kind m_Kind;
@@ -33,7 +35,7 @@ struct Kind_Info {
     Args m_Args;
 };
 
-constexpr std::array<Kind_Info, 17> k_Kinds = {{
+constexpr std::array<Kind_Info, 19> k_Kinds = {{
     {Input_Event_Kind::Mouse_Move, "mouse_move", Args::Position},
     {Input_Event_Kind::Mouse_Down, "mouse_down", Args::Button_Position},
     {Input_Event_Kind::Mouse_Up, "mouse_up", Args::Button_Position},
@@ -51,6 +53,8 @@ constexpr std::array<Kind_Info, 17> k_Kinds = {{
     {Input_Event_Kind::Window_Resized, "window_resized", Args::Size},
     {Input_Event_Kind::Focus_Lost, "focus_lost", Args::None},
     {Input_Event_Kind::Quit, "quit", Args::None},
+    {Input_Event_Kind::Safe_Area_Left_Top, "safe_area_left_top", Args::Margins},
+    {Input_Event_Kind::Safe_Area_Right_Bottom, "safe_area_right_bottom", Args::Margins},
 }};
 
 const Kind_Info& Info_Of(Input_Event_Kind kind)
@@ -63,7 +67,7 @@ const Kind_Info& Info_Of(Input_Event_Kind kind)
 void Append_Float(std::string& out, float value)
 {
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto result = To_Chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
 }
 
@@ -76,7 +80,7 @@ bool Parse_Int(std::string_view token, Int& value)
 
 bool Parse_Float(std::string_view token, float& value)
 {
-    auto result = std::from_chars(token.data(), token.data() + token.size(), value);
+    auto result = From_Chars(token.data(), token.data() + token.size(), value);
     return result.ec == std::errc() && result.ptr == token.data() + token.size() && std::isfinite(value);
 }
 
@@ -101,7 +105,7 @@ std::string Parse_Args(Args args, std::span<const std::string_view> words, Input
             return "a position must be two finite numbers";
         return {};
     };
-    static constexpr std::array<std::size_t, 10> k_Counts = {0, 2, 3, 3, 1, 2, 1, 3, 2, 2};
+    static constexpr std::array<std::size_t, 11> k_Counts = {0, 2, 3, 3, 1, 2, 1, 3, 2, 2, 2};
     std::size_t wanted = k_Counts[static_cast<std::size_t>(args)];
     if (words.size() != wanted) return "expected " + std::to_string(wanted) + " values, found " + std::to_string(words.size());
     switch (args) {
@@ -148,6 +152,11 @@ std::string Parse_Args(Args args, std::span<const std::string_view> words, Input
         event.m_Value = {static_cast<float>(width), static_cast<float>(height)};
         return {};
     }
+    case Args::Margins:
+        if (!position(0).empty() || event.m_Value.x < 0.0f || event.m_Value.y < 0.0f || event.m_Value.x > 65535.0f ||
+            event.m_Value.y > 65535.0f)
+            return "margins must be two numbers from 0 to 65535";
+        return {};
     }
     return "unreadable values";
 }
@@ -216,7 +225,8 @@ std::string Input_Log::To_Text() const
         switch (info.m_Args) {
         case Args::None: break;
         case Args::Position:
-        case Args::Steps: add_Position(); break;
+        case Args::Steps:
+        case Args::Margins: add_Position(); break;
         case Args::Button_Position: out += ' ' + std::to_string(event.m_Code); add_Position(); break;
         case Args::Finger_Position: out += ' ' + std::to_string(event.m_Id); add_Position(); break;
         case Args::Key: out += ' '; out += Key_Name(static_cast<Key>(event.m_Code)); break;

@@ -46,6 +46,8 @@ enum class Input_Event_Kind : std::uint8_t {
     Wheel,
     Controller_Added, Controller_Removed, Controller_Axis, Controller_Button_Down, Controller_Button_Up,
     Window_Resized, Focus_Lost, Quit,
+    // The device's safe area (Screen::Get_Safe_Area), in two halves: left and top, right and bottom.
+    Safe_Area_Left_Top, Safe_Area_Right_Bottom,
 };
 
 // One input event, already translated from the platform, so that a frame's input is plain data that
@@ -54,7 +56,7 @@ struct Input_Event {
     Input_Event_Kind m_Kind = Input_Event_Kind::Mouse_Move;
     std::int64_t m_Id = 0;   // finger (touch) or controller instance
     int m_Code = 0;          // mouse button, key, controller axis or button
-    Vec2 m_Value;            // position; wheel steps (y > 0 away from the user); axis value in x; window size
+    Vec2 m_Value;            // position; wheel steps (y > 0 away from the user); axis value in x; window size; margins
 
     bool operator==(const Input_Event&) const = default;
 
@@ -90,6 +92,11 @@ struct Input_Event {
     static Input_Event Window_Resized(Vec2_Int size) { return {Input_Event_Kind::Window_Resized, 0, 0, size.To_Vec2()}; }
     static Input_Event Focus_Lost() { return {Input_Event_Kind::Focus_Lost, 0, 0, {}}; }
     static Input_Event Quit() { return {Input_Event_Kind::Quit, 0, 0, {}}; }
+    static Input_Event Safe_Area_Left_Top(Vec2 margins) { return {Input_Event_Kind::Safe_Area_Left_Top, 0, 0, margins}; }
+    static Input_Event Safe_Area_Right_Bottom(Vec2 margins)
+    {
+        return {Input_Event_Kind::Safe_Area_Right_Bottom, 0, 0, margins};
+    }
 };
 
 std::string_view Key_Name(Key key);

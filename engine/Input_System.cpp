@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/UI_Canvas.h"
+#include "engine/Web_Platform.h"
 
 namespace engine {
 
@@ -68,21 +69,50 @@ Key Key_From_Sdl(SDL_Keycode code)
     }
 }
 
-// Fingers report 0..1 of their window; pointers are window pixels like the mouse.
-Vec2 Finger_Position(const SDL_TouchFingerEvent& finger)
+// The window's size in the pixels of its picture; the screen's when the window is unknown.
+Vec2 Window_Pixels(Uint32 window_Id)
 {
     int width = 0;
     int height = 0;
-    if (SDL_Window* window = SDL_GetWindowFromID(finger.windowID)) SDL_GetWindowSize(window, &width, &height);
-    if (width <= 0 || height <= 0) {
-        Vec2_Int size = Screen::Get_Size();
-        width = size.x;
-        height = size.y;
+    if (SDL_Window* window = SDL_GetWindowFromID(window_Id)) SDL_GetWindowSizeInPixels(window, &width, &height);
+    if (width <= 0 || height <= 0) return Screen::Get_Size().To_Vec2();
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+// Pointers are pixels of the picture. SDL reports the mouse in window units, which differ from pixels
+// only where the window is drawn at the device's pixel ratio (a phone's browser); there they are scaled.
+Vec2 Mouse_Position(Uint32 window_Id, int x, int y)
+{
+    Vec2 scale{1.0f, 1.0f};
+    if (SDL_Window* window = SDL_GetWindowFromID(window_Id)) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        const Vec2 pixels = Window_Pixels(window_Id);
+        if (width > 0 && height > 0) scale = {pixels.x / static_cast<float>(width), pixels.y / static_cast<float>(height)};
     }
-    return {finger.x * static_cast<float>(width), finger.y * static_cast<float>(height)};
+    return {static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y};
+}
+
+// Fingers report 0..1 of their window.
+Vec2 Finger_Position(const SDL_TouchFingerEvent& finger)
+{
+    const Vec2 pixels = Window_Pixels(finger.windowID);
+    return {finger.x * pixels.x, finger.y * pixels.y};
 }
 
 bool Is_Mouse_Button_Code(int code) { return code >= 1 && code < k_Mouse_Button_Count; }
+
+// The events that take the safe area from `was` to `now`: none, one half or both.
+std::vector<Input_Event> Safe_Area_Changes(const Screen_Insets& was, const Screen_Insets& now)
+{
+    std::vector<Input_Event> events;
+    if (was.m_Left != now.m_Left || was.m_Top != now.m_Top)
+        events.push_back(Input_Event::Safe_Area_Left_Top({now.m_Left, now.m_Top}));
+    if (was.m_Right != now.m_Right || was.m_Bottom != now.m_Bottom)
+        events.push_back(Input_Event::Safe_Area_Right_Bottom({now.m_Right, now.m_Bottom}));
+    return events;
+}
 
 } // namespace
 
@@ -157,6 +187,12 @@ void Input_System::Poll_Sdl(std::vector<Input_Event>& out, bool keep_Input)
     auto keep = [&](const Input_Event& event) {
         if (keep_Input) out.push_back(event);
     };
+    // The page's safe area (a phone's notch turning with it) reaches the game as input, so that a
+    // replay lays the interface out over the same margins.
+    if (Web_Platform::Is_Browser()) {
+        const Screen_Insets now = Web_Platform::Read_Safe_Area();
+        for (const Input_Event& event : Safe_Area_Changes(Screen::Get_Safe_Area(), now)) keep(event);
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -166,20 +202,22 @@ void Input_System::Poll_Sdl(std::vector<Input_Event>& out, bool keep_Input)
             else if (Engine* engine = Engine::Get_If_Exists()) engine->Request_Quit();
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                keep(Input_Event::Window_Resized({event.window.data1, event.window.data2}));
-            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                const Vec2 pixels = Window_Pixels(event.window.windowID);
+                keep(Input_Event::Window_Resized({static_cast<int>(pixels.x), static_cast<int>(pixels.y)}));
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 keep(Input_Event::Focus_Lost());
+            }
             break;
         case SDL_MOUSEMOTION:
             // Touches also arrive as made-up mouse events; the finger events already carry them.
             if (event.motion.which != SDL_TOUCH_MOUSEID)
-                keep(Input_Event::Mouse_Move({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
+                keep(Input_Event::Mouse_Move(Mouse_Position(event.motion.windowID, event.motion.x, event.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && Is_Mouse_Button_Code(event.button.button)) {
-                Vec2 at{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+                const Vec2 at = Mouse_Position(event.button.windowID, event.button.x, event.button.y);
                 auto button = static_cast<Mouse_Button>(event.button.button);
                 keep(event.type == SDL_MOUSEBUTTONDOWN ? Input_Event::Mouse_Down(button, at) : Input_Event::Mouse_Up(button, at));
             }
@@ -340,6 +378,21 @@ void Input_System::Apply(const Input_Event& event)
     case Input_Event_Kind::Quit:
         if (Engine* engine = Engine::Get_If_Exists()) engine->Request_Quit();
         break;
+    case Input_Event_Kind::Safe_Area_Left_Top:
+    case Input_Event_Kind::Safe_Area_Right_Bottom: {
+        Screen_Insets area = Screen::Get_Safe_Area();
+        const Vec2 margins{std::isfinite(event.m_Value.x) ? std::max(event.m_Value.x, 0.0f) : 0.0f,
+                           std::isfinite(event.m_Value.y) ? std::max(event.m_Value.y, 0.0f) : 0.0f};
+        if (event.m_Kind == Input_Event_Kind::Safe_Area_Left_Top) {
+            area.m_Left = margins.x;
+            area.m_Top = margins.y;
+        } else {
+            area.m_Right = margins.x;
+            area.m_Bottom = margins.y;
+        }
+        Screen::Set_Safe_Area(area);
+        break;
+    }
     }
 }
 
@@ -498,8 +551,10 @@ void Input_System::Start_Recording()
     m_Recording = true;
     m_Record.Clear();
     m_Record_Start = m_Frame;
-    // Layout and hit testing follow the window size, so a replay starts from the recorded one.
+    // Layout and hit testing follow the window size and the safe area, so a replay starts from the
+    // recorded ones.
     m_Record.Add(0, Input_Event::Window_Resized(Screen::Get_Size()));
+    for (const Input_Event& event : Safe_Area_Changes({}, Screen::Get_Safe_Area())) m_Record.Add(0, event);
     if (m_Has_Mouse) m_Record.Add(0, Input_Event::Mouse_Move(m_Mouse_Position));
 }
 
@@ -523,6 +578,8 @@ void Input_System::Start_Replay(Input_Log log)
     m_Mouse_Position = {};
     m_Pointer_Position = {};
     m_Injected.clear();
+    // A log names the safe area only where there was one.
+    Screen::Set_Safe_Area({});
 }
 
 void Input_System::Stop_Replay()

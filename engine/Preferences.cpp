@@ -2,6 +2,7 @@
 #include "engine/Preferences.h"
 
 #include "engine/Log.h"
+#include "engine/Number_Text.h"
 
 #include <charconv>
 #include <cstdint>
@@ -52,7 +53,7 @@ std::string Preferences::Value_To_Text(const Preference_Value& value)
     if (const int* as_int = std::get_if<int>(&value)) return std::to_string(*as_int);
     if (const float* as_float = std::get_if<float>(&value)) {
         char buffer[64];
-        auto result = std::to_chars(std::begin(buffer), std::end(buffer), *as_float);
+        auto result = To_Chars(std::begin(buffer), std::end(buffer), *as_float);
         return std::string(buffer, result.ptr);
     }
     return std::get<std::string>(value);

@@ -14,6 +14,7 @@
 #include "engine/Sprite_Atlas.h"
 #include "engine/Text_Shaper.h"
 #include "engine/Text_Texture_Cache.h"
+#include "engine/Web_Platform.h"
 
 namespace engine {
 
@@ -172,6 +173,9 @@ public:
         }
         const Vec2_Int size{std::max(options.m_Size.x, 64), std::max(options.m_Size.y, 64)};
         Uint32 flags = SDL_WINDOW_RESIZABLE | (options.m_Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+        // A page's canvas takes the size the page gives it, in the device's own pixels, so a phone's
+        // picture is sharp; pointers are scaled to match (Input_System).
+        if (Web_Platform::Is_Browser()) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
         m_Window = SDL_CreateWindow(options.m_Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                     size.y, flags);
         if (!m_Window) {
@@ -276,6 +280,7 @@ public:
         }
         SDL_RenderPresent(m_Renderer);
         m_Has_Picture = true;
+        Web_Platform::Note_Picture_Shown();
         m_Stats = nullptr;
     }
 

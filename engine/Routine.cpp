@@ -22,14 +22,14 @@ void Routine::promise_type::unhandled_exception() noexcept
     std::abort();
 }
 
-std::suspend_always Routine::promise_type::await_transform(Wait_Next_Frame)
+Suspend_Always Routine::promise_type::await_transform(Wait_Next_Frame)
 {
     m_Wait = Routine_Wait::Next_Frame;
     m_Since_Frame = Current_Runner().Get_Time().Get_Frame_Count();
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(Wait_For_Seconds wait)
+Suspend_Always Routine::promise_type::await_transform(Wait_For_Seconds wait)
 {
     const Game_Time& time = Current_Runner().Get_Time();
     m_Wait = Routine_Wait::Game_Until;
@@ -38,7 +38,7 @@ std::suspend_always Routine::promise_type::await_transform(Wait_For_Seconds wait
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(Wait_For_Seconds_Realtime wait)
+Suspend_Always Routine::promise_type::await_transform(Wait_For_Seconds_Realtime wait)
 {
     const Game_Time& time = Current_Runner().Get_Time();
     m_Wait = Routine_Wait::Real_Until;
@@ -47,7 +47,7 @@ std::suspend_always Routine::promise_type::await_transform(Wait_For_Seconds_Real
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(Wait_Until wait)
+Suspend_Always Routine::promise_type::await_transform(Wait_Until wait)
 {
     m_Wait = Routine_Wait::Condition;
     m_Condition = std::move(wait.m_Condition);
@@ -55,7 +55,7 @@ std::suspend_always Routine::promise_type::await_transform(Wait_Until wait)
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(Wait_For_End_Of_Frame)
+Suspend_Always Routine::promise_type::await_transform(Wait_For_End_Of_Frame)
 {
     m_Wait = Routine_Wait::End_Of_Frame;
     m_Since_Frame = Current_Runner().Get_Time().Get_Frame_Count();

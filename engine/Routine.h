@@ -1,11 +1,11 @@
 // Routine: a resumable piece of game logic (a C++20 coroutine) that waits on game or real time.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "engine/Coroutine_Support.h"
 #include "engine/Lifetime.h"
 
 namespace engine {
@@ -40,19 +40,19 @@ public:
         std::int64_t m_Since_Frame = 0;
         std::function<bool()> m_Condition;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(Coroutine_Handle<promise_type>::from_promise(*this)); }
+        Suspend_Always initial_suspend() noexcept { return {}; }
+        Suspend_Always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
 
-        std::suspend_always await_transform(Wait_Next_Frame);
-        std::suspend_always await_transform(Wait_For_Seconds wait);
-        std::suspend_always await_transform(Wait_For_Seconds_Realtime wait);
-        std::suspend_always await_transform(Wait_Until wait);
-        std::suspend_always await_transform(Wait_For_End_Of_Frame);
+        Suspend_Always await_transform(Wait_Next_Frame);
+        Suspend_Always await_transform(Wait_For_Seconds wait);
+        Suspend_Always await_transform(Wait_For_Seconds_Realtime wait);
+        Suspend_Always await_transform(Wait_Until wait);
+        Suspend_Always await_transform(Wait_For_End_Of_Frame);
     };
-    using Handle_Type = std::coroutine_handle<promise_type>;
+    using Handle_Type = Coroutine_Handle<promise_type>;
 
     Routine(Routine&& other) noexcept : m_Handle(other.m_Handle) { other.m_Handle = nullptr; }
     Routine& operator=(Routine&& other) noexcept;

@@ -2,6 +2,7 @@
 #include "engine/Sqlite_Preferences.h"
 
 #include "engine/Log.h"
+#include "engine/Web_Platform.h"
 
 #include <sqlite3.h>
 
@@ -333,6 +334,8 @@ std::unique_ptr<Sqlite_Preferences> Open_Sqlite_Preferences(const std::filesyste
         return fail(fresh.problem, "after moving the damaged store aside: " +
                                        (fresh.detail.empty() ? std::string("statements failed") : fresh.detail));
     }
+    // The moved-aside file and the fresh store reach the browser's storage at once, not at the first write.
+    Web_Platform::Persist_Saved_Files(path);
     out.status = Open_Status::Recovered_From_Damage;
     out.detail = first.detail;
     out.message = "Your saved progress could not be read because its file was damaged, so a fresh save was started. "
@@ -523,6 +526,8 @@ bool Sqlite_Preferences::Store(const Change_Set& change_set)
         // A failed COMMIT (busy, disk full) can leave the transaction open; nothing of it may stay.
         if (!stored && sqlite3_get_autocommit(m_Db.get()) == 0) Run(m_Rollback.get(), "rolling back a batch");
     }
+    // In a browser the file is durable only once the page has written it to its own storage.
+    if (stored) Web_Platform::Persist_Saved_Files(m_Path);
     return stored;
 }
 

@@ -16,6 +16,7 @@
 
 #include "engine/Json_Text.h"
 #include "engine/Localization.h"
+#include "engine/Number_Text.h"
 #include "engine/Preferences.h"
 #include "save/DataSaved.h"
 #include "save/UtilGame.h"
@@ -38,7 +39,7 @@ const char* Type_Name(Preference_Type type)
 std::optional<float> Parse_Float(const std::string& text)
 {
     float value = 0.0f;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, error] = engine::From_Chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }

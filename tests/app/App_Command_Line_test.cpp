@@ -40,6 +40,11 @@ TEST(App_Options, options_are_parsed_and_mistakes_named)
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--export-save", "a.json", "--import-save", "b.json"}, "separate tasks"},
         {{"--data-dir", ""}, "--data-dir expects a folder"},
+        {{"--pace", "4", "--record-input", "m.input"}, ""},
+        {{"--pace", "0"}, "--pace expects a whole number from 1 to 16"},
+        {{"--pace", "17"}, "--pace expects a whole number from 1 to 16"},
+        {{"--pace", "2", "--headless"}, "--pace sets how fast a game in a window runs"},
+        {{"--pace", "2", "--screenshot", "a.png"}, "--pace sets how fast a game in a window runs"},
     };
     for (const Case& c : cases) {
         App_Options_Result result = Parse_App_Options(c.args);
@@ -53,6 +58,7 @@ TEST(App_Options, options_are_parsed_and_mistakes_named)
     EXPECT_TRUE(seeded.m_Options.m_Check_Content);
     EXPECT_EQ(seeded.m_Options.m_Check_Content_Dir, "");
     EXPECT_EQ(seeded.m_Options.m_Seed, 3u);
+    EXPECT_EQ(Parse_App_Options({"--pace=8"}).m_Options.m_Pace, 8);
 }
 
 TEST(App_Command_Line, help_version_and_bad_options)

@@ -36,6 +36,8 @@ Input_Log Log_With_Every_Event()
     log.Add(6, Input_Event::Controller_Removed(3));
     log.Add(6, Input_Event::Window_Resized({1080, 2400}));
     log.Add(7, Input_Event::Focus_Lost());
+    log.Add(8, Input_Event::Safe_Area_Left_Top({0.0f, 141.0f}));
+    log.Add(8, Input_Event::Safe_Area_Right_Bottom({12.5f, 102.0f}));
     log.Add(9, Input_Event::Quit());
     log.Set_Frame_Count(12);
     return log;
@@ -50,7 +52,8 @@ TEST(Input_Log, text_round_trip_keeps_every_event_exactly)
     ASSERT_TRUE(Input_Log::From_Text(text, read, error)) << error;
     EXPECT_EQ(read, log);
     EXPECT_EQ(read.Get_Frame_Count(), 12);
-    EXPECT_EQ(read.Get_Events(8).size(), 0u);
+    EXPECT_EQ(read.Get_Events(8).size(), 2u);
+    EXPECT_EQ(read.Get_Events(10).size(), 0u);
     ASSERT_EQ(read.Get_Events(5).size(), 3u);
     EXPECT_EQ(read.Get_Events(5)[1], Input_Event::Controller_Button_Down(3, Controller_Button::Dpad_Right));
     EXPECT_NE(text.find("3 key_down Page_Down"), std::string::npos);
@@ -93,6 +96,7 @@ TEST(Input_Log, damaged_text_is_refused_with_the_line_and_the_fault)
         {"bedlock_input_log 1\nframes 4\n1 controller_button_up 1 40\n", "controller button must be 0 to 14"},
         {"bedlock_input_log 1\nframes 4\n1 window_resized 0 10\n", "window size must be two whole numbers"},
         {"bedlock_input_log 1\nframes 4\n1 quit now\n", "quit: expected 0 values"},
+        {"bedlock_input_log 1\nframes 4\n1 safe_area_left_top -1 0\n", "margins must be two numbers from 0 to 65535"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Text);
@@ -149,6 +153,7 @@ struct Snapshot {
     Vec2 m_Stick;
     bool m_South;
     Vec2_Int m_Screen;
+    Screen_Insets m_Safe_Area;
     bool operator==(const Snapshot&) const = default;
 };
 
@@ -157,21 +162,26 @@ Snapshot Take(const Input_System& input)
     return {input.Get_Pointer_Position(), input.Has_Pointer_Position(), input.Is_Pointer_Down(), input.Was_Pointer_Pressed(),
             input.Was_Pointer_Released(), input.Is_Key_Down(Key::W), input.Was_Key_Pressed(Key::W), input.Was_Key_Released(Key::W),
             input.Get_Touch_Count(), input.Get_Wheel_Delta(), input.Get_Left_Stick(),
-            input.Is_Controller_Button_Down(Controller_Button::South), Screen::Get_Size()};
+            input.Is_Controller_Button_Down(Controller_Button::South), Screen::Get_Size(), Screen::Get_Safe_Area()};
 }
 
 class Input_Replay_Test : public test_support::Engine_Fixture {
 protected:
     Input_Replay_Test() { Screen::Set_Size(Screen::k_Default_Size); }
-    ~Input_Replay_Test() override { Screen::Set_Size(Screen::k_Default_Size); }
+    ~Input_Replay_Test() override
+    {
+        Screen::Set_Size(Screen::k_Default_Size);
+        Screen::Set_Safe_Area({});
+    }
     Input_System& m_Input = Get_Engine().Add_System(std::make_unique<Input_System>());
 };
 
 TEST_F(Input_Replay_Test, a_recorded_run_replays_to_identical_state_every_frame)
 {
     // What is tested: a run's input recorded, written as text, read back and replayed.
-    // Actions: a scripted mix of mouse, touch, keys, wheel, stick and a window resize over 30 frames;
-    //          before the replay the screen is changed and unrelated input is injected.
+    // Actions: a scripted mix of mouse, touch, keys, wheel, stick, a window resize and a phone turning
+    //          (its safe area moves) over 30 frames, recorded from a screen that already has a safe area;
+    //          before the replay the screen and its safe area are changed and unrelated input is injected.
     // Expected: every frame of the replay reads exactly as the recorded frame did.
     std::map<int, std::vector<Input_Event>> script = {
         {1, {Input_Event::Mouse_Move({100, 100})}},
@@ -184,10 +194,12 @@ TEST_F(Input_Replay_Test, a_recorded_run_replays_to_identical_state_every_frame)
         {12, {Input_Event::Controller_Axis_Moved(2, Controller_Axis::Left_X, 0.75f),
               Input_Event::Controller_Button_Down(2, Controller_Button::South)}},
         {15, {Input_Event::Window_Resized({720, 1280}), Input_Event::Touch_Up(12, {600, 300})}},
+        {16, {Input_Event::Safe_Area_Left_Top({132.0f, 0.0f}), Input_Event::Safe_Area_Right_Bottom({0.0f, 63.0f})}},
         {18, {Input_Event::Key_Down(Key::W), Input_Event::Key_Up(Key::W)}},
         {20, {Input_Event::Controller_Removed(2)}},
     };
     const int frames = 30;
+    Screen::Set_Safe_Area({0.0f, 141.0f, 0.0f, 102.0f});
     m_Input.Start_Recording();
     std::vector<Snapshot> recorded;
     for (int frame = 0; frame < frames; ++frame) {
@@ -204,6 +216,7 @@ TEST_F(Input_Replay_Test, a_recorded_run_replays_to_identical_state_every_frame)
     ASSERT_TRUE(Input_Log::From_Text(m_Input.Get_Recording().To_Text(), read, error)) << error;
 
     Screen::Set_Size({1920, 1080});
+    Screen::Set_Safe_Area({5.0f, 6.0f, 7.0f, 8.0f});
     m_Input.Inject(Input_Event::Key_Down(Key::W));
     Run_Frames(3);
     m_Input.Start_Replay(read);
