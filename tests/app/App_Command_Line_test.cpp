@@ -100,6 +100,8 @@ TEST(App_Command_Line, content_nested_a_hundred_thousand_deep_is_refused_by_the_
     fs::copy(Content_Fixtures::Shipped_Dir(), content.Path(), fs::copy_options::recursive);
     std::vector<std::string> files = test_support::Json_Files_Under(content.Path().string());
     std::erase(files, "maps/maps.json");
+    // The browser page's own texts go into the page when it is built; the game never reads them.
+    std::erase_if(files, [](const std::string& file) { return file.rfind("web/", 0) == 0; });
     ASSERT_GE(files.size(), 90u);
     for (const std::string& file : files) {
         const fs::path path = content.Path() / file;

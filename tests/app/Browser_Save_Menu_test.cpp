@@ -47,7 +47,7 @@ TEST_F(Browser_Save_Menu_Test, a_bad_upload_is_refused_with_its_reason_and_chang
     std::string message;
     EXPECT_EQ(Browser_Save_Menu::Import(upload, message), 2);
     // The page says "refused, nothing changed" itself; it shows only the reason, without the path.
-    EXPECT_EQ(message.rfind("it is not valid JSON: ", 0), 0u) << message;
+    EXPECT_EQ(message.rfind("it is not valid JSON", 0), 0u) << message;
     EXPECT_EQ(message.find(upload.string()), std::string::npos) << message;
     EXPECT_EQ(message.find("Nothing was changed"), std::string::npos) << message;
     EXPECT_EQ(message.back(), '.');

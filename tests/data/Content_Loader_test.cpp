@@ -427,6 +427,8 @@ TEST(Content_Loader, a_value_nested_a_hundred_thousand_deep_in_any_shipped_file_
     const std::vector<std::string> files = test_support::Json_Files_Under(shipped);
     ASSERT_GE(files.size(), 90u);
     for (const std::string& file : files) {
+        // The browser page's own texts are put into the page when it is built; the game never reads them.
+        if (file.rfind("web/", 0) == 0) continue;
         SCOPED_TRACE(file);
         test_support::Memory_Content_Files folder;
         folder.m_Folder = shipped;
