@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <thread>
 
@@ -55,9 +56,19 @@ std::string Check_Scene_Name(const std::string& name)
 }
 
 // Runs frames at the pace of real time; several frames per picture when drawing falls behind.
-// `should_Stop`, asked after every frame, ends the run early.
-void Run_Windowed(engine::Engine& engine, engine::Render_System& renderer, const std::function<bool()>& should_Stop = {})
+// `should_Stop`, asked after every frame, ends the run early. Unpaced (a measuring run), every frame
+// is drawn and the next one starts at once.
+void Run_Windowed(engine::Engine& engine, engine::Render_System& renderer, const std::function<bool()>& should_Stop = {},
+                  bool paced = true)
 {
+    if (!paced) {
+        renderer.Set_Drawing_Enabled(true);
+        while (!engine.Is_Quit_Requested()) {
+            engine.Step_Frame();
+            if (should_Stop && should_Stop()) engine.Request_Quit();
+        }
+        return;
+    }
     using clock = std::chrono::steady_clock;
     constexpr auto frame = std::chrono::microseconds(engine::Game_Time::k_Frame_Us);
     auto next = clock::now();
@@ -74,6 +85,23 @@ void Run_Windowed(engine::Engine& engine, engine::Render_System& renderer, const
         if (caught_Up == 5) next = clock::now();   // too far behind: drop the debt rather than spiral
         std::this_thread::sleep_until(next);
     }
+}
+
+// When a measuring run ends: after its frames, or with the first picture of its first scene (the scene
+// arrives at the end of a frame, so the picture after that is the first the player can act on).
+std::function<bool()> Measuring_Stop(const App_Options& options, engine::Engine& engine,
+                                     const engine::Render_System& renderer, const std::string& scene)
+{
+    if (options.m_Frames > 0)
+        return [&engine, frames = options.m_Frames] { return engine.Get_Time().Get_Frame_Count() >= frames; };
+    if (!options.m_Quit_After_First_Frame) return {};
+    return [&engine, &renderer, scene, shown_Before = std::optional<std::uint64_t>()]() mutable {
+        if (!shown_Before) {
+            if (engine.Get_Scenes().Get_Active_Scene_Name() == scene) shown_Before = renderer.Get_Stats().m_Pictures;
+            return false;
+        }
+        return renderer.Get_Stats().m_Pictures > *shown_Before;
+    };
 }
 
 int Run_Screenshot(const App_Options& options, engine::Engine& engine, App_Runtime& runtime,
@@ -199,7 +227,7 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     if (recording) input->Start_Recording();
     runtime.Begin(engine, start_Scene);
     if (!recording) {
-        Run_Windowed(engine, render);
+        Run_Windowed(engine, render, Measuring_Stop(options, engine, render, start_Scene), options.m_Frames == 0);
         return 0;
     }
     // A recorded match ends by itself a few seconds after its result, so its log covers all of it; its

@@ -74,6 +74,12 @@ std::string Check_Combinations(const App_Options& options)
         return "--screenshot draws a picture, which a --headless run cannot; drop one of them";
     if (options.m_Has_Screenshot_After && options.m_Screenshot_Path.empty())
         return "--after only applies to --screenshot FILE.png";
+    const bool measuring = options.m_Quit_After_First_Frame || options.m_Frames > 0;
+    if (measuring && options.m_Headless) return "--quit-after-first-frame and --frames time a window; drop --headless";
+    if (options.m_Quit_After_First_Frame && options.m_Frames > 0)
+        return "--quit-after-first-frame and --frames end the run differently; give one";
+    if (measuring && (!options.m_Screenshot_Path.empty() || !options.m_Record_Input_Path.empty()))
+        return "--quit-after-first-frame and --frames cannot end a --screenshot or --record-input run";
     int tasks = (options.m_Check_Content ? 1 : 0) + (!options.m_Export_Save_Path.empty() ? 1 : 0) +
                 (!options.m_Import_Save_Path.empty() ? 1 : 0) + (!options.m_Screenshot_Path.empty() ? 1 : 0);
     if (tasks > 1) return "--check-content, --export-save, --import-save and --screenshot are separate tasks; give one";
@@ -140,6 +146,12 @@ const std::vector<Option_Row>& Rows()
              o.m_Replay_Input_Path = v;
              return std::string();
          }},
+        {"--quit-after-first-frame", nullptr, "in a window: exit once the first picture of the first scene is shown",
+         [](App_Options& o, const std::string&) { o.m_Quit_After_First_Frame = true; return std::string(); }},
+        {"--frames", "N", "in a window: run N frames as fast as possible, drawing each one, then exit",
+         [](App_Options& o, const std::string& v) { return Parse_Count(v, "--frames", 1, 10000000, o.m_Frames); }},
+        {"--overlay", nullptr, "in a window: start with the frame-time overlay shown (F3 shows and hides it)",
+         [](App_Options& o, const std::string&) { o.m_Show_Frame_Overlay = true; return std::string(); }},
         {"--check-content", "[DIR]", "check a content folder (default: the game's own), print the report and exit",
          [](App_Options& o, const std::string& v) {
              o.m_Check_Content = true;

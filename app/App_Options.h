@@ -29,6 +29,10 @@ struct App_Options {
     bool m_Json = false;
     std::string m_Record_Input_Path;   // a windowed match on a fresh save, its input written here at exit
     std::string m_Replay_Input_Path;   // a headless match fed this recorded input
+    // Measuring a windowed run.
+    bool m_Quit_After_First_Frame = false;   // exit once the first scene's first picture is shown
+    int m_Frames = 0;                  // > 0: run this many frames unpaced, drawing every one, then exit
+    bool m_Show_Frame_Overlay = false; // start with the frame-time overlay shown
 };
 
 struct App_Options_Result {
