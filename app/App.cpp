@@ -207,6 +207,7 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     engine::Render_Options render_Options;
     render_Options.m_Hidden = screenshot;
     render_Options.m_Vsync = !screenshot;
+    render_Options.m_Keep_Pictures = screenshot;
     std::string error;
     std::unique_ptr<engine::Render_System> renderer = engine::Render_System::Open_Window(render_Options, error);
     if (!renderer) {
