@@ -61,6 +61,11 @@ std::string Check_Scene_Name(const std::string& name)
 void Run_Windowed(engine::Engine& engine, engine::Render_System& renderer, const std::function<bool()>& should_Stop = {},
                   bool paced = true)
 {
+    // The first frame only loads the first scene (at its end): it is not drawn, and the pace starts
+    // after it, so the first picture shown is that scene's and it comes at once.
+    renderer.Set_Drawing_Enabled(false);
+    engine.Step_Frame();
+    if (should_Stop && should_Stop()) engine.Request_Quit();
     if (!paced) {
         renderer.Set_Drawing_Enabled(true);
         while (!engine.Is_Quit_Requested()) {
@@ -88,19 +93,24 @@ void Run_Windowed(engine::Engine& engine, engine::Render_System& renderer, const
 }
 
 // When a measuring run ends: after its frames, or with the first picture of its first scene (the scene
-// arrives at the end of a frame, so the picture after that is the first the player can act on).
+// arrives at the end of a frame, so the picture after that is the first the player can act on). That
+// moment is printed on the steady clock, which bench/startup.py compares with the moment it started us.
 std::function<bool()> Measuring_Stop(const App_Options& options, engine::Engine& engine,
-                                     const engine::Render_System& renderer, const std::string& scene)
+                                     const engine::Render_System& renderer, const std::string& scene, std::ostream& out)
 {
     if (options.m_Frames > 0)
         return [&engine, frames = options.m_Frames] { return engine.Get_Time().Get_Frame_Count() >= frames; };
     if (!options.m_Quit_After_First_Frame) return {};
-    return [&engine, &renderer, scene, shown_Before = std::optional<std::uint64_t>()]() mutable {
+    return [&engine, &renderer, &out, scene, shown_Before = std::optional<std::uint64_t>()]() mutable {
         if (!shown_Before) {
             if (engine.Get_Scenes().Get_Active_Scene_Name() == scene) shown_Before = renderer.Get_Stats().m_Pictures;
             return false;
         }
-        return renderer.Get_Stats().m_Pictures > *shown_Before;
+        if (renderer.Get_Stats().m_Pictures == *shown_Before) return false;
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        out << "bedlock: the first picture of scene " << scene << " was shown (steady clock "
+            << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << " ns)" << std::endl;
+        return true;
     };
 }
 
@@ -228,7 +238,7 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     if (recording) input->Start_Recording();
     runtime.Begin(engine, start_Scene);
     if (!recording) {
-        Run_Windowed(engine, render, Measuring_Stop(options, engine, render, start_Scene), options.m_Frames == 0);
+        Run_Windowed(engine, render, Measuring_Stop(options, engine, render, start_Scene, out), options.m_Frames == 0);
         return 0;
     }
     // A recorded match ends by itself a few seconds after its result, so its log covers all of it; its

@@ -11,6 +11,7 @@ means much; the medians of many pairs keep it steady.
 
 import argparse
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -22,17 +23,23 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
 def run_once(command, env):
-    """Wall seconds from spawn to exit and the peak resident set in MiB of one run."""
+    """One run: wall seconds from spawn to exit, seconds from spawn to the picture the program reports
+    on the steady clock (None when it reports none), and the peak resident set in MiB."""
+    start_ns = time.monotonic_ns()
     start = time.perf_counter()
-    child = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    child = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    output = child.stdout.read().decode(errors="replace")
     _, status, usage = os.wait4(child.pid, 0)
     seconds = time.perf_counter() - start
     child.returncode = os.waitstatus_to_exitcode(status)
     errors = child.stderr.read().decode(errors="replace")
+    child.stdout.close()
     child.stderr.close()
     if child.returncode != 0:
         sys.exit(f"startup: {' '.join(command)} failed with exit code {child.returncode}:\n{errors}")
-    return seconds, usage.ru_maxrss / 1024.0
+    shown = re.search(r"\(steady clock (\d+) ns\)", output)
+    first = (int(shown.group(1)) - start_ns) / 1e9 if shown else None
+    return seconds, first, usage.ru_maxrss / 1024.0
 
 
 def main():
@@ -63,7 +70,7 @@ def main():
         common = [game, "--data-dir", data, "--seed", "1"]
         cases = [
             ("start screen", common + ["--quit-after-first-frame"]),
-            ("start screen (--screenshot --after 0)",
+            ("start screen via --screenshot --after 0",
              common + ["--screenshot", os.path.join(data, "start.png"), "--after", "0"]),
         ]
         # One unmeasured run of each fills the file cache and makes the save, as a player's later starts find them.
@@ -71,44 +78,49 @@ def main():
         for _, command in cases:
             run_once(command, env)
 
-        floor_times, floor_memory = [], []
-        results = {name: ([], [], []) for name, _ in cases}   # times, ratios, memory
+        floor_runs = []
+        results = {name: [] for name, _ in cases}   # per pair: (game run, floor run)
         for pair in range(args.pairs):
             for name, command in cases:
                 # Alternating who goes first spreads any drift of the machine over both.
                 order = [("floor", [floor]), (name, command)]
                 if pair % 2:
                     order.reverse()
-                measured = {}
-                for who, line in order:
-                    measured[who] = run_once(line, env)
-                floor_times.append(measured["floor"][0])
-                floor_memory.append(measured["floor"][1])
-                times, ratios, memory = results[name]
-                times.append(measured[name][0])
-                ratios.append(measured[name][0] / measured["floor"][0])
-                memory.append(measured[name][1])
+                measured = {who: run_once(line, env) for who, line in order}
+                floor_runs.append(measured["floor"])
+                results[name].append((measured[name], measured["floor"]))
 
         match = None
         if args.match_frames > 0:
             command = common + ["--scene", "In_Game", "--frames", str(args.match_frames)]
             runs = [run_once(command, env) for _ in range(max(args.match_runs, 1))]
-            match = (statistics.median(r[0] for r in runs), max(r[1] for r in runs))
+            match = (statistics.median(r[0] for r in runs), max(r[2] for r in runs))
 
-    floor_ms = statistics.median(floor_times) * 1000.0
-    floor_mib = statistics.median(floor_memory)
+    def ms(value):
+        return f"{value * 1000.0:9.1f}" if value is not None else f"{'-':>9}"
+
+    def ratio(pairs, index):
+        values = [game[index] / floor_run[index] for game, floor_run in pairs if game[index] is not None]
+        return f"{statistics.median(values):7.2f}x" if values else f"{'':>8}"
+
+    floor_mib = statistics.median(r[2] for r in floor_runs)
     print(f"start-up against the floor: medians of {args.pairs} pairs, one X server "
           f"(SDL_VIDEODRIVER={env.get('SDL_VIDEODRIVER', 'default')}, SDL_AUDIODRIVER={env.get('SDL_AUDIODRIVER', 'default')})")
-    print(f"{'case':44} {'wall ms':>9} {'x floor':>8} {'peak MiB':>9} {'+ floor':>8}")
-    print(f"{'floor (bare SDL2 window, two frames)':44} {floor_ms:9.1f} {1.0:8.2f} {floor_mib:9.1f} {0.0:8.1f}")
+    print("first picture: from spawn to the first picture the player can act on (the floor: its second);")
+    print("whole run: from spawn to exit; ratios are medians of the ratios within each pair")
+    print(f"{'case':40} {'first ms':>9} {'x floor':>8} {'whole ms':>9} {'x floor':>8} {'peak MiB':>9} {'+ floor':>8}")
+    print(f"{'floor (bare SDL2 window, two frames)':40} {ms(statistics.median(r[1] for r in floor_runs))} {'1.00x':>8} "
+          f"{ms(statistics.median(r[0] for r in floor_runs))} {'1.00x':>8} {floor_mib:9.1f} {0.0:8.1f}")
     for name, _ in cases:
-        times, ratios, memory = results[name]
-        peak = statistics.median(memory)
-        print(f"{name:44} {statistics.median(times) * 1000.0:9.1f} {statistics.median(ratios):8.2f} "
-              f"{peak:9.1f} {peak - floor_mib:8.1f}")
+        pairs = results[name]
+        firsts = [game[1] for game, _ in pairs if game[1] is not None]
+        peak = statistics.median(game[2] for game, _ in pairs)
+        print(f"{name:40} {ms(statistics.median(firsts) if firsts else None)} {ratio(pairs, 1)} "
+              f"{ms(statistics.median(game[0] for game, _ in pairs))} {ratio(pairs, 0)} {peak:9.1f} {peak - floor_mib:8.1f}")
     if match:
-        name = f"match, {args.match_frames} frames drawn (peak of {args.match_runs})"
-        print(f"{name:44} {match[0] * 1000.0:9.1f} {'':>8} {match[1]:9.1f} {match[1] - floor_mib:8.1f}")
+        name = f"match, {args.match_frames} frames drawn"
+        print(f"{name:40} {ms(None)} {'':>8} {ms(match[0])} {'':>8} {match[1]:9.1f} {match[1] - floor_mib:8.1f}")
+        print(f"(the match's peak is the highest of {args.match_runs} runs)")
 
 
 if __name__ == "__main__":

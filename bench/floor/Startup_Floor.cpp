@@ -2,6 +2,7 @@
 // bench/startup.py runs it beside the game; the game's start-up is reported as a multiple of this.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 
 int main(int, char**)
@@ -34,6 +35,11 @@ int main(int, char**)
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
     }
+    // The same report as the game's --quit-after-first-frame, on the same clock.
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("startup floor: the second picture was shown (steady clock %lld ns)\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stdout);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
