@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/Camera.h"
@@ -134,11 +135,12 @@ struct Patch {
     float m_S0, m_R0, m_S1, m_R1;   // in the source
 };
 
-// Whole-pixel sizes of world texts snap to steps of an eighth of an octave (about 9 %), so a zoom
-// makes a few text pictures rather than one per frame; the picture is scaled to the exact size.
-int World_Text_Shaping_Size(float pixel_Size)
+// Above a size, texts snap to steps of an eighth of an octave (about 9 %) and the picture is scaled to
+// the exact size, so a zoom or a text that pops in (a countdown) makes a few pictures rather than one
+// per frame. World texts snap from 24 pixels; interface texts, read closely, only from 48.
+int Snapped_Shaping_Size(float pixel_Size, float snap_From)
 {
-    if (pixel_Size <= 24.0f) return Sdl_Text_Shaper::Get_Shaping_Size(pixel_Size);
+    if (pixel_Size <= snap_From) return Sdl_Text_Shaper::Get_Shaping_Size(pixel_Size);
     const float step = std::round(std::log2(pixel_Size) * 8.0f) / 8.0f;
     return Sdl_Text_Shaper::Get_Shaping_Size(std::exp2(step));
 }
@@ -196,6 +198,16 @@ public:
             Uint32 accelerated = SDL_RENDERER_ACCELERATED;
             if (options.m_Vsync) accelerated |= SDL_RENDERER_PRESENTVSYNC;
             m_Renderer = SDL_CreateRenderer(m_Window, -1, accelerated);
+            // Without a GPU driver, OpenGL runs on a software rasteriser, which draws our pictures
+            // slower than SDL's own software renderer and holds far more memory (its compiler and a
+            // second copy of every texture). A renderer asked for by name is kept as it is.
+            const std::string rasteriser = m_Renderer && !driver_Hint ? Software_Gl_Rasteriser() : std::string();
+            if (!rasteriser.empty()) {
+                Log::Info("drawing with the software renderer: OpenGL here is ", rasteriser, ", a software rasteriser");
+                SDL_DestroyRenderer(m_Renderer);
+                m_Renderer = nullptr;
+                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            }
         }
         if (!m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
         if (!m_Renderer) {
@@ -277,6 +289,7 @@ public:
         }
         SDL_RenderSetClipRect(m_Renderer, nullptr);
 
+        if (m_Text_Cache) m_Text_Cache->End_Picture();
         // After presenting, the window's buffer holds nothing defined; the picture is read before.
         if (m_Keep_Pictures) Keep_Picture();
         SDL_RenderPresent(m_Renderer);
@@ -308,6 +321,24 @@ private:
         if (SDL_GetRendererOutputSize(m_Renderer, &width, &height) != 0 || width <= 0 || height <= 0) return;
         m_Size = {width, height};
         Screen::Set_Size(m_Size);
+    }
+
+    // The name of the OpenGL rasteriser of the renderer just made (its context is current) when it is one
+    // that runs on the processor; empty for a GPU, or when the renderer is not OpenGL at all.
+    std::string Software_Gl_Rasteriser() const
+    {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(m_Renderer, &info) != 0 || !info.name || std::string_view(info.name).rfind("opengl", 0) != 0)
+            return {};
+        using Get_String = const unsigned char* (*)(unsigned int);
+        auto get_String = reinterpret_cast<Get_String>(SDL_GL_GetProcAddress("glGetString"));
+        constexpr unsigned int k_Gl_Renderer = 0x1F01;
+        const unsigned char* name = get_String ? get_String(k_Gl_Renderer) : nullptr;
+        if (!name) return {};
+        const std::string text(reinterpret_cast<const char*>(name));
+        for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SwiftShader"})
+            if (text.find(software) != std::string::npos) return text;
+        return {};
     }
 
     // The picture just drawn, read back into memory (one surface, re-made when the window's size changes).
@@ -683,7 +714,7 @@ private:
         if (!m_Text_Cache || command.m_Text.empty() || command.m_Font_Size <= 0.0f) return;
         const float pixel_Size = view.m_World ? command.m_Font_Size * view.m_Pixels_Per_Unit : command.m_Font_Size;
         if (pixel_Size < 2.0f) return;   // too small to read: not worth a picture
-        const int shaping = view.m_World ? World_Text_Shaping_Size(pixel_Size) : Sdl_Text_Shaper::Get_Shaping_Size(pixel_Size);
+        const int shaping = Snapped_Shaping_Size(pixel_Size, view.m_World ? 24.0f : 48.0f);
         const Text_Texture* picture = m_Text_Cache->Get(command.m_Text, shaping, command.m_Font_Weight, command.m_Color);
         if (!picture || !picture->m_Texture) return;
         const float scale = pixel_Size / static_cast<float>(shaping);

@@ -59,12 +59,20 @@ void Text_Texture_Cache::Evict_Oldest()
     ++m_Stats.m_Evictions;
 }
 
+void Text_Texture_Cache::End_Picture()
+{
+    ++m_Picture;
+    // Most recently used first, so the idle ones are all at the back.
+    while (!m_Entries.empty() && m_Entries.back().m_Last_Picture + k_Max_Idle_Pictures < m_Picture) Evict_Oldest();
+}
+
 const Text_Texture* Text_Texture_Cache::Get(std::string_view text, int pixel_Size, Font_Weight weight, Color color)
 {
     if (text.empty()) return nullptr;
     const Key probe{text, pixel_Size, weight, To_Rgb(color)};
     if (auto found = m_Index.find(probe); found != m_Index.end()) {
         ++m_Stats.m_Hits;
+        found->second->m_Last_Picture = m_Picture;
         m_Entries.splice(m_Entries.begin(), m_Entries, found->second);
         return &found->second->m_Picture;
     }
@@ -87,7 +95,7 @@ const Text_Texture* Text_Texture_Cache::Get(std::string_view text, int pixel_Siz
     const std::size_t pixels = static_cast<std::size_t>(picture.m_Width) * static_cast<std::size_t>(picture.m_Height);
     while (!m_Entries.empty() && (m_Entries.size() >= m_Capacity || m_Pixels + pixels > m_Pixel_Budget)) Evict_Oldest();
 
-    m_Entries.push_front(Entry{std::string(text), {}, picture});
+    m_Entries.push_front(Entry{std::string(text), {}, picture, m_Picture});
     Entry& entry = m_Entries.front();
     entry.m_Key = Key{entry.m_Text, pixel_Size, weight, probe.m_Rgb};
     m_Index.emplace(entry.m_Key, m_Entries.begin());

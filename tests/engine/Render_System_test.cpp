@@ -386,6 +386,41 @@ TEST_F(Render_System_Picture, a_world_text_is_drawn_once_and_then_reused)
     EXPECT_GT(ink, 50);
 }
 
+// What is tested: an interface text that grows in, as a countdown number pops, one pixel size a
+// picture. Expected: small sizes keep their own exact pictures; past 48 pixels the sizes share a few
+// pictures, scaled, instead of making one per picture.
+TEST_F(Render_System_Picture, a_growing_interface_text_makes_few_pictures)
+{
+    struct Growing final : public Draw_Source {
+        float m_Size = 0.0f;
+        void Emit_Draw_Commands(Draw_List& list) override
+        {
+            Draw_Command text;
+            text.m_Kind = Draw_Kind::Text;
+            text.m_Space = Draw_Space::Screen;
+            text.m_Text = "30";
+            text.m_Font_Size = m_Size;
+            text.m_Rect = {0, 0, 100, m_Size};
+            list.Add(text);
+        }
+    } growing;
+    Draw_Sources::Add(&growing);
+    const Text_Texture_Cache* cache = m_Renderer->Get_Text_Cache();
+    ASSERT_NE(cache, nullptr);
+    for (int size = 30; size <= 48; ++size) {
+        growing.m_Size = static_cast<float>(size);
+        m_Renderer->Draw_Picture();
+    }
+    EXPECT_EQ(cache->Get_Stats().m_Misses, 19u);
+    for (int size = 49; size <= 200; ++size) {
+        growing.m_Size = static_cast<float>(size);
+        m_Renderer->Draw_Picture();
+    }
+    Draw_Sources::Remove(&growing);
+    // Two octaves in eighths: about sixteen pictures for 152 sizes.
+    EXPECT_LE(cache->Get_Stats().m_Misses, 19u + 18u);
+}
+
 TEST_F(Render_System_Picture, things_outside_the_view_are_culled)
 {
     Add_Sprite("red", {0.0f, 0.0f});
