@@ -200,6 +200,7 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     engine::Engine_Config config;
     config.m_Seed = seed;
     config.m_Headless = options.m_Headless;
+    config.m_Skip_Presentation = options.m_Headless;
 
     if (options.m_Headless) {
         engine::Engine engine(config);

@@ -57,7 +57,7 @@ void BM_Whole_Match_Eight_Occupants(benchmark::State& state)
     double simulated = 0.0;
     std::uint64_t seed = 1;
     for (auto _ : state) {
-        engine::Engine engine(engine::Engine_Config{seed++, true});
+        engine::Engine engine(engine::Engine_Config{seed++, true, true});
         Start_Full_Size_Match(engine, runtime);
         int after = 0;
         for (int frame = 0; frame < 200000; ++frame) {
@@ -76,7 +76,7 @@ BENCHMARK(BM_Whole_Match_Eight_Occupants)->Unit(benchmark::kMillisecond);
 void BM_Frame_Update_Mid_Match(benchmark::State& state)
 {
     App_Runtime& runtime = Runtime();
-    engine::Engine engine(engine::Engine_Config{7, true});
+    engine::Engine engine(engine::Engine_Config{7, true, true});
     Start_Full_Size_Match(engine, runtime);
     // Two minutes in: every occupant sleeps and builds; the clock runs.
     engine.Run_Frames(120 * 50);
