@@ -19,6 +19,7 @@
 #include "match/Match_Report.h"
 #include "app/Start_Screen_Scene.h"
 #include "engine/Engine.h"
+#include "engine/Frame_Overlay.h"
 #include "engine/Input_System.h"
 #include "engine/Log.h"
 #include "engine/Render_System.h"
@@ -118,20 +119,28 @@ int Run_Screenshot(const App_Options& options, engine::Engine& engine, App_Runti
                    engine::Render_System& renderer, std::ostream& out, std::ostream& err)
 {
     const std::string scene = options.m_Scene.empty() ? k_Start_Scene : options.m_Scene;
-    // Pictures nobody sees are skipped; the simulation runs exactly as it would in the window.
+    // Pictures nobody sees are skipped; the simulation runs exactly as it would in the window. With
+    // --frames every frame is drawn, as in a window, and the last picture is the one saved.
     renderer.Set_Drawing_Enabled(false);
     runtime.Begin(engine, scene);
     engine.Step_Frame();   // the load happens at the end of this frame
-    engine.Run_Real_Seconds(options.m_Screenshot_After);
-    renderer.Draw_Picture();
+    if (options.m_Frames > 0) {
+        renderer.Set_Drawing_Enabled(true);
+        engine.Run_Frames(options.m_Frames - 1);
+    } else {
+        engine.Run_Real_Seconds(options.m_Screenshot_After);
+        renderer.Draw_Picture();
+    }
     std::string error;
     if (!renderer.Save_Screenshot(options.m_Screenshot_Path, error)) {
         err << "bedlock: cannot take the screenshot: " << error << "\n";
         return 1;
     }
     const engine::Vec2_Int size = renderer.Get_Output_Size();
-    out << "bedlock: screenshot of scene " << scene << " after " << options.m_Screenshot_After << " s written to "
-        << options.m_Screenshot_Path << " (" << size.x << "x" << size.y << ", " << renderer.Get_Renderer_Name()
+    out << "bedlock: screenshot of scene " << scene << " after ";
+    if (options.m_Frames > 0) out << options.m_Frames << " frames";
+    else out << options.m_Screenshot_After << " s";
+    out << " written to " << options.m_Screenshot_Path << " (" << size.x << "x" << size.y << ", " << renderer.Get_Renderer_Name()
         << " renderer)\n";
     return 0;
 }
@@ -230,6 +239,8 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     engine::Engine engine(config);
     // Input first: it reads the frame's events before anything else looks at them.
     engine.Add_System(std::make_unique<engine::Input_System>());
+    // Before the renderer: its Render marks where the frame's update ends and the picture begins.
+    engine.Add_System(std::make_unique<engine::Frame_Overlay>(*renderer, options.m_Show_Frame_Overlay));
     engine::Render_System& render = engine.Add_System(std::move(renderer));
     runtime.Add_Game_Systems(engine, !screenshot);
     runtime.Register_Scenes(engine.Get_Scenes());

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,7 @@ public:
     virtual bool Is_Null() const = 0;
     virtual void Draw(const Draw_List& list, const std::vector<std::uint32_t>& world,
                       const std::vector<std::uint32_t>& screen, Render_Stats& stats) = 0;
+    virtual void Present() = 0;
     virtual bool Save_Png(const std::string& path, std::string& error) const = 0;
     virtual Vec2_Int Get_Output_Size() const = 0;
     virtual std::string Get_Name() const = 0;
@@ -43,6 +45,7 @@ public:
               Render_Stats&) override
     {
     }
+    void Present() override {}
     bool Save_Png(const std::string&, std::string& error) const override
     {
         error = "there is no picture to save: the game runs without a window";
@@ -290,10 +293,16 @@ public:
         SDL_RenderSetClipRect(m_Renderer, nullptr);
 
         if (m_Text_Cache) m_Text_Cache->End_Picture();
+        // SDL queues drawing until the picture is shown; carried out here, it is timed as submitting.
+        SDL_RenderFlush(m_Renderer);
+        m_Stats = nullptr;
+    }
+
+    void Present() override
+    {
         // After presenting, the window's buffer holds nothing defined; the picture is read before.
         if (m_Keep_Pictures) Keep_Picture();
         SDL_RenderPresent(m_Renderer);
-        m_Stats = nullptr;
     }
 
     bool Save_Png(const std::string& path, std::string& error) const override
@@ -841,12 +850,24 @@ void Render_System::Draw_Picture()
 {
     // Headless runs must cost nothing: not even the commands are gathered.
     if (m_Backend->Is_Null()) return;
+    using clock = std::chrono::steady_clock;
+    auto ms = [](clock::time_point from, clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    const auto started = clock::now();
     m_List.Clear();
     Collect_Commands(m_List);
     Order_Commands(m_List, m_World_Order, m_Screen_Order);
     m_Stats.m_World_Commands = m_World_Order.size();
     m_Stats.m_Screen_Commands = m_Screen_Order.size();
+    const auto built = clock::now();
     m_Backend->Draw(m_List, m_World_Order, m_Screen_Order, m_Stats);
+    const auto submitted = clock::now();
+    m_Backend->Present();
+    const auto presented = clock::now();
+    m_Stats.m_Build_Ms = ms(started, built);
+    m_Stats.m_Submit_Ms = ms(built, submitted);
+    m_Stats.m_Present_Ms = ms(submitted, presented);
     ++m_Stats.m_Pictures;
 }
 

@@ -32,6 +32,11 @@ struct Render_Stats {
     std::size_t m_Screen_Commands = 0;
     std::size_t m_Culled = 0;            // world commands outside the view
     std::size_t m_Geometry_Calls = 0;    // batches sent to SDL
+    // Wall time of the last picture's three steps: gathering and ordering the draw commands, turning
+    // them into SDL calls, and showing the picture (with its read-back when pictures are kept).
+    double m_Build_Ms = 0.0;
+    double m_Submit_Ms = 0.0;
+    double m_Present_Ms = 0.0;
 };
 
 // One interface, two backends. The SDL backend owns the window, the SDL renderer (a software one

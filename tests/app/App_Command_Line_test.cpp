@@ -38,6 +38,14 @@ TEST(App_Options, options_are_parsed_and_mistakes_named)
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--export-save", "a.json", "--import-save", "b.json"}, "separate tasks"},
         {{"--data-dir", ""}, "--data-dir expects a folder"},
+        {{"--quit-after-first-frame", "--overlay"}, ""},
+        {{"--frames", "50", "--screenshot", "a.png", "--overlay"}, ""},
+        {{"--frames", "0"}, "--frames expects a whole number from 1"},
+        {{"--quit-after-first-frame", "--headless"}, "time a window; drop --headless"},
+        {{"--quit-after-first-frame", "--frames", "3"}, "give one"},
+        {{"--quit-after-first-frame", "--screenshot", "a.png"}, "--frames N can"},
+        {{"--frames", "3", "--screenshot", "a.png", "--after", "1"}, "give one"},
+        {{"--frames", "3", "--record-input", "x.log"}, "cannot end a --record-input run"},
     };
     for (const Case& c : cases) {
         App_Options_Result result = Parse_App_Options(c.args);
