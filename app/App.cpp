@@ -228,6 +228,7 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     render_Options.m_Hidden = screenshot;
     render_Options.m_Vsync = !screenshot;
     render_Options.m_Keep_Pictures = screenshot;
+    if (options.m_Window_Width > 0) render_Options.m_Size = {options.m_Window_Width, options.m_Window_Height};
     std::string error;
     std::unique_ptr<engine::Render_System> renderer = engine::Render_System::Open_Window(render_Options, error);
     if (!renderer) {

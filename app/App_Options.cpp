@@ -49,6 +49,23 @@ std::string Parse_After(App_Options& options, const std::string& text)
     return {};
 }
 
+std::string Parse_Window(App_Options& options, const std::string& text)
+{
+    int width = 0;
+    int height = 0;
+    const char* end = text.data() + text.size();
+    auto [x_At, ec] = std::from_chars(text.data(), end, width);
+    if (ec == std::errc() && x_At != end && *x_At == 'x') {
+        auto [ptr, ec2] = std::from_chars(x_At + 1, end, height);
+        if (ec2 == std::errc() && ptr == end && width >= 64 && height >= 64 && width <= 16384 && height <= 16384) {
+            options.m_Window_Width = width;
+            options.m_Window_Height = height;
+            return {};
+        }
+    }
+    return "--window expects a size WIDTHxHEIGHT of 64 to 16384 pixels each, such as 1280x720, got '" + text + "'";
+}
+
 // Options that only make sense together are checked once the whole line is read.
 std::string Parse_Count(const std::string& text, const char* option, int lo, int hi, int& out)
 {
@@ -154,6 +171,7 @@ const std::vector<Option_Row>& Rows()
          [](App_Options& o, const std::string&) { o.m_Quit_After_First_Frame = true; return std::string(); }},
         {"--frames", "N", "in a window: run N frames as fast as possible, drawing each one, then exit (or take --screenshot)",
          [](App_Options& o, const std::string& v) { return Parse_Count(v, "--frames", 1, 10000000, o.m_Frames); }},
+        {"--window", "WxH", "the window's size in pixels (default 1280x720)", Parse_Window},
         {"--overlay", nullptr, "in a window: start with the frame-time overlay shown (F3 shows and hides it)",
          [](App_Options& o, const std::string&) { o.m_Show_Frame_Overlay = true; return std::string(); }},
         {"--check-content", "[DIR]", "check a content folder (default: the game's own), print the report and exit",

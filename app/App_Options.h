@@ -33,6 +33,8 @@ struct App_Options {
     bool m_Quit_After_First_Frame = false;   // exit once the first scene's first picture is shown
     int m_Frames = 0;                  // > 0: run this many frames unpaced, drawing every one, then exit
     bool m_Show_Frame_Overlay = false; // start with the frame-time overlay shown
+    int m_Window_Width = 0;            // 0: the default window size
+    int m_Window_Height = 0;
 };
 
 struct App_Options_Result {

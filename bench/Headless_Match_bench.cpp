@@ -38,27 +38,34 @@ Data_Info_Level Full_Size_Level(const Game_Content& content)
     return level;
 }
 
-// Builds the match scene of the full-size level in `engine` and runs it until its clock starts.
-void Start_Full_Size_Match(engine::Engine& engine, App_Runtime& runtime)
+// Builds the match scene of `level` in `engine` and runs it until its clock starts. Presentation is
+// skipped, as in the headless runner.
+void Start_Match(engine::Engine& engine, App_Runtime& runtime, const Data_Info_Level& level)
 {
     Prepare_Fresh_Match_Save(0, false);
     engine.Add_System(std::make_unique<engine::Input_System>());
     runtime.Add_Game_Systems(engine, false);
     runtime.Register_Scenes(engine.Get_Scenes());
     runtime.Build_App_Wide_Objects(engine.Get_Scenes().Get_Persistent_Scene());
-    Match_Setup::Build(Full_Size_Level(runtime.Get_Content()), runtime.Get_Content(), engine.Get_Random(),
-                       *runtime.Get_Setup_Record());
+    Match_Setup::Build(level, runtime.Get_Content(), engine.Get_Random(), *runtime.Get_Setup_Record());
     engine.Get_Scenes().Load_Scene(In_Game_Scene::k_Scene_Name);
 }
 
-void BM_Whole_Match_Eight_Occupants(benchmark::State& state)
+void Start_Full_Size_Match(engine::Engine& engine, App_Runtime& runtime)
+{
+    Start_Match(engine, runtime, Full_Size_Level(runtime.Get_Content()));
+}
+
+// Whole matches of `level`, one seed after another, until each shows its result; reports how many
+// simulated seconds pass per wall second (real time is 1).
+void Run_Whole_Matches(benchmark::State& state, const Data_Info_Level& level)
 {
     App_Runtime& runtime = Runtime();
     double simulated = 0.0;
     std::uint64_t seed = 1;
     for (auto _ : state) {
         engine::Engine engine(engine::Engine_Config{seed++, true, true});
-        Start_Full_Size_Match(engine, runtime);
+        Start_Match(engine, runtime, level);
         int after = 0;
         for (int frame = 0; frame < 200000; ++frame) {
             engine.Step_Frame();
@@ -71,7 +78,20 @@ void BM_Whole_Match_Eight_Occupants(benchmark::State& state)
     state.counters["simulated_s_per_match"] =
         benchmark::Counter(simulated / static_cast<double>(state.iterations()));
 }
+
+void BM_Whole_Match_Eight_Occupants(benchmark::State& state)
+{
+    Run_Whole_Matches(state, Full_Size_Level(Runtime().Get_Content()));
+}
 BENCHMARK(BM_Whole_Match_Eight_Occupants)->Unit(benchmark::kMillisecond);
+
+// The twentieth story level as the level list has it, with its own map, occupants and monsters. The
+// goal is at least 2000 simulated seconds per wall second on one core.
+void BM_Whole_Match_Level_20(benchmark::State& state)
+{
+    Run_Whole_Matches(state, Runtime().Get_Content().m_Data_Info_Level_Normal_Manager.Get_Data_Info_Level(19));
+}
+BENCHMARK(BM_Whole_Match_Level_20)->Unit(benchmark::kMillisecond);
 
 void BM_Frame_Update_Mid_Match(benchmark::State& state)
 {

@@ -46,6 +46,9 @@ TEST(App_Options, options_are_parsed_and_mistakes_named)
         {{"--quit-after-first-frame", "--screenshot", "a.png"}, "--frames N can"},
         {{"--frames", "3", "--screenshot", "a.png", "--after", "1"}, "give one"},
         {{"--frames", "3", "--record-input", "x.log"}, "cannot end a --record-input run"},
+        {{"--window", "400x800"}, ""},
+        {{"--window", "400"}, "--window expects a size WIDTHxHEIGHT"},
+        {{"--window", "20x800"}, "--window expects a size WIDTHxHEIGHT"},
     };
     for (const Case& c : cases) {
         App_Options_Result result = Parse_App_Options(c.args);
