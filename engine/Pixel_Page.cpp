@@ -117,6 +117,9 @@ bool Pixel_Page::Read(const std::string& path, const Begin_Call& begin, const Ba
     if (width == 0 || height == 0 || width > k_Max_Side || height > k_Max_Side || rows_Per_Band == 0 ||
         rows_Per_Band > k_Max_Side)
         return refuse("has an unusable size " + std::to_string(width) + "x" + std::to_string(height));
+    const std::size_t row_Bytes = static_cast<std::size_t>(width) * 4;
+    const std::size_t full_Band_Bytes = row_Bytes * std::min(rows_Per_Band, height);
+    if (full_Band_Bytes > k_Max_Band_Bytes) return refuse("has bands too large to read");
     const int bands = Band_Count(static_cast<int>(height), static_cast<int>(rows_Per_Band));
     if (header[6] != static_cast<std::uint32_t>(bands))
         return refuse("says it has " + std::to_string(header[6]) + " bands where its size makes " + std::to_string(bands));
@@ -124,8 +127,6 @@ bool Pixel_Page::Read(const std::string& path, const Begin_Call& begin, const Ba
     std::vector<std::uint32_t> sizes(static_cast<std::size_t>(bands));
     if (std::fread(sizes.data(), sizeof(std::uint32_t), sizes.size(), file.get()) != sizes.size())
         return refuse("is too short for its band table");
-    const std::size_t row_Bytes = static_cast<std::size_t>(width) * 4;
-    const std::size_t full_Band_Bytes = row_Bytes * rows_Per_Band;
     for (std::uint32_t size : sizes)
         if (size == 0 || size > static_cast<std::uint32_t>(LZ4_compressBound(static_cast<int>(full_Band_Bytes))))
             return refuse("has a band of an impossible size");

@@ -1,6 +1,7 @@
 // Pixel_Page: the quick-loading form of an atlas page — 32-bit pixels in bands of rows, each band LZ4-compressed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,6 +22,8 @@ public:
     static constexpr std::uint32_t k_Format_Argb = 1;
     static constexpr int k_Rows_Per_Band = 64;
     static constexpr int k_Max_Side = 16384;
+    // A reader holds one band at a time; a file asking for more than this is refused, not allocated.
+    static constexpr std::size_t k_Max_Band_Bytes = 64u << 20;
 
     // `pixels`: `height` rows of `width` ARGB words. Written under a temporary name and then moved
     // into place, so a failed write leaves no page that looks whole.

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Pixel_Page.h"
@@ -91,11 +93,13 @@ TEST(Pixel_Page, a_damaged_page_is_refused_with_the_reason)
     const std::string good = Read_Bytes(good_Path);
     const std::size_t table_End = 7 * 4 + 3 * 4;
 
-    auto with_Word = [&](std::size_t at, std::uint32_t value) {
+    auto with_Words = [&](std::initializer_list<std::pair<std::size_t, std::uint32_t>> words) {
         std::string bytes = good;
-        for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        for (const auto& [at, value] : words)
+            for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
         return bytes;
     };
+    auto with_Word = [&](std::size_t at, std::uint32_t value) { return with_Words({{at, value}}); };
     std::string scrambled = good;
     for (std::size_t i = table_End; i < table_End + 64; ++i) scrambled[i] = static_cast<char>(0xFF);
 
@@ -111,6 +115,7 @@ TEST(Pixel_Page, a_damaged_page_is_refused_with_the_reason)
         {"another format", with_Word(16, 7), "unknown pixel format"},
         {"no width", with_Word(8, 0), "unusable size"},
         {"too tall", with_Word(12, 1u << 20), "unusable size"},
+        {"bands too large to hold", with_Words({{8, 16384}, {12, 16384}, {20, 16384}}), "bands too large"},
         {"wrong band count", with_Word(24, 2), "bands where its size makes 3"},
         {"a band larger than possible", with_Word(7 * 4, 0x7FFFFFFFu), "impossible size"},
         {"cut short", good.substr(0, good.size() - 10), "ends inside band 2"},
