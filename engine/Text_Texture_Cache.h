@@ -25,9 +25,10 @@ struct Text_Texture {
 
 // Shaping and uploading a text costs far more than drawing it, and labels change rarely, so each
 // distinct text is made once and reused until it has not been drawn for a while: pictures not drawn
-// in the last k_Max_Idle_Pictures pictures are let go, so a clock or countdown that shows a new text
-// every second holds a few pictures, not hundreds. Alpha is not part of the key: the renderer fades a
-// text by modulating its picture, so a fade makes no new pictures.
+// in the last k_Max_Idle_Pictures pictures are let go (large ones, of k_Large_Pixels or more, after
+// k_Max_Idle_Large_Pictures), so a clock or a popping countdown that shows a new text every second
+// holds a few pictures, not hundreds. Alpha is not part of the key: the renderer fades a text by
+// modulating its picture, so a fade makes no new pictures.
 class Text_Texture_Cache {
 public:
     struct Stats {
@@ -39,6 +40,8 @@ public:
     static constexpr std::size_t k_Default_Capacity = 256;
     static constexpr std::size_t k_Default_Pixel_Budget = 4u << 20;   // 16 MB of RGBA, a hard cap
     static constexpr std::uint64_t k_Max_Idle_Pictures = 120;         // two seconds at 60 pictures a second
+    static constexpr std::uint64_t k_Max_Idle_Large_Pictures = 30;    // half a second
+    static constexpr std::size_t k_Large_Pixels = 16384;              // 64 KB of RGBA
 
     Text_Texture_Cache(SDL_Renderer* renderer, const Sdl_Text_Shaper& shaper,
                        std::size_t capacity = k_Default_Capacity, std::size_t pixel_Budget = k_Default_Pixel_Budget);
@@ -76,6 +79,7 @@ private:
     };
 
     void Evict_Oldest();
+    void Evict(std::list<Entry>::iterator entry);
 
     SDL_Renderer* m_Renderer;
     const Sdl_Text_Shaper& m_Shaper;

@@ -136,6 +136,20 @@ TEST_F(Text_Texture_Cache_Test, pictures_that_sit_unused_are_let_go)
     EXPECT_EQ(cache.Get_Stats().m_Misses, misses);
     cache.Get("04:59", 20, Font_Weight::Bold, white);
     EXPECT_EQ(cache.Get_Stats().m_Misses, misses + 1);
+
+    // A large picture (a countdown number) goes after half a second unused; a small one stays.
+    const Text_Texture* big = cache.Get("30", 160, Font_Weight::Bold, white);
+    ASSERT_NE(big, nullptr);
+    ASSERT_GE(static_cast<std::size_t>(big->m_Width * big->m_Height), Text_Texture_Cache::k_Large_Pixels);
+    const std::size_t with_Big = cache.Size();
+    for (int picture = 0; picture < 40; ++picture) {
+        cache.Get("Night 1", 20, Font_Weight::Bold, white);
+        cache.End_Picture();
+    }
+    EXPECT_EQ(cache.Size(), with_Big - 1);
+    EXPECT_EQ(cache.Get_Stats().m_Misses, misses + 2);
+    cache.Get("04:59", 20, Font_Weight::Bold, white);
+    EXPECT_EQ(cache.Get_Stats().m_Misses, misses + 2);   // small and 40 pictures idle: still there
 }
 
 } // namespace
