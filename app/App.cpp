@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <thread>
 
@@ -22,6 +23,7 @@
 #include "match/Match_Report.h"
 #include "app/Start_Screen_Scene.h"
 #include "engine/Engine.h"
+#include "engine/Frame_Overlay.h"
 #include "engine/Input_System.h"
 #include "engine/Log.h"
 #include "engine/Render_System.h"
@@ -107,6 +109,8 @@ struct Windowed_Session {
     std::unique_ptr<engine::Engine> m_Engine;
     engine::Render_System* m_Render = nullptr;
     int m_Pace = 1;
+    // Unpaced (a measuring run), every frame is drawn and the next one starts at once.
+    bool m_Is_Paced = true;
     std::function<bool()> m_Should_Stop;
     // Runs once after the last frame and answers the exit code.
     std::function<int()> m_Finish;
@@ -116,6 +120,21 @@ struct Windowed_Session {
 // picture and this returns 0 at once (the session ends after the loop does).
 int Run_Windowed(std::shared_ptr<Windowed_Session> session)
 {
+    engine::Engine& engine = *session->m_Engine;
+    engine::Render_System& renderer = *session->m_Render;
+    // The first frame only loads the first scene (at its end): it is not drawn, and the pace starts
+    // after it, so the first picture shown is that scene's and it comes at once.
+    renderer.Set_Drawing_Enabled(false);
+    engine.Step_Frame();
+    if (session->m_Should_Stop && session->m_Should_Stop()) engine.Request_Quit();
+    renderer.Set_Drawing_Enabled(true);
+    if (!session->m_Is_Paced && !engine::Web_Platform::Is_Browser()) {
+        while (!engine.Is_Quit_Requested()) {
+            engine.Step_Frame();
+            if (session->m_Should_Stop && session->m_Should_Stop()) engine.Request_Quit();
+        }
+        return session->m_Finish ? session->m_Finish() : 0;
+    }
     auto pacer = std::make_shared<Frame_Pacer>(session->m_Pace);
     auto finish = [session] { return session->m_Finish ? session->m_Finish() : 0; };
     if (engine::Web_Platform::Is_Browser()) {
@@ -134,24 +153,54 @@ int Run_Windowed(std::shared_ptr<Windowed_Session> session)
     return finish();
 }
 
+// When a measuring run ends: after its frames, or with the first picture of its first scene (the scene
+// arrives at the end of a frame, so the picture after that is the first the player can act on). That
+// moment is printed on the steady clock, which bench/startup.py compares with the moment it started us.
+std::function<bool()> Measuring_Stop(const App_Options& options, engine::Engine& engine,
+                                     const engine::Render_System& renderer, const std::string& scene, std::ostream& out)
+{
+    if (options.m_Frames > 0)
+        return [&engine, frames = options.m_Frames] { return engine.Get_Time().Get_Frame_Count() >= frames; };
+    if (!options.m_Quit_After_First_Frame) return {};
+    return [&engine, &renderer, &out, scene, shown_Before = std::optional<std::uint64_t>()]() mutable {
+        if (!shown_Before) {
+            if (engine.Get_Scenes().Get_Active_Scene_Name() == scene) shown_Before = renderer.Get_Stats().m_Pictures;
+            return false;
+        }
+        if (renderer.Get_Stats().m_Pictures == *shown_Before) return false;
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        out << "bedlock: the first picture of scene " << scene << " was shown (steady clock "
+            << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << " ns)" << std::endl;
+        return true;
+    };
+}
+
 int Run_Screenshot(const App_Options& options, engine::Engine& engine, App_Runtime& runtime,
                    engine::Render_System& renderer, std::ostream& out, std::ostream& err)
 {
     const std::string scene = options.m_Scene.empty() ? k_Start_Scene : options.m_Scene;
-    // Pictures nobody sees are skipped; the simulation runs exactly as it would in the window.
+    // Pictures nobody sees are skipped; the simulation runs exactly as it would in the window. With
+    // --frames every frame is drawn, as in a window, and the last picture is the one saved.
     renderer.Set_Drawing_Enabled(false);
     runtime.Begin(engine, scene);
     engine.Step_Frame();   // the load happens at the end of this frame
-    engine.Run_Real_Seconds(options.m_Screenshot_After);
-    renderer.Draw_Picture();
+    if (options.m_Frames > 0) {
+        renderer.Set_Drawing_Enabled(true);
+        engine.Run_Frames(options.m_Frames - 1);
+    } else {
+        engine.Run_Real_Seconds(options.m_Screenshot_After);
+        renderer.Draw_Picture();
+    }
     std::string error;
     if (!renderer.Save_Screenshot(options.m_Screenshot_Path, error)) {
         err << "bedlock: cannot take the screenshot: " << error << "\n";
         return 1;
     }
     const engine::Vec2_Int size = renderer.Get_Output_Size();
-    out << "bedlock: screenshot of scene " << scene << " after " << options.m_Screenshot_After << " s written to "
-        << options.m_Screenshot_Path << " (" << size.x << "x" << size.y << ", " << renderer.Get_Renderer_Name()
+    out << "bedlock: screenshot of scene " << scene << " after ";
+    if (options.m_Frames > 0) out << options.m_Frames << " frames";
+    else out << options.m_Screenshot_After << " s";
+    out << " written to " << options.m_Screenshot_Path << " (" << size.x << "x" << size.y << ", " << renderer.Get_Renderer_Name()
         << " renderer)\n";
     return 0;
 }
@@ -227,6 +276,7 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     engine::Engine_Config config;
     config.m_Seed = seed;
     config.m_Headless = options.m_Headless;
+    config.m_Skip_Presentation = options.m_Headless;
 
     if (options.m_Headless) {
         engine::Engine engine(config);
@@ -244,6 +294,7 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     engine::Render_Options render_Options;
     render_Options.m_Hidden = screenshot;
     render_Options.m_Vsync = !screenshot;
+    render_Options.m_Keep_Pictures = screenshot;
     if (options.m_Window_Width > 0) render_Options.m_Size = {options.m_Window_Width, options.m_Window_Height};
     std::string error;
     std::unique_ptr<engine::Render_System> renderer = engine::Render_System::Open_Window(render_Options, error);
@@ -258,6 +309,8 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     engine::Engine& engine = *session->m_Engine;
     // Input first: it reads the frame's events before anything else looks at them.
     engine.Add_System(std::make_unique<engine::Input_System>());
+    // Before the renderer: its Render marks where the frame's update ends and the picture begins.
+    engine.Add_System(std::make_unique<engine::Frame_Overlay>(*renderer, options.m_Show_Frame_Overlay));
     engine::Render_System& render = engine.Add_System(std::move(renderer));
     runtime.Add_Game_Systems(engine, !screenshot);
     runtime.Register_Scenes(engine.Get_Scenes());
@@ -273,7 +326,11 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     session->m_Runtime = std::move(runtime_Owner);
     session->m_Render = &render;
     session->m_Pace = options.m_Pace;
-    if (!recording) return Run_Windowed(session);
+    if (!recording) {
+        session->m_Should_Stop = Measuring_Stop(options, engine, render, start_Scene, out);
+        session->m_Is_Paced = options.m_Frames == 0;
+        return Run_Windowed(session);
+    }
 
     // A recorded match ends by itself a few seconds after its result, so its log covers all of it; its
     // report line is what the headless replay of the log must print again.

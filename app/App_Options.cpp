@@ -99,6 +99,16 @@ std::string Check_Combinations(const App_Options& options)
     if (options.m_Has_Screenshot_After && options.m_Screenshot_Path.empty())
         return "--after only applies to --screenshot FILE.png";
     if (options.m_Window_Width > 0 && options.m_Headless) return "--window-size sizes the window, which a --headless run has not; drop one of them";
+    const bool measuring = options.m_Quit_After_First_Frame || options.m_Frames > 0;
+    if (measuring && options.m_Headless) return "--quit-after-first-frame and --frames time a window; drop --headless";
+    if (options.m_Quit_After_First_Frame && options.m_Frames > 0)
+        return "--quit-after-first-frame and --frames end the run differently; give one";
+    if (options.m_Quit_After_First_Frame && !options.m_Screenshot_Path.empty())
+        return "--quit-after-first-frame cannot end a --screenshot run; --frames N can (the picture after N frames)";
+    if (options.m_Frames > 0 && options.m_Has_Screenshot_After)
+        return "--frames and --after both say when the screenshot is taken; give one";
+    if (measuring && !options.m_Record_Input_Path.empty())
+        return "--quit-after-first-frame and --frames cannot end a --record-input run";
     int tasks = (options.m_Check_Content ? 1 : 0) + (!options.m_Export_Save_Path.empty() ? 1 : 0) +
                 (!options.m_Import_Save_Path.empty() ? 1 : 0) + (!options.m_Screenshot_Path.empty() ? 1 : 0);
     if (tasks > 1) return "--check-content, --export-save, --import-save and --screenshot are separate tasks; give one";
@@ -168,6 +178,12 @@ const std::vector<Option_Row>& Rows()
          }},
         {"--pace", "N", "in a window: run the game N times as fast as real time, 1 to 16 (default 1)",
          [](App_Options& o, const std::string& v) { return Parse_Count(v, "--pace", 1, 16, o.m_Pace); }},
+        {"--quit-after-first-frame", nullptr, "in a window: exit once the first picture of the first scene is shown",
+         [](App_Options& o, const std::string&) { o.m_Quit_After_First_Frame = true; return std::string(); }},
+        {"--frames", "N", "in a window: run N frames as fast as possible, drawing each one, then exit (or take --screenshot)",
+         [](App_Options& o, const std::string& v) { return Parse_Count(v, "--frames", 1, 10000000, o.m_Frames); }},
+        {"--overlay", nullptr, "in a window: start with the frame-time overlay shown (F3 shows and hides it)",
+         [](App_Options& o, const std::string&) { o.m_Show_Frame_Overlay = true; return std::string(); }},
         {"--check-content", "[DIR]", "check a content folder (default: the game's own), print the report and exit",
          [](App_Options& o, const std::string& v) {
              o.m_Check_Content = true;

@@ -34,6 +34,10 @@ struct App_Options {
     // A window's game runs this many times as fast as real time (tests and demos); the frames are the
     // same fixed frames, so a match is the same match at any pace.
     int m_Pace = 1;
+    // Measuring a windowed run.
+    bool m_Quit_After_First_Frame = false;   // exit once the first scene's first picture is shown
+    int m_Frames = 0;                  // > 0: run this many frames unpaced, drawing every one, then exit
+    bool m_Show_Frame_Overlay = false; // start with the frame-time overlay shown
 };
 
 struct App_Options_Result {

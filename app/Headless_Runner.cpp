@@ -34,7 +34,7 @@ Match_Run_Result Play_Headless_Match(App_Runtime& runtime, const Match_Run& run)
     Match_Run_Result result;
     const auto started = std::chrono::steady_clock::now();
     {
-        engine::Engine engine(engine::Engine_Config{run.m_Seed, true});
+        engine::Engine engine(engine::Engine_Config{run.m_Seed, true, true});
         auto& input = engine.Add_System(std::make_unique<engine::Input_System>());
         if (run.m_Replay) input.Start_Replay(*run.m_Replay);
         runtime.Add_Game_Systems(engine, false);

@@ -1,6 +1,8 @@
-// Bench_Match: the runtime the benchmarks share and the full-size match they measure.
+// Bench_Match: the runtime the benchmarks share and the matches they measure.
 #pragma once
 
+struct Data_Info_Level;
+class Game_Content;
 class App_Runtime;
 namespace engine {
 class Engine;
@@ -11,9 +13,14 @@ namespace bench {
 // Loaded once per benchmark program (BEDLOCK_CONTENT_DIR, else the source tree's content).
 App_Runtime& Runtime();
 
-// Builds the match scene of the first story level, moved onto the map with the most rooms and filled with
-// eight occupants, in `engine` on a fresh save; the scene loads at the next frame. With
-// `is_All_Monsters` the level's monsters are replaced by one of each kind arriving with the clock.
+// The first story level, moved onto the map with the most rooms and filled with eight occupants; with
+// `is_All_Monsters` its monsters are replaced by one of each kind arriving with the clock.
+Data_Info_Level Full_Size_Level(const Game_Content& content, bool is_All_Monsters = false);
+
+// Builds the match scene of `level` in `engine` on a fresh save; the scene loads at the next frame.
+void Start_Match(engine::Engine& engine, App_Runtime& runtime, const Data_Info_Level& level);
+
+// Start_Match with the full-size level.
 void Start_Full_Size_Match(engine::Engine& engine, App_Runtime& runtime, bool is_All_Monsters = false);
 
 } // namespace bench

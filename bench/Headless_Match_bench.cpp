@@ -1,4 +1,5 @@
-// Whole headless matches on the biggest story map with eight occupants (one with a monster of each kind), and the frame update alone.
+// Whole headless matches (the biggest story map with eight occupants, with its own monster or one of
+// each kind; the twentieth story level) and the frame update alone.
 #include <benchmark/benchmark.h>
 
 #include "app/App_Runtime.h"
@@ -9,17 +10,18 @@
 namespace {
 
 using bench::Runtime;
-using bench::Start_Full_Size_Match;
 
-// range(0): 1 for a monster of each kind, 0 for the level's own monsters.
-void BM_Whole_Match_Eight_Occupants(benchmark::State& state)
+// Whole matches of `level`, one seed after another, until each shows its result; reports how many
+// simulated seconds pass per wall second (real time is 1). Presentation is skipped, as in the headless
+// runner.
+void Run_Whole_Matches(benchmark::State& state, const Data_Info_Level& level)
 {
     App_Runtime& runtime = Runtime();
     double simulated = 0.0;
     std::uint64_t seed = 1;
     for (auto _ : state) {
-        engine::Engine engine(engine::Engine_Config{seed++, true});
-        Start_Full_Size_Match(engine, runtime, state.range(0) != 0);
+        engine::Engine engine(engine::Engine_Config{seed++, true, true});
+        bench::Start_Match(engine, runtime, level);
         int after = 0;
         for (int frame = 0; frame < 200000; ++frame) {
             engine.Step_Frame();
@@ -32,13 +34,27 @@ void BM_Whole_Match_Eight_Occupants(benchmark::State& state)
     state.counters["simulated_s_per_match"] =
         benchmark::Counter(simulated / static_cast<double>(state.iterations()));
 }
+
+// range(0): 1 for a monster of each kind, 0 for the level's own monsters.
+void BM_Whole_Match_Eight_Occupants(benchmark::State& state)
+{
+    Run_Whole_Matches(state, bench::Full_Size_Level(Runtime().Get_Content(), state.range(0) != 0));
+}
 BENCHMARK(BM_Whole_Match_Eight_Occupants)->Arg(0)->Arg(1)->ArgName("all_monster_kinds")->Unit(benchmark::kMillisecond);
+
+// The twentieth story level as the level list has it, with its own map, occupants and monsters. The
+// goal is at least 2000 simulated seconds per wall second on one core.
+void BM_Whole_Match_Level_20(benchmark::State& state)
+{
+    Run_Whole_Matches(state, Runtime().Get_Content().m_Data_Info_Level_Normal_Manager.Get_Data_Info_Level(19));
+}
+BENCHMARK(BM_Whole_Match_Level_20)->Unit(benchmark::kMillisecond);
 
 void BM_Frame_Update_Mid_Match(benchmark::State& state)
 {
     App_Runtime& runtime = Runtime();
-    engine::Engine engine(engine::Engine_Config{7, true});
-    Start_Full_Size_Match(engine, runtime);
+    engine::Engine engine(engine::Engine_Config{7, true, true});
+    bench::Start_Full_Size_Match(engine, runtime);
     // Two minutes in: every occupant sleeps and builds; the clock runs.
     engine.Run_Frames(120 * 50);
     if (Game_Controller* controller = Game_Controller::Instance(); !controller || controller->Get_Is_End_Level()) {

@@ -62,7 +62,11 @@ void Bed_Controller::Start()
     Room_Controller* room = m_Room_Controller.Get();
     Level_Controller* registry = Level_Controller::Instance();
     if (room && registry && registry->Is_Tutorial_Room(*room)) registry->Set_Bed_Empty(this);
-    if (engine::Scene_Object* label = m_Anim_Collect_Coin.Get()) m_Pos_Collect_Coin = label->Get_Local_Position();
+    if (engine::Scene_Object* label = m_Anim_Collect_Coin.Get()) {
+        m_Pos_Collect_Coin = label->Get_Local_Position();
+        // The label only shows each payment; the payment's beat is the cycle's own.
+        label->Set_Presentation_Only(true);
+    }
 }
 
 void Bed_Controller::On_Disable()
@@ -142,12 +146,17 @@ void Bed_Controller::Start_Payment_Cycle()
     if (m_Is_Die || !Is_Active_And_Enabled() || Game_Controller::Get_Is_End_Level()) return;
     m_Total_Coin_Inscrease_Other = 0;
     m_Total_Energy_Inscrease = 0;
-    engine::Sequence rise =
-        MyExtensions::Play_Anim_Collect_Tween(*this, m_Anim_Collect_Coin.Get(), [this] { End_Payment_Cycle(); }, m_Pos_Collect_Coin);
+    engine::Engine& engine = engine::Engine::Get();
+    // The label's rise lasts exactly the one-second wait that stands in for it where nothing is drawn,
+    // so the payment lands on the same frame either way.
+    engine::Sequence rise;
+    if (!engine.Skips_Presentation())
+        rise = MyExtensions::Play_Anim_Collect_Tween(*this, m_Anim_Collect_Coin.Get(), [this] { End_Payment_Cycle(); },
+                                                    m_Pos_Collect_Coin);
     if (rise.Is_Active()) {
         m_Tween_Payment = rise.As_Tween();
     } else {
-        m_Tween_Payment = engine::Engine::Get().Get_Tweens().Delayed_Call(*this, 1.0, [this] { End_Payment_Cycle(); });
+        m_Tween_Payment = engine.Get_Tweens().Delayed_Call(*this, 1.0, [this] { End_Payment_Cycle(); });
     }
 }
 
@@ -276,7 +285,8 @@ void Bed_Controller::Play_Anim(bool is_Play)
             }
         }, engine::Time_Kind::Real);
     }
-    if (!picture) return;
+    // The breath is only seen.
+    if (!picture || engine::Engine::Get().Skips_Presentation()) return;
     engine::Tween_Manager& tweens = engine::Engine::Get().Get_Tweens();
     engine::Scene_Object& target = picture->Get_Object();
     engine::Sequence breath = tweens.Create_Sequence(*this);

@@ -19,6 +19,7 @@ Engine::Engine(Engine_Config config) : m_Config(config), m_Random(config.m_Seed)
         std::abort();
     }
     g_Current = this;
+    m_Tweens.Set_Skip_Presentation(config.m_Skip_Presentation);
     m_Scenes = std::make_unique<Scene_Manager>();
 }
 

@@ -19,6 +19,10 @@ namespace engine {
 struct Engine_Config {
     std::uint64_t m_Seed = 1;
     bool m_Headless = true;
+    // A run that never draws (headless matches) works out nothing only a picture needs: skeleton
+    // poses, tweens of presentation-only objects, purely visual motion that game code leaves out.
+    // Every timing a rule reads (clip events, the payment beat) stays exactly the same.
+    bool m_Skip_Presentation = false;
 };
 
 // One engine exists at a time (the game reaches it through Engine::Get(), as components reach the
@@ -43,6 +47,7 @@ public:
     Template_Registry& Get_Templates() { return m_Templates; }
     const Engine_Config& Get_Config() const { return m_Config; }
     bool Is_Headless() const { return m_Config.m_Headless; }
+    bool Skips_Presentation() const { return m_Config.m_Skip_Presentation; }
 
     template <class T>
     T& Add_System(std::unique_ptr<T> system)

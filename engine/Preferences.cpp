@@ -96,6 +96,12 @@ int Preferences::Get_Int(std::string_view key, int default_value)
     return as_int ? *as_int : default_value;
 }
 
+std::optional<Preference_Value> Preferences::Get_Value(std::string_view key)
+{
+    if (!Check_Key(key, "Get_Value")) return std::nullopt;
+    return Read(key);
+}
+
 float Preferences::Get_Float(std::string_view key, float default_value)
 {
     if (!Check_Key(key, "Get_Float")) return default_value;

@@ -49,6 +49,8 @@ public:
     float Get_Float(std::string_view key, float default_value);
     std::string Get_String(std::string_view key, std::string_view default_value);
     bool Has_Key(std::string_view key);
+    // Whatever the key holds, of any type, in one look; none when it is absent (or the key is refused).
+    std::optional<Preference_Value> Get_Value(std::string_view key);
 
     // True only when the value is durable (or, inside a batch, accepted into it).
     bool Set_Int(std::string_view key, int value);

@@ -5,11 +5,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/Camera.h"
 #include "engine/Log.h"
+#include "engine/Pixel_Page.h"
 #include "engine/Sdl_Text_Shaper.h"
 #include "engine/Sprite_Atlas.h"
 #include "engine/Text_Shaper.h"
@@ -24,6 +27,7 @@ public:
     virtual bool Is_Null() const = 0;
     virtual void Draw(const Draw_List& list, const std::vector<std::uint32_t>& world,
                       const std::vector<std::uint32_t>& screen, Render_Stats& stats) = 0;
+    virtual void Present() = 0;
     virtual bool Save_Png(const std::string& path, std::string& error) const = 0;
     virtual Vec2_Int Get_Output_Size() const = 0;
     virtual std::string Get_Name() const = 0;
@@ -42,6 +46,7 @@ public:
               Render_Stats&) override
     {
     }
+    void Present() override {}
     bool Save_Png(const std::string&, std::string& error) const override
     {
         error = "there is no picture to save: the game runs without a window";
@@ -134,14 +139,21 @@ struct Patch {
     float m_S0, m_R0, m_S1, m_R1;   // in the source
 };
 
-// Whole-pixel sizes of world texts snap to steps of an eighth of an octave (about 9 %), so a zoom
-// makes a few text pictures rather than one per frame; the picture is scaled to the exact size.
-int World_Text_Shaping_Size(float pixel_Size)
+// Above a size, texts snap to steps of an eighth of an octave (about 9 %) and the picture is scaled to
+// the exact size, so a zoom or a text that pops in (a countdown) makes a few pictures rather than one
+// per frame. World texts snap from 24 pixels; interface texts, read closely, only from 48.
+int Snapped_Shaping_Size(float pixel_Size, float snap_From)
 {
-    if (pixel_Size <= 24.0f) return Sdl_Text_Shaper::Get_Shaping_Size(pixel_Size);
+    if (pixel_Size <= snap_From) return Sdl_Text_Shaper::Get_Shaping_Size(pixel_Size);
     const float step = std::round(std::log2(pixel_Size) * 8.0f) / 8.0f;
     return Sdl_Text_Shaper::Get_Shaping_Size(std::exp2(step));
 }
+
+struct Atlas_Page {
+    SDL_Texture* m_Texture = nullptr;
+    Vec2_Int m_Size;
+    bool m_Tried = false;   // loaded, or failed and said so, once
+};
 
 class Sdl_Backend final : public Render_System::Backend {
 public:
@@ -151,7 +163,7 @@ public:
         m_Text_Cache.reset();
         m_Shaper.reset();
         Release_Pages();
-        if (m_Picture) SDL_DestroyTexture(m_Picture);
+        if (m_Kept) SDL_FreeSurface(m_Kept);
         if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
         if (m_Window) SDL_DestroyWindow(m_Window);
         if (m_Video_Started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -188,10 +200,21 @@ public:
             // show the software picture (and with it a GPU driver that tests do not want).
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
+        m_Keep_Pictures = options.m_Keep_Pictures;
         if (!options.m_Software) {
-            Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+            Uint32 accelerated = SDL_RENDERER_ACCELERATED;
             if (options.m_Vsync) accelerated |= SDL_RENDERER_PRESENTVSYNC;
             m_Renderer = SDL_CreateRenderer(m_Window, -1, accelerated);
+            // Without a GPU driver, OpenGL runs on a software rasteriser, which draws our pictures
+            // slower than SDL's own software renderer and holds far more memory (its compiler and a
+            // second copy of every texture). A renderer asked for by name is kept as it is.
+            const std::string rasteriser = m_Renderer && !driver_Hint ? Software_Gl_Rasteriser() : std::string();
+            if (!rasteriser.empty()) {
+                Log::Info("drawing with the software renderer: OpenGL here is ", rasteriser, ", a software rasteriser");
+                SDL_DestroyRenderer(m_Renderer);
+                m_Renderer = nullptr;
+                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            }
         }
         if (!m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
         if (!m_Renderer) {
@@ -228,7 +251,6 @@ public:
         m_Stats = &stats;
         stats.m_Culled = 0;
         stats.m_Geometry_Calls = 0;
-        if (m_Picture) SDL_SetRenderTarget(m_Renderer, m_Picture);
         SDL_RenderSetClipRect(m_Renderer, nullptr);
 
         const Camera* camera = Camera::Get_Main();
@@ -274,43 +296,31 @@ public:
         }
         SDL_RenderSetClipRect(m_Renderer, nullptr);
 
-        if (m_Picture) {
-            SDL_SetRenderTarget(m_Renderer, nullptr);
-            SDL_RenderCopy(m_Renderer, m_Picture, nullptr, nullptr);
-        }
-        SDL_RenderPresent(m_Renderer);
-        m_Has_Picture = true;
-        Web_Platform::Note_Picture_Shown();
+        if (m_Text_Cache) m_Text_Cache->End_Picture();
+        // SDL queues drawing until the picture is shown; carried out here, it is timed as submitting.
+        SDL_RenderFlush(m_Renderer);
         m_Stats = nullptr;
+    }
+
+    void Present() override
+    {
+        // After presenting, the window's buffer holds nothing defined; the picture is read before.
+        if (m_Keep_Pictures) Keep_Picture();
+        SDL_RenderPresent(m_Renderer);
+        Web_Platform::Note_Picture_Shown();
     }
 
     bool Save_Png(const std::string& path, std::string& error) const override
     {
+        if (!m_Keep_Pictures) {
+            error = "this window does not keep its pictures, so none can be saved";
+            return false;
+        }
         if (!m_Has_Picture) {
-            error = "there is no picture to save yet";
+            error = m_Kept_Error.empty() ? "there is no picture to save yet" : m_Kept_Error;
             return false;
         }
-        if (!m_Picture) {
-            error = std::string("this renderer (") + m_Name + ") cannot keep its pictures, so none can be saved";
-            return false;
-        }
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, m_Picture_Size.x, m_Picture_Size.y, 32,
-                                                              SDL_PIXELFORMAT_ARGB8888);
-        if (!surface) {
-            error = std::string("cannot make room for the picture: ") + SDL_GetError();
-            return false;
-        }
-        SDL_SetRenderTarget(m_Renderer, m_Picture);
-        const int read = SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
-        SDL_SetRenderTarget(m_Renderer, nullptr);
-        if (read != 0) {
-            error = std::string("cannot read the picture back: ") + SDL_GetError();
-            SDL_FreeSurface(surface);
-            return false;
-        }
-        const int saved = IMG_SavePNG(surface, path.c_str());
-        SDL_FreeSurface(surface);
-        if (saved != 0) {
+        if (IMG_SavePNG(m_Kept, path.c_str()) != 0) {
             error = "cannot write the picture to '" + path + "': " + IMG_GetError();
             return false;
         }
@@ -323,35 +333,60 @@ private:
         int width = 0;
         int height = 0;
         if (SDL_GetRendererOutputSize(m_Renderer, &width, &height) != 0 || width <= 0 || height <= 0) return;
-        const Vec2_Int size{width, height};
-        m_Size = size;
-        Screen::Set_Size(size);
-        if (m_Picture && m_Picture_Size == size) return;
-        if (m_Picture) SDL_DestroyTexture(m_Picture);
-        m_Picture = nullptr;
+        m_Size = {width, height};
+        Screen::Set_Size(m_Size);
+    }
+
+    // The name of the OpenGL rasteriser of the renderer just made (its context is current) when it is one
+    // that runs on the processor; empty for a GPU, or when the renderer is not OpenGL at all.
+    std::string Software_Gl_Rasteriser() const
+    {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(m_Renderer, &info) != 0 || !info.name || std::string_view(info.name).rfind("opengl", 0) != 0)
+            return {};
+        using Get_String = const unsigned char* (*)(unsigned int);
+        auto get_String = reinterpret_cast<Get_String>(SDL_GL_GetProcAddress("glGetString"));
+        constexpr unsigned int k_Gl_Renderer = 0x1F01;
+        const unsigned char* name = get_String ? get_String(k_Gl_Renderer) : nullptr;
+        if (!name) return {};
+        const std::string text(reinterpret_cast<const char*>(name));
+        for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SwiftShader"})
+            if (text.find(software) != std::string::npos) return text;
+        return {};
+    }
+
+    // The picture just drawn, read back into memory (one surface, re-made when the window's size changes).
+    void Keep_Picture()
+    {
         m_Has_Picture = false;
-        if (!SDL_RenderTargetSupported(m_Renderer)) return;
-        m_Picture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (!m_Picture) {
-            Log::Warning_Once("no picture texture", "drawing straight to the window (", SDL_GetError(),
-                              "); screenshots are not possible");
+        if (m_Kept && (m_Kept->w != m_Size.x || m_Kept->h != m_Size.y)) {
+            SDL_FreeSurface(m_Kept);
+            m_Kept = nullptr;
+        }
+        if (!m_Kept) m_Kept = SDL_CreateRGBSurfaceWithFormat(0, m_Size.x, m_Size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!m_Kept) {
+            m_Kept_Error = std::string("cannot make room for the picture: ") + SDL_GetError();
             return;
         }
-        SDL_SetTextureBlendMode(m_Picture, SDL_BLENDMODE_NONE);
-        m_Picture_Size = size;
+        if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, m_Kept->pixels, m_Kept->pitch) != 0) {
+            m_Kept_Error = std::string("cannot read the picture back: ") + SDL_GetError();
+            return;
+        }
+        m_Kept_Error.clear();
+        m_Has_Picture = true;
     }
 
     void Release_Pages()
     {
-        for (SDL_Texture* page : m_Pages)
-            if (page) SDL_DestroyTexture(page);
+        for (Atlas_Page& page : m_Pages)
+            if (page.m_Texture) SDL_DestroyTexture(page.m_Texture);
         m_Pages.clear();
-        m_Page_Sizes.clear();
         m_Page_Paths.clear();
     }
 
     // Page textures follow the active atlas; the paths are compared too, so that an atlas made at the
-    // address of a destroyed one is not drawn with the old pages.
+    // address of a destroyed one is not drawn with the old pages. A page is loaded when a sprite on it
+    // is first drawn, so a screen without sprites never waits for art.
     void Sync_Atlas()
     {
         const Sprite_Atlas* atlas = Sprite_Atlas::Get_Active();
@@ -360,19 +395,63 @@ private:
         m_Atlas = atlas;
         if (!atlas) return;
         m_Page_Paths = atlas->Get_Page_Paths();
-        for (const std::string& path : m_Page_Paths) {
-            SDL_Texture* page = IMG_LoadTexture(m_Renderer, path.c_str());
-            Vec2_Int size;
-            if (page) {
-                SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
-                SDL_QueryTexture(page, nullptr, nullptr, &size.x, &size.y);
-            } else {
-                Log::Error("cannot load the atlas page '", path, "': ", IMG_GetError(), "; its sprites are not drawn");
+        m_Pages.resize(m_Page_Paths.size());
+    }
+
+    // nullptr for a page that cannot be loaded (said once, when it was first needed).
+    const Atlas_Page* Get_Page(int index)
+    {
+        if (!m_Atlas || index < 0 || static_cast<std::size_t>(index) >= m_Pages.size()) return nullptr;
+        Atlas_Page& page = m_Pages[static_cast<std::size_t>(index)];
+        if (!page.m_Tried) {
+            page.m_Tried = true;
+            page.m_Texture = Load_Page(static_cast<std::size_t>(index));
+            if (page.m_Texture) {
+                SDL_SetTextureBlendMode(page.m_Texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(page.m_Texture, SDL_ScaleModeLinear);
+                SDL_QueryTexture(page.m_Texture, nullptr, nullptr, &page.m_Size.x, &page.m_Size.y);
             }
-            m_Pages.push_back(page);
-            m_Page_Sizes.push_back(size);
         }
+        return page.m_Texture ? &page : nullptr;
+    }
+
+    // The quick-loading form goes band by band straight into the texture; the PNG, decoded whole, is
+    // what stands in when there is no such form or it does not match the page.
+    SDL_Texture* Load_Page(std::size_t index)
+    {
+        const std::string& png = m_Page_Paths[index];
+        const std::vector<std::string>& fast_Paths = m_Atlas->Get_Fast_Page_Paths();
+        if (index < fast_Paths.size() && !fast_Paths[index].empty()) {
+            const Vec2_Int expected = m_Atlas->Get_Page_Sizes()[index];
+            SDL_Texture* texture = nullptr;
+            std::string problem;
+            std::string error;
+            const bool read = Pixel_Page::Read(
+                fast_Paths[index],
+                [&](int width, int height) {
+                    if (width != expected.x || height != expected.y) {
+                        problem = "it is " + std::to_string(width) + "x" + std::to_string(height) + " where the PNG is " +
+                                  std::to_string(expected.x) + "x" + std::to_string(expected.y);
+                        return false;
+                    }
+                    texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+                    if (!texture) problem = std::string("no texture: ") + SDL_GetError();
+                    return texture != nullptr;
+                },
+                [&](int first_Row, int rows, const std::uint32_t* pixels) {
+                    const SDL_Rect band{0, first_Row, expected.x, rows};
+                    if (problem.empty() && SDL_UpdateTexture(texture, &band, pixels, expected.x * 4) != 0)
+                        problem = std::string("the upload failed: ") + SDL_GetError();
+                },
+                error);
+            if (read && problem.empty()) return texture;
+            if (texture) SDL_DestroyTexture(texture);
+            Log::Warning("the quick-loading form of atlas page '", png, "' is not used (",
+                         problem.empty() ? error : problem, "); its PNG is decoded instead");
+        }
+        SDL_Texture* texture = IMG_LoadTexture(m_Renderer, png.c_str());
+        if (!texture) Log::Error("cannot load the atlas page '", png, "': ", IMG_GetError(), "; its sprites are not drawn");
+        return texture;
     }
 
     static bool Is_Outside(const Draw_Command& command, const Rect& visible)
@@ -437,10 +516,9 @@ private:
             Log::Warning_Once("sprite without frame", "a sprite command without a picture was skipped");
             return;
         }
-        if (frame->m_Page < 0 || static_cast<std::size_t>(frame->m_Page) >= m_Pages.size() ||
-            !m_Pages[static_cast<std::size_t>(frame->m_Page)])
-            return;
-        const Vec2_Int page_Size = m_Page_Sizes[static_cast<std::size_t>(frame->m_Page)];
+        const Atlas_Page* page = Get_Page(frame->m_Page);
+        if (!page) return;
+        const Vec2_Int page_Size = page->m_Size;
         // Half a texel in from the edges, so that smoothing never reads the neighbouring sprite.
         const float inset = 0.5f;
         Source source;
@@ -453,8 +531,7 @@ private:
             const float unit = view.m_World ? 1.0f / frame->m_Pixels_Per_Unit : 1.0f;
             margins_Scale = {unit, unit};
         }
-        Draw_Box(view, command, m_Pages[static_cast<std::size_t>(frame->m_Page)], source, command.m_Rect,
-                 command.m_Sliced, margins_Scale);
+        Draw_Box(view, command, page->m_Texture, source, command.m_Rect, command.m_Sliced, margins_Scale);
     }
 
     // A rectangle, plain or textured, with its nine-slice and fill; every box-shaped command comes here.
@@ -651,7 +728,7 @@ private:
         if (!m_Text_Cache || command.m_Text.empty() || command.m_Font_Size <= 0.0f) return;
         const float pixel_Size = view.m_World ? command.m_Font_Size * view.m_Pixels_Per_Unit : command.m_Font_Size;
         if (pixel_Size < 2.0f) return;   // too small to read: not worth a picture
-        const int shaping = view.m_World ? World_Text_Shaping_Size(pixel_Size) : Sdl_Text_Shaper::Get_Shaping_Size(pixel_Size);
+        const int shaping = Snapped_Shaping_Size(pixel_Size, view.m_World ? 24.0f : 48.0f);
         const Text_Texture* picture = m_Text_Cache->Get(command.m_Text, shaping, command.m_Font_Weight, command.m_Color);
         if (!picture || !picture->m_Texture) return;
         const float scale = pixel_Size / static_cast<float>(shaping);
@@ -728,18 +805,18 @@ private:
 
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
-    SDL_Texture* m_Picture = nullptr;
-    Vec2_Int m_Picture_Size;
     Vec2_Int m_Size = Screen::k_Default_Size;
     bool m_Video_Started = false;
+    bool m_Keep_Pictures = false;
+    SDL_Surface* m_Kept = nullptr;    // the last picture, when pictures are kept
+    std::string m_Kept_Error;         // why the last picture could not be kept
     bool m_Has_Picture = false;
     bool m_Software = false;
     std::string m_Name = "unknown";
 
     const Sprite_Atlas* m_Atlas = nullptr;
     std::vector<std::string> m_Page_Paths;
-    std::vector<SDL_Texture*> m_Pages;
-    std::vector<Vec2_Int> m_Page_Sizes;
+    std::vector<Atlas_Page> m_Pages;
 
     std::unique_ptr<Sdl_Text_Shaper> m_Shaper;
     std::unique_ptr<Text_Texture_Cache> m_Text_Cache;
@@ -778,12 +855,24 @@ void Render_System::Draw_Picture()
 {
     // Headless runs must cost nothing: not even the commands are gathered.
     if (m_Backend->Is_Null()) return;
+    using clock = std::chrono::steady_clock;
+    auto ms = [](clock::time_point from, clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    const auto started = clock::now();
     m_List.Clear();
     Collect_Commands(m_List);
     Order_Commands(m_List, m_World_Order, m_Screen_Order);
     m_Stats.m_World_Commands = m_World_Order.size();
     m_Stats.m_Screen_Commands = m_Screen_Order.size();
+    const auto built = clock::now();
     m_Backend->Draw(m_List, m_World_Order, m_Screen_Order, m_Stats);
+    const auto submitted = clock::now();
+    m_Backend->Present();
+    const auto presented = clock::now();
+    m_Stats.m_Build_Ms = ms(started, built);
+    m_Stats.m_Submit_Ms = ms(built, submitted);
+    m_Stats.m_Present_Ms = ms(submitted, presented);
     ++m_Stats.m_Pictures;
 }
 

@@ -21,6 +21,9 @@ struct Render_Options {
     bool m_Hidden = false;     // draw without showing the window (screenshots)
     bool m_Software = false;   // the software renderer even where a faster one exists (exact pixels in tests)
     bool m_Vsync = true;
+    // Reads every picture back before it is shown, so that the last one can be saved (screenshots,
+    // tests). A window drawn for a player keeps nothing: the picture goes straight to the window.
+    bool m_Keep_Pictures = false;
 };
 
 struct Render_Stats {
@@ -29,12 +32,18 @@ struct Render_Stats {
     std::size_t m_Screen_Commands = 0;
     std::size_t m_Culled = 0;            // world commands outside the view
     std::size_t m_Geometry_Calls = 0;    // batches sent to SDL
+    // Wall time of the last picture's three steps: gathering and ordering the draw commands, turning
+    // them into SDL calls, and showing the picture (with its read-back when pictures are kept).
+    double m_Build_Ms = 0.0;
+    double m_Submit_Ms = 0.0;
+    double m_Present_Ms = 0.0;
 };
 
 // One interface, two backends. The SDL backend owns the window, the SDL renderer (a software one
 // when nothing faster is available), the atlas page textures, the fonts and the text pictures; it
-// draws into an offscreen picture that is then shown, so the last picture can be saved at any time.
-// The null backend does nothing at all and is what headless runs use.
+// draws straight into the window (an offscreen picture copied to the window would cost a full-screen
+// copy every frame) and, when asked to keep pictures, reads each one back before showing it. The null
+// backend does nothing at all and is what headless runs use.
 //
 // A picture: every draw source (Draw_Sources) adds its commands; world commands are sorted by
 // (sorting layer, order, insertion) and drawn through the main camera over its background colour;
@@ -60,7 +69,7 @@ public:
     bool Is_Drawing_Enabled() const { return m_Drawing_Enabled; }
 
     // Writes the last picture as a PNG; answers false with the reason (no picture yet, headless,
-    // the file cannot be written).
+    // pictures not kept, the file cannot be written).
     bool Save_Screenshot(const std::string& path, std::string& error) const;
 
     bool Is_Null() const;

@@ -140,6 +140,13 @@ Scene_Object* Scene_Object::Find_Child(std::string_view name) const
     return nullptr;
 }
 
+bool Scene_Object::Is_Presentation_Only() const
+{
+    for (const Scene_Object* object = this; object; object = object->m_Parent)
+        if (object->m_Presentation_Only) return true;
+    return false;
+}
+
 bool Scene_Object::Is_Descendant_Of(const Scene_Object& ancestor) const
 {
     for (const Scene_Object* node = m_Parent; node; node = node->m_Parent)

@@ -49,6 +49,12 @@ public:
     }
     static std::uint64_t Get_Watched_Changes() { return s_Watched_Changes; }
 
+    // What only the picture reads (a body's pose, a rising coin label): no rule looks at its place, so
+    // a run that draws nothing may leave it where it is, and the match checksum skips it and
+    // everything below it.
+    void Set_Presentation_Only(bool only) { m_Presentation_Only = only; }
+    bool Is_Presentation_Only() const;   // it or an ancestor
+
     bool Is_Active_Self() const { return m_Active_Self; }
     bool Is_Active_In_Hierarchy() const { return m_Active_In_Hierarchy; }
     // Deactivating disables every component below (On_Disable) and stops their routines.
@@ -162,6 +168,7 @@ private:
     bool m_Building = false;          // inside a template: life-cycle calls wait until it is complete
     bool m_Destroy_Requested = false;
     bool m_Torn_Down = false;
+    bool m_Presentation_Only = false;
     Vec3 m_Local_Position;
     Vec2 m_Local_Scale{1.0f, 1.0f};
     float m_Local_Rotation = 0.0f;

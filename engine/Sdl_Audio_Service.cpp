@@ -60,7 +60,8 @@ Sdl_Audio_Service::Sdl_Audio_Service()
     if (Mix_OpenAudioDevice(Audio_Clip::k_Sample_Rate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         Log::Warning("audio: cannot open the sound device of driver \"", driver, "\" (", Mix_GetError(),
                      "); sounds are silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The subsystem is left to SDL_Quit at exit: stopping a driver that watches for devices (ALSA)
+        // waits for its watcher to wake, about 0.1 s, which here would delay the first picture.
         m_Subsystem_Started = false;
         return;
     }

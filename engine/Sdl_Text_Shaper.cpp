@@ -13,8 +13,9 @@
 namespace engine {
 
 namespace {
-// Open faces are cheap to keep but not free; a handful of sizes covers every screen.
-constexpr std::size_t k_Max_Open_Fonts = 24;
+// Each open face holds its own copy of the font's layout tables (about 100 KB); a text's picture is
+// cached, so a face is needed only for new texts and layout, and eight sizes cover a screen at a time.
+constexpr std::size_t k_Max_Open_Fonts = 8;
 } // namespace
 
 std::string Sdl_Text_Shaper::Find_Font_File(Font_Weight weight)

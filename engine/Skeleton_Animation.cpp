@@ -13,6 +13,7 @@ namespace engine {
 void Skeleton_Animation::Set_Asset(const Skeleton_Asset* asset)
 {
     m_Asset = asset;
+    m_Named_Key = nullptr;
     m_Clip = nullptr;
     m_Queue.clear();
     m_Complete = false;
@@ -197,8 +198,27 @@ void Skeleton_Animation::Advance(float seconds)
     Update_Pose();
 }
 
+const Skeleton_Pose& Skeleton_Animation::Get_Pose() const
+{
+    if (m_Pose_Stale) Compute_Pose();
+    return m_Pose;
+}
+
 void Skeleton_Animation::Update_Pose()
 {
+    if (!m_Asset || !m_Clip || m_Clip->m_Poses.empty()) return;
+    const Engine* engine = Engine::Get_If_Exists();
+    if (engine && engine->Skips_Presentation()) {
+        m_Pose_Stale = true;
+        return;
+    }
+    Compute_Pose();
+    if (m_Apply_Pose) m_Apply_Pose(m_Pose);
+}
+
+void Skeleton_Animation::Compute_Pose() const
+{
+    m_Pose_Stale = false;
     if (!m_Asset || !m_Clip || m_Clip->m_Poses.empty()) return;
     const Skeleton_Clip& clip = *m_Clip;
     const Skeleton_Pose_Key* key = &clip.m_Poses.front();
@@ -208,18 +228,21 @@ void Skeleton_Animation::Update_Pose()
     const Skeleton_Motion& motion = clip.m_Motion;
     const float t = Get_Time();
     const float progress = clip.m_Duration > 0.0f ? std::clamp(t / clip.m_Duration, 0.0f, 1.0f) : 1.0f;
-    Skeleton_Pose pose;
-    pose.m_Sprite_Name = m_Asset->Get_Sprite_Name(m_Skin, key->m_Pose);
+    if (key != m_Named_Key || m_Skin != m_Named_Skin) {
+        m_Pose.m_Sprite_Name = m_Asset->Get_Sprite_Name(m_Skin, key->m_Pose);
+        m_Named_Key = key;
+        m_Named_Skin = m_Skin;
+    }
+    m_Pose.m_Offset = {};
+    m_Pose.m_Rotation = 0.0f;
     if (motion.m_Bob_Period > 0.0f)
-        pose.m_Offset.y = motion.m_Bob_Height * 0.5f * (1.0f - std::cos(k_Tau * t / motion.m_Bob_Period));
-    if (motion.m_Sway_Period > 0.0f) pose.m_Rotation = motion.m_Sway_Degrees * std::sin(k_Tau * t / motion.m_Sway_Period);
+        m_Pose.m_Offset.y = motion.m_Bob_Height * 0.5f * (1.0f - std::cos(k_Tau * t / motion.m_Bob_Period));
+    if (motion.m_Sway_Period > 0.0f) m_Pose.m_Rotation = motion.m_Sway_Degrees * std::sin(k_Tau * t / motion.m_Sway_Period);
     float at = std::clamp(motion.m_Lunge_At, 0.01f, 0.99f);
     float bump = progress < at ? progress / at : (1.0f - progress) / (1.0f - at);
-    pose.m_Offset.x = motion.m_Lunge_Distance * bump;
-    pose.m_Scale = {1.0f + motion.m_Squash * 0.5f * bump, 1.0f - motion.m_Squash * bump};
-    pose.m_Alpha = motion.m_Fade_Out ? 1.0f - progress : 1.0f;
-    m_Pose = std::move(pose);
-    if (m_Apply_Pose) m_Apply_Pose(m_Pose);
+    m_Pose.m_Offset.x = motion.m_Lunge_Distance * bump;
+    m_Pose.m_Scale = {1.0f + motion.m_Squash * 0.5f * bump, 1.0f - motion.m_Squash * bump};
+    m_Pose.m_Alpha = motion.m_Fade_Out ? 1.0f - progress : 1.0f;
 }
 
 } // namespace engine

@@ -56,7 +56,9 @@ public:
     Listener_Id Add_Complete_Listener(const Life_Owner& owner, std::function<void(std::string_view clip)> call);
     void Remove_Listener(Listener_Id id);
 
-    const Skeleton_Pose& Get_Pose() const { return m_Pose; }
+    // While presentation is skipped the pose is worked out only when asked for here, and the sprite
+    // binding is not called.
+    const Skeleton_Pose& Get_Pose() const;
     // Called with the new pose whenever it changes; the sprite binding sets it.
     std::function<void(const Skeleton_Pose&)> m_Apply_Pose;
 
@@ -82,6 +84,7 @@ private:
     static std::int64_t To_Us(float seconds);
     void Fire(bool is_Event, std::string_view name);
     void Update_Pose();
+    void Compute_Pose() const;
 
     const Skeleton_Asset* m_Asset = nullptr;
     std::string m_Skin;
@@ -96,7 +99,12 @@ private:
     std::vector<Queued> m_Queue;
     std::vector<Listener> m_Listeners;
     Listener_Id m_Next_Listener = 1;
-    Skeleton_Pose m_Pose;
+    // The pose is a function of the clip, its time and the skin, so it can be worked out late.
+    mutable Skeleton_Pose m_Pose;
+    mutable bool m_Pose_Stale = false;
+    // The pose key and skin the sprite name was made for: the name is made again only when they change.
+    mutable const Skeleton_Pose_Key* m_Named_Key = nullptr;
+    mutable std::string m_Named_Skin;
 };
 
 } // namespace engine

@@ -10,6 +10,8 @@ namespace engine {
 void Skeleton_Renderer::Awake()
 {
     Scene_Object& body = Get_Object().Get_Scene().Create_Object("Body", &Get_Object());
+    // Only the picture reads the pose's offset, turn and scale; the rules read the object above.
+    body.Set_Presentation_Only(true);
     m_Body = body;
     m_Renderer = &body.Add_Component<Sprite_Renderer>();
     m_Animation = Get_Object().Get_Component<Skeleton_Animation>();

@@ -194,6 +194,24 @@ bool Sprite_Atlas::Load_Json(const json& root, const std::string& dir, std::stri
         page_Paths.push_back(page_Path);
         page_Sizes.push_back(size);
     }
+    // Optional: the same pages in the quick-loading form. Only their names are checked here; a file
+    // that turns out unreadable is reported when drawing needs it, and the PNG is decoded instead.
+    std::vector<std::string> fast_Paths(page_Paths.size());
+    if (auto fast_It = root.find("fast_pages"); fast_It != root.end()) {
+        if (!fast_It->is_array() || fast_It->size() != page_Paths.size()) {
+            error = path + ": \"fast_pages\" must list one file name for each of the " +
+                    std::to_string(page_Paths.size()) + " page(s)";
+            return false;
+        }
+        for (std::size_t i = 0; i < page_Paths.size(); ++i) {
+            const json& name = (*fast_It)[i];
+            if (!name.is_string() || name.get<std::string>().empty()) {
+                error = path + ": every entry of \"fast_pages\" must be a file name";
+                return false;
+            }
+            fast_Paths[i] = (folder / name.get<std::string>()).string();
+        }
+    }
     auto sprites_It = root.find("sprites");
     if (sprites_It == root.end() || !sprites_It->is_object()) {
         error = "\"sprites\" must be an object of named sprites";
@@ -212,6 +230,9 @@ bool Sprite_Atlas::Load_Json(const json& root, const std::string& dir, std::stri
     }
 
     m_Page_Paths = std::move(page_Paths);
+    m_Fast_Page_Paths = std::move(fast_Paths);
+    m_Page_Sizes.clear();
+    for (const Page_Size& size : page_Sizes) m_Page_Sizes.push_back({size.width, size.height});
     m_Frames = std::move(frames);
     m_By_Name.clear();
     m_By_Name.reserve(m_Frames.size());

@@ -41,6 +41,11 @@ public:
     bool Load_Json(const nlohmann::json& root, const std::string& dir, std::string& error);
     const Sprite_Frame* Find(std::string_view name) const;
     const std::vector<std::string>& Get_Page_Paths() const { return m_Page_Paths; }
+    // Each page's pixels in the quick-loading form (engine/Pixel_Page), when the atlas lists them
+    // ("fast_pages"); an empty path for a page without one. The PNG stays the page of record.
+    const std::vector<std::string>& Get_Fast_Page_Paths() const { return m_Fast_Page_Paths; }
+    // The pages' sizes as their PNG headers give them.
+    const std::vector<Vec2_Int>& Get_Page_Sizes() const { return m_Page_Sizes; }
     std::size_t Get_Sprite_Count() const { return m_Frames.size(); }
 
     // The game's one loaded atlas (set by the app after loading, cleared before it is destroyed);
@@ -51,6 +56,8 @@ public:
 
 private:
     std::vector<std::string> m_Page_Paths;
+    std::vector<std::string> m_Fast_Page_Paths;
+    std::vector<Vec2_Int> m_Page_Sizes;
     std::vector<std::unique_ptr<Sprite_Frame>> m_Frames;
     std::unordered_map<std::string_view, const Sprite_Frame*> m_By_Name;
     static inline const Sprite_Atlas* s_Active = nullptr;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "engine/Log.h"
 #include "engine/Sdl_Text_Shaper.h"
@@ -49,14 +50,32 @@ void Text_Texture_Cache::Clear()
     m_Pixels = 0;
 }
 
-void Text_Texture_Cache::Evict_Oldest()
+void Text_Texture_Cache::Evict(std::list<Entry>::iterator entry)
 {
-    Entry& oldest = m_Entries.back();
-    if (oldest.m_Picture.m_Texture) SDL_DestroyTexture(oldest.m_Picture.m_Texture);
-    m_Pixels -= static_cast<std::size_t>(oldest.m_Picture.m_Width) * static_cast<std::size_t>(oldest.m_Picture.m_Height);
-    m_Index.erase(oldest.m_Key);
-    m_Entries.pop_back();
+    if (entry->m_Picture.m_Texture) SDL_DestroyTexture(entry->m_Picture.m_Texture);
+    m_Pixels -= static_cast<std::size_t>(entry->m_Picture.m_Width) * static_cast<std::size_t>(entry->m_Picture.m_Height);
+    m_Index.erase(entry->m_Key);
+    m_Entries.erase(entry);
     ++m_Stats.m_Evictions;
+}
+
+void Text_Texture_Cache::Evict_Oldest() { Evict(std::prev(m_Entries.end())); }
+
+void Text_Texture_Cache::End_Picture()
+{
+    ++m_Picture;
+    // Most recently used first: walking from the back, the walk ends at the first picture that was
+    // drawn within the shorter limit, since everything before it was drawn later still.
+    auto after = m_Entries.end();   // the entry after the one looked at; evicting keeps it valid
+    while (after != m_Entries.begin()) {
+        const auto entry = std::prev(after);
+        const std::uint64_t idle = m_Picture - entry->m_Last_Picture;
+        if (idle <= k_Max_Idle_Large_Pictures) break;
+        const std::size_t pixels =
+            static_cast<std::size_t>(entry->m_Picture.m_Width) * static_cast<std::size_t>(entry->m_Picture.m_Height);
+        if (idle > k_Max_Idle_Pictures || pixels >= k_Large_Pixels) Evict(entry);
+        else after = entry;
+    }
 }
 
 const Text_Texture* Text_Texture_Cache::Get(std::string_view text, int pixel_Size, Font_Weight weight, Color color)
@@ -65,6 +84,7 @@ const Text_Texture* Text_Texture_Cache::Get(std::string_view text, int pixel_Siz
     const Key probe{text, pixel_Size, weight, To_Rgb(color)};
     if (auto found = m_Index.find(probe); found != m_Index.end()) {
         ++m_Stats.m_Hits;
+        found->second->m_Last_Picture = m_Picture;
         m_Entries.splice(m_Entries.begin(), m_Entries, found->second);
         return &found->second->m_Picture;
     }
@@ -87,7 +107,7 @@ const Text_Texture* Text_Texture_Cache::Get(std::string_view text, int pixel_Siz
     const std::size_t pixels = static_cast<std::size_t>(picture.m_Width) * static_cast<std::size_t>(picture.m_Height);
     while (!m_Entries.empty() && (m_Entries.size() >= m_Capacity || m_Pixels + pixels > m_Pixel_Budget)) Evict_Oldest();
 
-    m_Entries.push_front(Entry{std::string(text), {}, picture});
+    m_Entries.push_front(Entry{std::string(text), {}, picture, m_Picture});
     Entry& entry = m_Entries.front();
     entry.m_Key = Key{entry.m_Text, pixel_Size, weight, probe.m_Rgb};
     m_Index.emplace(entry.m_Key, m_Entries.begin());

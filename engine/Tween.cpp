@@ -31,6 +31,7 @@ struct Tween_Manager::Core {
     std::function<void()> m_On_Kill;
     Core* m_Sequence = nullptr;      // set when a sequence drives this tween
     bool m_Begun = false;
+    bool m_Unseen = false;           // moves a presentation-only object while presentation is skipped
     bool m_Paused = false;
     bool m_Completed = false;
     bool m_Killed = false;
@@ -248,6 +249,15 @@ Tween Tween_Manager::Add(const Life_Owner& owner, const Life_Owner* target, doub
     return Tween(this, raw->m_Id);
 }
 
+Tween Tween_Manager::Add_On(const Life_Owner& owner, Scene_Object& target, double duration,
+                            std::unique_ptr<Tween_Action> action)
+{
+    Tween tween = Add(owner, &target, duration, std::move(action));
+    if (m_Skip_Presentation && target.Is_Presentation_Only())
+        if (Core* core = Find(tween.m_Id)) core->m_Unseen = true;
+    return tween;
+}
+
 Tween Tween_Manager::To(const Life_Owner& owner, float from, float to, double duration, std::function<void(float)> apply)
 {
     return Add(owner, nullptr, duration, std::make_unique<Float_Action>(from, to, nullptr, std::move(apply)));
@@ -273,17 +283,17 @@ Tween Tween_Manager::To_Alpha(const Life_Owner& owner, std::function<float()> re
 
 Tween Tween_Manager::Move(const Life_Owner& owner, Scene_Object& target, Vec3 to, double duration)
 {
-    return Add(owner, &target, duration, std::make_unique<Move_Action>(target, to, false));
+    return Add_On(owner, target, duration, std::make_unique<Move_Action>(target, to, false));
 }
 
 Tween Tween_Manager::Move_Local(const Life_Owner& owner, Scene_Object& target, Vec3 to, double duration)
 {
-    return Add(owner, &target, duration, std::make_unique<Move_Action>(target, to, true));
+    return Add_On(owner, target, duration, std::make_unique<Move_Action>(target, to, true));
 }
 
 Tween Tween_Manager::Scale(const Life_Owner& owner, Scene_Object& target, Vec2 to, double duration)
 {
-    return Add(owner, &target, duration, std::make_unique<Scale_Action>(target, to));
+    return Add_On(owner, target, duration, std::make_unique<Scale_Action>(target, to));
 }
 
 Tween Tween_Manager::Scale(const Life_Owner& owner, Scene_Object& target, float to, double duration)
@@ -293,14 +303,14 @@ Tween Tween_Manager::Scale(const Life_Owner& owner, Scene_Object& target, float 
 
 Tween Tween_Manager::Rotate(const Life_Owner& owner, Scene_Object& target, float to_Degrees, double duration)
 {
-    return Add(owner, &target, duration, std::make_unique<Rotate_Action>(target, to_Degrees));
+    return Add_On(owner, target, duration, std::make_unique<Rotate_Action>(target, to_Degrees));
 }
 
 Tween Tween_Manager::Shake_Position(const Life_Owner& owner, Scene_Object& target, double duration, float strength,
                                     int vibrato, bool fade_Out)
 {
-    Tween tween = Add(owner, &target, duration,
-                      std::make_unique<Shake_Action>(target, strength, vibrato, fade_Out, Next_Shake_Seed()));
+    Tween tween = Add_On(owner, target, duration,
+                         std::make_unique<Shake_Action>(target, strength, vibrato, fade_Out, Next_Shake_Seed()));
     return tween.Set_Ease(Ease::Linear);
 }
 
@@ -331,7 +341,7 @@ void Tween_Manager::Go_To(Core& core, std::int64_t elapsed)
 {
     if (!core.m_Begun) {
         core.m_Begun = true;
-        core.m_Action->Begin();
+        if (!core.m_Unseen) core.m_Action->Begin();
     }
     const bool finished = !core.Is_Endless() && elapsed >= core.Total();
     int loop = 0;
@@ -348,7 +358,7 @@ void Tween_Manager::Go_To(Core& core, std::int64_t elapsed)
             ++core.m_Current_Loop;
         }
     if (core.m_Loop_Type == Loop_Type::Yoyo && loop % 2 == 1) position = 1.0 - position;
-    core.m_Action->Apply(Evaluate_Ease(core.m_Ease, static_cast<float>(position)));
+    if (!core.m_Unseen) core.m_Action->Apply(Evaluate_Ease(core.m_Ease, static_cast<float>(position)));
     if (core.m_Killed) return;
     if (core.m_On_Update) core.m_On_Update();
     if (finished && !core.m_Completed && !core.m_Killed) {

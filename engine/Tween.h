@@ -134,6 +134,10 @@ public:
     Tween Delayed_Call(const Life_Owner& owner, double delay, std::function<void()> call);
     Sequence Create_Sequence(const Life_Owner& owner);
 
+    // Tweens that move, scale or turn a presentation-only object keep their timing and callbacks but
+    // change nothing while presentation is skipped.
+    void Set_Skip_Presentation(bool skip) { m_Skip_Presentation = skip; }
+
     void Kill_Owner(std::uint64_t owner_Id);
     void Kill_All();
     std::size_t Get_Active_Count() const;
@@ -148,6 +152,7 @@ private:
     struct Sequence_Action;
 
     Core* Find(std::uint64_t id) const;
+    Tween Add_On(const Life_Owner& owner, Scene_Object& target, double duration, std::unique_ptr<Tween_Action> action);
     void Advance(Core& core, std::int64_t delta);
     void Go_To(Core& core, std::int64_t elapsed);
     void Finish_Kill(Core& core, bool complete);
@@ -159,6 +164,7 @@ private:
     std::uint64_t m_Next_Id = 1;
     std::uint32_t m_Shake_Seed = 12345u;
     int m_Step_Depth = 0;
+    bool m_Skip_Presentation = false;
 };
 
 } // namespace engine

@@ -38,9 +38,10 @@ struct Hasher {
     void Add_Value(T value) { Add(&value, sizeof value); }
 };
 
+// Presentation-only objects are left out: a run that draws nothing does not move them.
 void Hash_Object(Hasher& hasher, const engine::Scene_Object& object)
 {
-    if (!object.Is_Alive()) return;
+    if (!object.Is_Alive() || object.Is_Presentation_Only()) return;
     hasher.Add(object.Get_Name());
     const engine::Vec3 position = object.Get_Position();
     hasher.Add(position.x);

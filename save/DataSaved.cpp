@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -346,10 +347,27 @@ int Saturating_Add(int a, int b)
                                                       std::numeric_limits<int>::max()));
 }
 
-template <class E>
-std::string Family_Key(std::string_view prefix, E member)
+// Keys of a prefix and a member or a level, made once and kept: some are read every frame (a price
+// asks whether its character's discount is unlocked), and there are only as many as the enumerations
+// have members and the level lists have levels.
+using Joined_Keys = std::map<std::string, std::map<std::int64_t, std::string>, std::less<>>;
+
+template <class Make>
+const std::string& Joined_Key(Joined_Keys& keys, std::string_view prefix, std::int64_t number, const Make& make)
 {
-    return std::string(prefix) + std::string(Enum_Name(member));
+    auto family = keys.find(prefix);
+    if (family == keys.end()) family = keys.emplace(std::string(prefix), std::map<std::int64_t, std::string>()).first;
+    auto key = family->second.find(number);
+    if (key == family->second.end()) key = family->second.emplace(number, make()).first;
+    return key->second;
+}
+
+template <class E>
+const std::string& Family_Key(std::string_view prefix, E member)
+{
+    static Joined_Keys keys;
+    return Joined_Key(keys, prefix, static_cast<std::int64_t>(member),
+                      [&] { return std::string(prefix) + std::string(Enum_Name(member)); });
 }
 
 template <class E>
@@ -379,7 +397,11 @@ bool Is_Real_Boss(Type_Player boss, const char* operation)
 
 bool Is_Slot(Type_Player slot) { return slot >= Type_Player::Player_1 && slot <= Type_Player::Player_8; }
 
-std::string Level_Key(std::string_view prefix, int level) { return std::string(prefix) + std::to_string(level); }
+const std::string& Level_Key(std::string_view prefix, int level)
+{
+    static Joined_Keys keys;
+    return Joined_Key(keys, prefix, level, [&] { return std::string(prefix) + std::to_string(level); });
+}
 
 // ---- Signals: raised once the change is durable, and only while the component exists ----
 template <void (DataSaved::*Notify)()>

@@ -2,6 +2,7 @@
 #include "save/UtilGame.h"
 
 #include <cstdlib>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,16 +45,35 @@ void Run_Deferred()
 
 std::optional<int> Read_Int_Named(const std::string& name)
 {
-    engine::Preferences& store = UtilGame::Get_Store();
-    // Two defaults tell "stored" from "absent or of another type" without a second kind of read.
-    int first = store.Get_Int(name, 0);
-    if (first != 0) return first;
-    if (store.Get_Int(name, 1) == 0) return 0;
-    if (store.Has_Key(name)) {
-        engine::Log::Warning_Once("UtilGame.type." + name, "UtilGame: \"", name,
-                                  "\" holds a value that is not a whole number; it reads as its default");
-    }
+    const std::optional<engine::Preference_Value> value = UtilGame::Get_Store().Get_Value(name);
+    if (!value) return std::nullopt;
+    if (const int* stored = std::get_if<int>(&*value)) return *stored;
+    engine::Log::Warning_Once("UtilGame.type." + name, "UtilGame: \"", name,
+                              "\" holds a value that is not a whole number; it reads as its default");
     return std::nullopt;
+}
+
+struct Text_Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+// The stored name of a plain key, composed once and kept: some flags are read every frame (a price
+// asks whether its character's discount is unlocked), and the game has a fixed set of keys.
+const std::string& Plain_Name(std::string_view key)
+{
+    static std::unordered_map<std::string, std::string, Text_Hash, std::equal_to<>> names;
+    auto it = names.find(key);
+    if (it == names.end()) it = names.emplace(std::string(key), UtilGame::Compose_Plain_Name(key)).first;
+    return it->second;
+}
+
+// Names of the plain sub-key "none" come from the kept ones; others are composed into `scratch`.
+const std::string& Name_Of(std::string_view key, std::string_view child, std::string& scratch)
+{
+    if (child == UtilGame::k_Sub_Key_None) return Plain_Name(key);
+    scratch = UtilGame::Compose_Name(key, child);
+    return scratch;
 }
 
 std::optional<bool> Read_Bool_Named(const std::string& name)
@@ -127,7 +147,8 @@ std::optional<std::string> UtilGame::Logical_Key_Of(std::string_view stored_name
 
 bool UtilGame::SetDataInt(std::string_view key, int value, std::string_view child)
 {
-    std::string name = Compose_Name(key, child);
+    std::string scratch;
+    const std::string& name = Name_Of(key, child, scratch);
     bool stored = Get_Store().Set_Int(name, value);
     engine::Log::Debug("KEY_OK : ", name);
     return stored;
@@ -135,57 +156,65 @@ bool UtilGame::SetDataInt(std::string_view key, int value, std::string_view chil
 
 int UtilGame::GetDataInt(std::string_view key, int default_value, std::string_view child)
 {
-    return Get_Store().Get_Int(Compose_Name(key, child), default_value);
+    std::string scratch;
+    return Get_Store().Get_Int(Name_Of(key, child, scratch), default_value);
 }
 
 bool UtilGame::SetDataBool(std::string_view key, bool value, std::string_view child)
 {
-    return Get_Store().Set_Int(Compose_Name(key, child), value ? 1 : 0);
+    std::string scratch;
+    return Get_Store().Set_Int(Name_Of(key, child, scratch), value ? 1 : 0);
 }
 
 bool UtilGame::GetDataBool(std::string_view key, bool default_value, std::string_view child)
 {
-    std::optional<bool> value = Read_Bool_Named(Compose_Name(key, child));
+    std::string scratch;
+    std::optional<bool> value = Read_Bool_Named(Name_Of(key, child, scratch));
     return value ? *value : default_value;
 }
 
 bool UtilGame::SetDataFloat(std::string_view key, float value, std::string_view child)
 {
-    return Get_Store().Set_Float(Compose_Name(key, child), value);
+    std::string scratch;
+    return Get_Store().Set_Float(Name_Of(key, child, scratch), value);
 }
 
 float UtilGame::GetDataFloat(std::string_view key, float default_value, std::string_view child)
 {
-    return Get_Store().Get_Float(Compose_Name(key, child), default_value);
+    std::string scratch;
+    return Get_Store().Get_Float(Name_Of(key, child, scratch), default_value);
 }
 
 bool UtilGame::isHashkeyData(std::string_view key, std::string_view child)
 {
-    return Get_Store().Has_Key(Compose_Name(key, child));
+    std::string scratch;
+    return Get_Store().Has_Key(Name_Of(key, child, scratch));
 }
 
 bool UtilGame::DeleteKeyData(std::string_view key, std::string_view child)
 {
-    return Get_Store().Delete_Key(Compose_Name(key, child));
+    std::string scratch;
+    return Get_Store().Delete_Key(Name_Of(key, child, scratch));
 }
 
-bool UtilGame::SetInt(std::string_view key, int value) { return Get_Store().Set_Int(Compose_Plain_Name(key), value); }
+bool UtilGame::SetInt(std::string_view key, int value) { return Get_Store().Set_Int(Plain_Name(key), value); }
 int UtilGame::GetInt(std::string_view key, int default_value)
 {
-    return Get_Store().Get_Int(Compose_Plain_Name(key), default_value);
+    return Get_Store().Get_Int(Plain_Name(key), default_value);
 }
 bool UtilGame::SetBool(std::string_view key, bool value) { return SetDataBool(key, value, k_Sub_Key_None); }
 bool UtilGame::GetBool(std::string_view key, bool default_value)
 {
-    return GetDataBool(key, default_value, k_Sub_Key_None);
+    std::optional<bool> value = Read_Bool_Named(Plain_Name(key));
+    return value ? *value : default_value;
 }
 bool UtilGame::SetString(std::string_view key, std::string_view value)
 {
-    return Get_Store().Set_String(Compose_Plain_Name(key), value);
+    return Get_Store().Set_String(Plain_Name(key), value);
 }
 std::string UtilGame::GetString(std::string_view key, std::string_view default_value)
 {
-    return Get_Store().Get_String(Compose_Plain_Name(key), default_value);
+    return Get_Store().Get_String(Plain_Name(key), default_value);
 }
 bool UtilGame::SetFloat(std::string_view key, float value) { return SetDataFloat(key, value, k_Sub_Key_None); }
 float UtilGame::GetFloat(std::string_view key, float default_value)
@@ -195,9 +224,9 @@ float UtilGame::GetFloat(std::string_view key, float default_value)
 bool UtilGame::isHashkey(std::string_view key) { return isHashkeyData(key, k_Sub_Key_None); }
 bool UtilGame::DeleteKey(std::string_view key) { return DeleteKeyData(key, k_Sub_Key_None); }
 
-std::optional<int> UtilGame::Read_Int(std::string_view key) { return Read_Int_Named(Compose_Plain_Name(key)); }
+std::optional<int> UtilGame::Read_Int(std::string_view key) { return Read_Int_Named(Plain_Name(key)); }
 
-std::optional<bool> UtilGame::Read_Bool(std::string_view key) { return Read_Bool_Named(Compose_Plain_Name(key)); }
+std::optional<bool> UtilGame::Read_Bool(std::string_view key) { return Read_Bool_Named(Plain_Name(key)); }
 
 void UtilGame::Begin_Batch()
 {

@@ -45,6 +45,17 @@ TEST(App_Options, options_are_parsed_and_mistakes_named)
         {{"--pace", "17"}, "--pace expects a whole number from 1 to 16"},
         {{"--pace", "2", "--headless"}, "--pace sets how fast a game in a window runs"},
         {{"--pace", "2", "--screenshot", "a.png"}, "--pace sets how fast a game in a window runs"},
+        {{"--quit-after-first-frame", "--overlay"}, ""},
+        {{"--frames", "50", "--screenshot", "a.png", "--overlay"}, ""},
+        {{"--frames", "0"}, "--frames expects a whole number from 1"},
+        {{"--quit-after-first-frame", "--headless"}, "time a window; drop --headless"},
+        {{"--quit-after-first-frame", "--frames", "3"}, "give one"},
+        {{"--quit-after-first-frame", "--screenshot", "a.png"}, "--frames N can"},
+        {{"--frames", "3", "--screenshot", "a.png", "--after", "1"}, "give one"},
+        {{"--frames", "3", "--record-input", "x.log"}, "cannot end a --record-input run"},
+        {{"--window-size", "400x800"}, ""},
+        {{"--window-size", "400"}, "--window-size expects WIDTHxHEIGHT"},
+        {{"--window-size", "20x800"}, "--window-size expects WIDTHxHEIGHT"},
     };
     for (const Case& c : cases) {
         App_Options_Result result = Parse_App_Options(c.args);

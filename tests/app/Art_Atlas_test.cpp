@@ -18,6 +18,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/Pixel_Page.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -128,6 +130,31 @@ TEST_F(Art_Atlas, pages_are_at_most_2048_pixels_square)
     for (const Surface_Ptr& page : m_Pages) {
         EXPECT_LE(page->w, 2048);
         EXPECT_LE(page->h, 2048);
+    }
+}
+
+// What is tested: the quick-loading form the game draws from. Expected: one per page, holding
+// exactly the PNG's pixels (the same colour and alpha in every pixel).
+TEST_F(Art_Atlas, every_page_has_a_quick_loading_form_with_the_same_pixels)
+{
+    ASSERT_TRUE(m_Atlas["fast_pages"].is_array());
+    ASSERT_EQ(m_Atlas["fast_pages"].size(), m_Pages.size());
+    for (std::size_t p = 0; p < m_Pages.size(); ++p) {
+        Surface_Ptr png(SDL_ConvertSurfaceFormat(m_Pages[p].get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        ASSERT_TRUE(png);
+        std::size_t differing = 0;
+        std::string error;
+        const bool read = engine::Pixel_Page::Read(
+            (m_Art_Dir / m_Atlas["fast_pages"][p].get<std::string>()).string(),
+            [&](int width, int height) { return width == png->w && height == png->h; },
+            [&](int first_Row, int rows, const std::uint32_t* pixels) {
+                for (int y = 0; y < rows; ++y)
+                    for (int x = 0; x < png->w; ++x)
+                        differing += Pixel(png.get(), x, first_Row + y) != pixels[y * png->w + x];
+            },
+            error);
+        EXPECT_TRUE(read) << error;
+        EXPECT_EQ(differing, 0u) << "page " << p;
     }
 }
 
@@ -327,7 +354,7 @@ TEST_F(Atlas_Packer, the_same_sprites_in_any_order_give_the_same_bytes)
     for (auto it = sprites.rbegin(); it != sprites.rend(); ++it) reversed.push_back(*it);
     Write_Index(reversed);
     ASSERT_EQ(Run(m_Dir / "c"), 0) << m_Errors;
-    for (const char* file : {"atlas.json", "atlas_0.png"}) {
+    for (const char* file : {"atlas.json", "atlas_0.png", "atlas_0.pixels"}) {
         const std::string first = Read_Bytes(m_Dir / "a" / file);
         EXPECT_FALSE(first.empty()) << file;
         EXPECT_EQ(first, Read_Bytes(m_Dir / "b" / file)) << file << " differs between two runs";
@@ -347,6 +374,7 @@ TEST_F(Atlas_Packer, sprites_that_fill_a_page_spill_onto_more_pages_without_over
     const json atlas = Read_Json(m_Dir / "out" / "atlas.json");
     ASSERT_TRUE(atlas.is_object());
     EXPECT_GE(atlas["pages"].size(), 3u);
+    EXPECT_EQ(atlas["fast_pages"].size(), atlas["pages"].size());
     std::vector<Rect> rects;
     for (const auto& [name, s] : atlas["sprites"].items()) {
         const Rect r{s["page"], s["x"], s["y"], s["w"], s["h"]};

@@ -159,6 +159,37 @@ TEST_F(Screenshot_Test, a_screenshot_that_cannot_be_taken_fails_with_a_clear_mes
     }
 }
 
+// What is tested: the runs that measure a window. Expected: --quit-after-first-frame ends with the
+// start screen's first picture and says when on the steady clock; --frames with --screenshot draws
+// every frame and saves the last, with the overlay that --overlay shows in its top-left corner.
+TEST_F(Screenshot_Test, measuring_runs_end_after_the_first_picture_or_their_frames)
+{
+    Run_Result first = Run_Bedlock(Data_Arg() + " --quit-after-first-frame");
+    ASSERT_EQ(first.exit_Code, 0) << first.output;
+    EXPECT_NE(first.output.find("the first picture of scene Start was shown (steady clock "), std::string::npos)
+        << first.output;
+
+    const std::string png = (m_Folder / "overlay.png").string();
+    const std::string bare = (m_Folder / "bare.png").string();
+    Run_Result overlay = Run_Bedlock(Data_Arg() + " --frames 30 --overlay --screenshot '" + png + "'");
+    ASSERT_EQ(overlay.exit_Code, 0) << overlay.output;
+    EXPECT_NE(overlay.output.find("after 30 frames"), std::string::npos) << overlay.output;
+    Run_Result plain = Run_Bedlock(Data_Arg() + " --frames 30 --screenshot '" + bare + "'");
+    ASSERT_EQ(plain.exit_Code, 0) << plain.output;
+    // The overlay's panel darkens the corner the start screen leaves to its sky.
+    SDL_Surface* with = IMG_Load(png.c_str());
+    SDL_Surface* without = IMG_Load(bare.c_str());
+    ASSERT_NE(with, nullptr) << IMG_GetError();
+    ASSERT_NE(without, nullptr) << IMG_GetError();
+    SDL_Surface* a = SDL_ConvertSurfaceFormat(with, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* b = SDL_ConvertSurfaceFormat(without, SDL_PIXELFORMAT_ARGB8888, 0);
+    int differing = 0;
+    for (int y = 12; y < 40; ++y)
+        for (int x = 12; x < 120; ++x) differing += Pixel(a, x, y) != Pixel(b, x, y);
+    EXPECT_GT(differing, 500);
+    for (SDL_Surface* surface : {with, without, a, b}) SDL_FreeSurface(surface);
+}
+
 TEST(Screenshot_Options, the_screenshot_options_are_parsed_with_their_defaults)
 {
     App_Options_Result parsed = Parse_App_Options({"--screenshot", "a.png", "--scene", "Render_Test"});

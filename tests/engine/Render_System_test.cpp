@@ -143,6 +143,7 @@ protected:
         options.m_Hidden = true;
         options.m_Software = true;
         options.m_Vsync = false;
+        options.m_Keep_Pictures = true;
         m_Renderer = Render_System::Open_Window(options, error);
         ASSERT_NE(m_Renderer, nullptr) << error;
         Scene_Object& camera = Make_Object("Camera");
@@ -385,6 +386,41 @@ TEST_F(Render_System_Picture, a_world_text_is_drawn_once_and_then_reused)
     EXPECT_GT(ink, 50);
 }
 
+// What is tested: an interface text that grows in, as a countdown number pops, one pixel size a
+// picture. Expected: small sizes keep their own exact pictures; past 48 pixels the sizes share a few
+// pictures, scaled, instead of making one per picture.
+TEST_F(Render_System_Picture, a_growing_interface_text_makes_few_pictures)
+{
+    struct Growing final : public Draw_Source {
+        float m_Size = 0.0f;
+        void Emit_Draw_Commands(Draw_List& list) override
+        {
+            Draw_Command text;
+            text.m_Kind = Draw_Kind::Text;
+            text.m_Space = Draw_Space::Screen;
+            text.m_Text = "30";
+            text.m_Font_Size = m_Size;
+            text.m_Rect = {0, 0, 100, m_Size};
+            list.Add(text);
+        }
+    } growing;
+    Draw_Sources::Add(&growing);
+    const Text_Texture_Cache* cache = m_Renderer->Get_Text_Cache();
+    ASSERT_NE(cache, nullptr);
+    for (int size = 30; size <= 48; ++size) {
+        growing.m_Size = static_cast<float>(size);
+        m_Renderer->Draw_Picture();
+    }
+    EXPECT_EQ(cache->Get_Stats().m_Misses, 19u);
+    for (int size = 49; size <= 200; ++size) {
+        growing.m_Size = static_cast<float>(size);
+        m_Renderer->Draw_Picture();
+    }
+    Draw_Sources::Remove(&growing);
+    // Two octaves in eighths: about sixteen pictures for 152 sizes.
+    EXPECT_LE(cache->Get_Stats().m_Misses, 19u + 18u);
+}
+
 TEST_F(Render_System_Picture, things_outside_the_view_are_culled)
 {
     Add_Sprite("red", {0.0f, 0.0f});
@@ -408,6 +444,54 @@ TEST_F(Render_System_Picture, a_missing_page_is_reported_and_its_sprites_are_ski
     EXPECT_TRUE(reported);
 }
 
+// What is tested: where a page's pixels come from. The quick-loading form here paints the red tile
+// green, so the picture tells which file was drawn. Expected: a usable quick-loading page is drawn; a
+// damaged or mismatched one is reported by name and the PNG is drawn instead.
+TEST_F(Render_System_Picture, a_page_loads_from_its_quick_form_and_falls_back_to_its_png)
+{
+    struct Case {
+        const char* name;
+        int fast_Width;            // 0: a file that is not a page at all
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {"usable", 128, k_Green},
+        {"damaged", 0, k_Red},
+        {"of another size", 64, k_Red},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test_support::Temp_Folder folder;
+        ASSERT_TRUE(test_support::Write_Page(folder.File("atlas_0.png"), 128, 64, test_support::Standard_Page_Fills()));
+        if (test.fast_Width > 0) {
+            std::vector<test_support::Pixel_Fill> fills = test_support::Standard_Page_Fills();
+            fills[0] = {0, 0, 32, 32, 0, 255, 0};
+            ASSERT_TRUE(test_support::Write_Fast_Page(folder.File("atlas_0.pixels"), test.fast_Width, 64, fills));
+        } else {
+            folder.Write("atlas_0.pixels", "not pixels");
+        }
+        std::string json = test_support::Standard_Atlas_Json();
+        json.replace(json.find("\"sprites\""), 0, "\"fast_pages\": [\"atlas_0.pixels\"], ");
+        folder.Write("atlas.json", json);
+        Sprite_Atlas atlas;
+        std::string error;
+        ASSERT_TRUE(atlas.Load(folder.Path().string(), error)) << error;
+        Sprite_Atlas::Set_Active(&atlas);
+        std::vector<std::string> lines;
+        Log::Set_Sink([&](Log_Level, std::string_view line) { lines.emplace_back(line); });
+        Scene_Object& sprite = Add_Sprite("red", {0.0f, 0.0f}).Get_Object();
+        Take_Picture();
+        Log::Set_Sink({});
+        Sprite_Atlas::Set_Active(&m_Atlas);
+        sprite.Destroy();
+        Run_Frames(1);
+        EXPECT_EQ(World_Pixel({0.0f, 0.0f}), test.expected);
+        bool reported = false;
+        for (const std::string& line : lines) reported |= line.find("atlas_0.png") != std::string::npos;
+        EXPECT_EQ(reported, test.expected == k_Red);
+    }
+}
+
 TEST_F(Render_System_Picture, there_is_no_screenshot_before_the_first_picture)
 {
     std::string error;
@@ -416,6 +500,28 @@ TEST_F(Render_System_Picture, there_is_no_screenshot_before_the_first_picture)
     m_Renderer->Draw_Picture();
     EXPECT_FALSE(m_Renderer->Save_Screenshot(m_Folder.File("no/such/folder.png"), error));
     EXPECT_NE(error.find("cannot write"), std::string::npos);
+}
+
+// What is tested: a player's window draws straight into the window. Expected: its pictures are drawn
+// and shown, and a screenshot is refused with the reason instead of saving an undefined buffer.
+TEST(Render_System_Window, a_window_that_keeps_no_pictures_draws_but_saves_none)
+{
+    Engine engine;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Render_Options options;
+    options.m_Size = {160, 120};
+    options.m_Software = true;
+    options.m_Vsync = false;
+    std::string error;
+    std::unique_ptr<Render_System> renderer = Render_System::Open_Window(options, error);
+    ASSERT_NE(renderer, nullptr) << error;
+    renderer->Draw_Picture();
+    renderer->Draw_Picture();
+    EXPECT_EQ(renderer->Get_Stats().m_Pictures, 2u);
+    test_support::Temp_Folder folder;
+    EXPECT_FALSE(renderer->Save_Screenshot(folder.File("shown.png"), error));
+    EXPECT_NE(error.find("does not keep"), std::string::npos) << error;
+    Screen::Set_Size(Screen::k_Default_Size);
 }
 
 } // namespace

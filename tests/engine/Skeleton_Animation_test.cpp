@@ -164,4 +164,55 @@ TEST_F(Skeleton_Animation_Test, renderer_moves_a_body_sprite_and_leaves_the_obje
     EXPECT_EQ(m_Body.Get_Object().Get_Position(), (engine::Vec3{5.0f, 5.0f, 0.0f}));
 }
 
+// One attack followed by a looping idle, in an engine that draws or one that skips presentation.
+struct Attack_Run {
+    std::vector<std::string> m_Log;
+    Skeleton_Pose m_Pose_At_Peak;
+    float m_Body_X_At_Peak = 0.0f;
+    bool m_Body_Is_Presentation = false;
+};
+
+Attack_Run Play_Attack(bool skip_Presentation)
+{
+    Attack_Run run;
+    Engine engine(Engine_Config{1, true, skip_Presentation});
+    Skeleton_Library library;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(library.Load_Text(k_Clips, "test", errors));
+    Scene_Object& object = engine.Get_Scenes().Get_Active_Scene().Create_Object("Dracula");
+    auto& body = object.Add_Component<Skeleton_Animation>();
+    body.Set_Asset(library.Find("monster/dracula"));
+    auto& drawer = object.Add_Component<Skeleton_Renderer>();
+    body.Add_Event_Listener(body, [&](std::string_view name) {
+        run.m_Log.push_back(std::string(name) + "@" + std::to_string(engine.Get_Time().Get_Frame_Count()));
+    });
+    body.Add_Complete_Listener(body, [&](std::string_view name) {
+        run.m_Log.push_back("done:" + std::string(name) + "@" + std::to_string(engine.Get_Time().Get_Frame_Count()));
+    });
+    body.Set_Animation("attack", false);
+    body.Add_Animation("idle", true);
+    engine.Run_Frames(20);   // 0.4 s: the lunge peak
+    run.m_Pose_At_Peak = body.Get_Pose();
+    run.m_Body_X_At_Peak = drawer.Get_Body() ? drawer.Get_Body()->Get_Local_Position().x : -1.0f;
+    run.m_Body_Is_Presentation = drawer.Get_Body() && drawer.Get_Body()->Is_Presentation_Only();
+    engine.Run_Frames(100);
+    return run;
+}
+
+// What is tested: a run that draws nothing. Expected: every event and completion lands on the same
+// frame as in a drawn run, the pose asked for is the same, and only the drawn run moves the body.
+TEST(Skeleton_Animation_Presentation, skipping_presentation_keeps_every_event_and_the_pose)
+{
+    const Attack_Run drawn = Play_Attack(false);
+    const Attack_Run skipped = Play_Attack(true);
+    EXPECT_EQ(skipped.m_Log, drawn.m_Log);
+    EXPECT_GE(drawn.m_Log.size(), 4u);
+    EXPECT_EQ(skipped.m_Pose_At_Peak.m_Sprite_Name, "monster/dracula/attack");
+    EXPECT_EQ(skipped.m_Pose_At_Peak.m_Sprite_Name, drawn.m_Pose_At_Peak.m_Sprite_Name);
+    EXPECT_FLOAT_EQ(skipped.m_Pose_At_Peak.m_Offset.x, drawn.m_Pose_At_Peak.m_Offset.x);
+    EXPECT_FLOAT_EQ(drawn.m_Body_X_At_Peak, 0.3f);
+    EXPECT_FLOAT_EQ(skipped.m_Body_X_At_Peak, 0.0f);
+    EXPECT_TRUE(drawn.m_Body_Is_Presentation);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/engine/Temp_Atlas.h"
 
@@ -22,6 +23,11 @@ TEST(Sprite_Atlas, loads_pages_and_sprites_with_their_defaults)
     EXPECT_EQ(atlas.Get_Sprite_Count(), 6u);
     ASSERT_EQ(atlas.Get_Page_Paths().size(), 1u);
     EXPECT_EQ(atlas.Get_Page_Paths()[0], folder.File("atlas_0.png"));
+    ASSERT_EQ(atlas.Get_Page_Sizes().size(), 1u);
+    EXPECT_EQ(atlas.Get_Page_Sizes()[0].x, 128);
+    EXPECT_EQ(atlas.Get_Page_Sizes()[0].y, 64);
+    // No quick-loading form listed: the page has none, and the PNG is what gets drawn.
+    EXPECT_EQ(atlas.Get_Fast_Page_Paths(), std::vector<std::string>{""});
 
     const Sprite_Frame* blue = atlas.Find("blue");
     ASSERT_NE(blue, nullptr);
@@ -37,6 +43,18 @@ TEST(Sprite_Atlas, loads_pages_and_sprites_with_their_defaults)
     EXPECT_TRUE(frame->m_Has_Slice);
     EXPECT_EQ(frame->m_Slice, (std::array<int, 4>{8, 8, 8, 8}));
     EXPECT_EQ(atlas.Find("purple"), nullptr);
+}
+
+TEST(Sprite_Atlas, the_quick_loading_pages_are_found_beside_the_table)
+{
+    Temp_Folder folder;
+    ASSERT_TRUE(test_support::Write_Page(folder.File("atlas_0.png"), 128, 64, {}));
+    folder.Write("atlas.json", R"({"pages": ["atlas_0.png"], "fast_pages": ["atlas_0.pixels"], "sprites": {}})");
+    Sprite_Atlas atlas;
+    std::string error;
+    ASSERT_TRUE(atlas.Load(folder.Path().string(), error)) << error;
+    // Only named here: whether the file is usable is found out when the page is first drawn.
+    EXPECT_EQ(atlas.Get_Fast_Page_Paths(), std::vector<std::string>{folder.File("atlas_0.pixels")});
 }
 
 TEST(Sprite_Atlas, a_loaded_atlas_refuses_a_second_load_so_its_frames_stay_valid)
@@ -98,6 +116,11 @@ const Broken_Case k_Broken[] = {
     {"slice wider than the sprite",
      R"({"pages": ["atlas_0.png"], "sprites": {"s": {"page": 0, "x": 0, "y": 0, "w": 8, "h": 8, "slice": [5, 0, 5, 0]}}})",
      true, "slice margins are larger"},
+    {"quick-loading pages not one per page",
+     R"({"pages": ["atlas_0.png"], "fast_pages": ["a.pixels", "b.pixels"], "sprites": {}})", true,
+     "one file name for each of the 1 page"},
+    {"quick-loading page without a name", R"({"pages": ["atlas_0.png"], "fast_pages": [7], "sprites": {}})", true,
+     "every entry of \"fast_pages\""},
 };
 
 TEST(Sprite_Atlas, a_broken_atlas_is_refused_with_a_message_naming_the_fault)

@@ -1,4 +1,4 @@
-// Test helpers for the drawing tests: a temporary folder and small atlas pages written with SDL_image.
+// Test helpers for the drawing tests: a temporary folder and small atlas pages (PNG and quick-loading).
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "engine/Pixel_Page.h"
 
 namespace test_support {
 
@@ -82,6 +84,19 @@ inline const char* Standard_Atlas_Json()
         "marker": {"page": 0, "x": 0,  "y": 32, "w": 32, "h": 32, "ppu": 32, "pivot": [0.5, 0.5]},
         "frame":  {"page": 0, "x": 32, "y": 32, "w": 32, "h": 32, "ppu": 32, "slice": [8, 8, 8, 8]}
     }})";
+}
+
+// The same kind of page in the quick-loading form (engine/Pixel_Page).
+inline bool Write_Fast_Page(const std::string& path, int width, int height, const std::vector<Pixel_Fill>& fills)
+{
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFF000000u);
+    for (const Pixel_Fill& fill : fills)
+        for (int y = fill.y; y < fill.y + fill.h; ++y)
+            for (int x = fill.x; x < fill.x + fill.w; ++x)
+                pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+                    0xFF000000u | (std::uint32_t{fill.r} << 16) | (std::uint32_t{fill.g} << 8) | fill.b;
+    std::string error;
+    return engine::Pixel_Page::Write(path, pixels.data(), width, height, error);
 }
 
 // Writes the standard atlas (atlas.json and a 128x64 page) into `folder`.

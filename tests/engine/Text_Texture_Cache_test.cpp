@@ -113,4 +113,43 @@ TEST_F(Text_Texture_Cache_Test, a_pixel_budget_evicts_large_pictures_too)
     EXPECT_EQ(cache.Get_Pixels(), 0u);
 }
 
+// What is tested: texts that stop being drawn, as a clock's every second. Expected: a picture drawn
+// in every picture stays; one left undrawn for longer than the idle limit is let go, and comes back
+// as a new picture when it is drawn again.
+TEST_F(Text_Texture_Cache_Test, pictures_that_sit_unused_are_let_go)
+{
+    Text_Texture_Cache& cache = Make_Cache(100);
+    const Color white{};
+    for (int second = 0; second < 10; ++second) {
+        const std::string clock = "04:5" + std::to_string(9 - second);
+        for (int picture = 0; picture < 60; ++picture) {
+            cache.Get("Night 1", 20, Font_Weight::Bold, white);
+            cache.Get(clock, 20, Font_Weight::Bold, white);
+            cache.End_Picture();
+        }
+    }
+    // The title, and the clock texts of the last two seconds: not ten clock pictures.
+    EXPECT_EQ(cache.Size(), 3u);
+    EXPECT_EQ(cache.Get_Stats().m_Evictions, 8u);
+    const auto misses = cache.Get_Stats().m_Misses;
+    cache.Get("Night 1", 20, Font_Weight::Bold, white);
+    EXPECT_EQ(cache.Get_Stats().m_Misses, misses);
+    cache.Get("04:59", 20, Font_Weight::Bold, white);
+    EXPECT_EQ(cache.Get_Stats().m_Misses, misses + 1);
+
+    // A large picture (a countdown number) goes after half a second unused; a small one stays.
+    const Text_Texture* big = cache.Get("30", 160, Font_Weight::Bold, white);
+    ASSERT_NE(big, nullptr);
+    ASSERT_GE(static_cast<std::size_t>(big->m_Width * big->m_Height), Text_Texture_Cache::k_Large_Pixels);
+    const std::size_t with_Big = cache.Size();
+    for (int picture = 0; picture < 40; ++picture) {
+        cache.Get("Night 1", 20, Font_Weight::Bold, white);
+        cache.End_Picture();
+    }
+    EXPECT_EQ(cache.Size(), with_Big - 1);
+    EXPECT_EQ(cache.Get_Stats().m_Misses, misses + 2);
+    cache.Get("04:59", 20, Font_Weight::Bold, white);
+    EXPECT_EQ(cache.Get_Stats().m_Misses, misses + 2);   // small and 40 pictures idle: still there
+}
+
 } // namespace

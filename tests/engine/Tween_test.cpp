@@ -166,4 +166,35 @@ TEST_F(Tween_Test, shake_returns_to_its_start_and_leaves_the_game_generator_alon
     EXPECT_EQ(Get_Engine().Get_Random().Get_State(), state);
 }
 
+// What is tested: a move while presentation is skipped, on an object the picture alone reads and on
+// one the rules read. Expected: the tween ends on the same frame with the same calls in every case;
+// only a presentation-only object in a run that skips presentation stays where it was.
+TEST(Tween_Presentation, a_skipped_tween_keeps_its_timing_and_leaves_a_presentation_object_alone)
+{
+    struct Case {
+        bool skip;
+        bool presentation_Only;
+        float expected_X;
+    };
+    const Case cases[] = {{false, false, 2.0f}, {false, true, 2.0f}, {true, false, 2.0f}, {true, true, 0.0f}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::to_string(test.skip) + " " + std::to_string(test.presentation_Only));
+        Engine engine(Engine_Config{1, true, test.skip});
+        Scene_Object& parent = engine.Get_Scenes().Get_Active_Scene().Create_Object("Parent");
+        Scene_Object& label = engine.Get_Scenes().Get_Active_Scene().Create_Object("Label", &parent);
+        auto& owner = parent.Add_Component<Plain_Component>();
+        parent.Set_Presentation_Only(test.presentation_Only);   // its children are presentation too
+        int updates = 0;
+        std::int64_t completed_At = -1;
+        engine.Get_Tweens()
+            .Move_Local(owner, label, Vec3{2.0f, 0.0f, 0.0f}, 0.5)
+            .On_Update([&] { ++updates; })
+            .On_Complete([&] { completed_At = engine.Get_Time().Get_Frame_Count(); });
+        engine.Run_Frames(40);
+        EXPECT_EQ(completed_At, 25);
+        EXPECT_EQ(updates, 25);
+        EXPECT_FLOAT_EQ(label.Get_Local_Position().x, test.expected_X);
+    }
+}
+
 } // namespace

@@ -5,10 +5,12 @@
 //                        [--page-size <px>] [--padding <px>]
 //
 // A sprite named in the index comes from <svg-root>/<svg>; its raster is <raster-root>/<svg with .png>.
+// Each page is written twice: as a PNG and in the game's quick-loading form (engine/Pixel_Page.h).
 // Any fault (bad index, missing file, a sprite larger than a page, a duplicate name) is reported
 // on standard error with the sprite and file it concerns, and the tool exits with 1 without
 // touching the previous output.
 #include "engine/Json_Text.h"
+#include "engine/Pixel_Page.h"
 #include "engine/Sprite_Index.h"
 #include "tools/atlas_packer/Max_Rects.h"
 
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -243,6 +246,21 @@ void Blit_With_Extrusion(const Sprite& sprite, SDL_Surface* page, int pad)
     }
 }
 
+// A page as 32-bit ARGB words, row after row, for Pixel_Page.
+bool Write_Fast_Page(SDL_Surface* page, const fs::path& path)
+{
+    Surface_Ptr argb(SDL_ConvertSurfaceFormat(page, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) return Fail(std::string("cannot convert an atlas page: ") + SDL_GetError());
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
+    for (int y = 0; y < argb->h; ++y)
+        std::memcpy(words.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w),
+                    static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
+                    static_cast<std::size_t>(argb->w) * 4);
+    std::string error;
+    if (!engine::Pixel_Page::Write(path.string(), words.data(), argb->w, argb->h, error)) return Fail(error);
+    return true;
+}
+
 // Output goes to temporary names first and replaces the old atlas only when everything was
 // written, so a failed run never leaves a table that points at the wrong pixels.
 bool Write_Output(const Options& options, const std::vector<Sprite>& sprites, const std::vector<Page_Size>& sizes)
@@ -253,6 +271,7 @@ bool Write_Output(const Options& options, const std::vector<Sprite>& sprites, co
 
     std::vector<std::pair<fs::path, fs::path>> renames;
     json pages = json::array();
+    json fast_pages = json::array();
     for (std::size_t p = 0; p < sizes.size(); ++p) {
         Surface_Ptr page(SDL_CreateRGBSurfaceWithFormat(0, sizes[p].w, sizes[p].h, 32, SDL_PIXELFORMAT_RGBA32));
         if (!page) return Fail(std::string("cannot create an atlas page: ") + SDL_GetError());
@@ -267,6 +286,13 @@ bool Write_Output(const Options& options, const std::vector<Sprite>& sprites, co
             return Fail("cannot write " + temp_path.string() + ": " + IMG_GetError());
         renames.emplace_back(temp_path, final_path);
         pages.push_back(name);
+
+        // The same pixels in the form the game loads quickly (engine/Pixel_Page).
+        const std::string fast_name = "atlas_" + std::to_string(p) + ".pixels";
+        const fs::path fast_temp = options.m_Out / (fast_name + ".new");
+        if (!Write_Fast_Page(page.get(), fast_temp)) return false;
+        renames.emplace_back(fast_temp, options.m_Out / fast_name);
+        fast_pages.push_back(fast_name);
     }
 
     json table = json::object();
@@ -282,7 +308,7 @@ bool Write_Output(const Options& options, const std::vector<Sprite>& sprites, co
             entry["slice"] = {sprite.m_Slice[0], sprite.m_Slice[1], sprite.m_Slice[2], sprite.m_Slice[3]};
         table[sprite.m_Name] = std::move(entry);
     }
-    const json atlas = {{"pages", pages}, {"sprites", table}};
+    const json atlas = {{"pages", pages}, {"fast_pages", fast_pages}, {"sprites", table}};
     const fs::path json_path = options.m_Out / "atlas.json";
     const fs::path json_temp = options.m_Out / "atlas.json.tmp";
     {
@@ -301,6 +327,7 @@ bool Write_Output(const Options& options, const std::vector<Sprite>& sprites, co
         const fs::path stale = options.m_Out / ("atlas_" + std::to_string(p) + ".png");
         if (!fs::exists(stale, error)) break;
         fs::remove(stale, error);
+        fs::remove(options.m_Out / ("atlas_" + std::to_string(p) + ".pixels"), error);
     }
     return true;
 }
