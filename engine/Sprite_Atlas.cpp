@@ -199,14 +199,14 @@ bool Sprite_Atlas::Load_Json(const json& root, const std::string& dir, std::stri
     std::vector<std::string> fast_Paths(page_Paths.size());
     if (auto fast_It = root.find("fast_pages"); fast_It != root.end()) {
         if (!fast_It->is_array() || fast_It->size() != page_Paths.size()) {
-            error = path + ": \"fast_pages\" must list one file name for each of the " +
+            error = "\"fast_pages\" must list one file name for each of the " +
                     std::to_string(page_Paths.size()) + " page(s)";
             return false;
         }
         for (std::size_t i = 0; i < page_Paths.size(); ++i) {
             const json& name = (*fast_It)[i];
             if (!name.is_string() || name.get<std::string>().empty()) {
-                error = path + ": every entry of \"fast_pages\" must be a file name";
+                error = "every entry of \"fast_pages\" must be a file name";
                 return false;
             }
             fast_Paths[i] = (folder / name.get<std::string>()).string();
