@@ -16,6 +16,7 @@
 #include "match/Challenge_Waves.h"
 #include "match/Data_In_Game.h"
 #include "match/Level_Controller.h"
+#include "match/Match_Pause.h"
 #include "match/Map_Placer.h"
 #include "match/Match_Boss.h"
 #include "match/Match_Screens.h"
@@ -703,7 +704,7 @@ void Game_Controller::Show_UI_Win_Lose(Status_Win_Lose status_Win_Lose)
     m_Is_End_Level = true;
     m_Is_Show_UI_Win_Lose = true;
     Cancel_Invoke(k_Call_Show_Result);
-    Get_Engine().Get_Time().Set_Time_Scale(0.0f);
+    Match_Pause::Hold(Pause_Reason::Result);
     const bool is_Win = Is_Win(status_Win_Lose);
     engine::Handle<UI_Win_Lose> result = m_UI_Win_Lose;
     if (!result) engine::Log::Warning("Game_Controller: the match ended (", static_cast<int>(status_Win_Lose),
