@@ -23,20 +23,18 @@
 #include "match/Player_Manager.h"
 #include "monsters/Boss_Manager.h"
 #include "save/DataSaved.h"
-#include "save/HandleAnalytics.h"
 #include "save/Save_Batch.h"
 #include "save/RootManager.h"
 #include "save/SoundController.h"
 #include "services/Ads_Controller.h"
+#include "services/Analytics_Event.h"
 #include "ui/match/Canvas_In_Game.h"
 #include "ui/match/UI_Loading.h"
 #include "ui/match/UI_Notice_InGame.h"
 #include "ui/match/UI_Win_Lose.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -57,32 +55,6 @@ constexpr int k_Delay_Sound_Warning = 7;
 constexpr double k_Time_Anim_Play_Layout_Time = 1.0;
 
 engine::Engine& Get_Engine() { return engine::Engine::Get(); }
-
-// The version part of an event name with its tail: "_" alone while no bootstrap component exists.
-std::string Get_Version_With_Tail()
-{
-    if (!RootManager::Instance()) return "_";
-    return RootManager::Get_Key_Log_AB() + "_V" + RootManager::Get_Version_Text() + "_";
-}
-
-// "LEVEL_" and the level number with at least three digits.
-std::string Get_Level_Name(int level)
-{
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%03d", level);
-    return std::string("LEVEL_") + digits;
-}
-
-// Event names reach the service without spaces and in upper case.
-void Log_Event_With_String(std::string event_Name)
-{
-    for (char& letter : event_Name) {
-        if (letter == ' ') letter = '_';
-        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    }
-    HandleAnalytics::LogEventWithString(event_Name, "");
-    engine::Log::Debug("Analytics event: ", event_Name);
-}
 
 } // namespace
 
@@ -160,8 +132,7 @@ void Game_Controller::Start()
                                           : DataSaved::Get_Current_Loading_Level();
     m_Txt_Label_Night = std::string(DataSaved::Is_Vietnamese_Lang() ? "Đêm" : "Night") + " " + std::to_string(level + 1);
     // The name carries everything (version, experiment tag, level); the event has no parameters.
-    Log_Event_With_String(std::string(m_Is_Challenge_Mode ? "PLAY_CHALLENGE" : "PLAY_GAME") + Get_Version_With_Tail() +
-                          Get_Level_Name(level + 1));
+    Analytics_Event::Log_Event_Play(m_Is_Challenge_Mode, level);
 }
 
 void Game_Controller::Set_Status_Loading(Status_Loading_In_Game status)
