@@ -6,6 +6,7 @@
 #include "engine/UI_Align_type.h"
 
 #include <string>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,11 @@ public:
     // The saved language's half of a pair of literals.
     static std::string Pick(std::string_view english, std::string_view vietnamese);
     static std::string Pick(const Model_Name& name);
+    // A panel's word by its key (the match content's m_Panel_Texts, content/texts.json) in the saved
+    // language; the key itself, logged once, when the content does not name it.
+    static std::string Get_Text(std::string_view key);
+    // The same with "{0}", "{1}", ... replaced by `values` in order.
+    static std::string Format_Text(std::string_view key, std::initializer_list<std::string_view> values);
     // "<sprite=0> 80  <sprite=1> 10" for a price (only the parts above 0); "Free" ("Miễn phí") for
     // nothing at all.
     static std::string Price_Text(const Model_Price& price);

@@ -17,6 +17,7 @@
 #include "match/Player_Manager.h"
 #include "save/DataSaved.h"
 #include "tests/defence/Defence_Fixture.h"
+#include "tests/support/Content_Fixtures.h"
 #include "ui/match/Canvas_In_Game.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ Match_UI_Fixture::Match_UI_Fixture()
     m_Input = &Get_Engine().Add_System(std::make_unique<engine::Input_System>());
     Use_Map(test_support::Make_Row_Map(3));
     defence_test::Fill_Tables(m_Content);
+    m_Content.m_Panel_Texts = Content_Fixtures::Shipped_Content().m_Panel_Texts;
     DataSaved::Set_Is_Complete_Tutorial(true);
     Set_Record(3, 600);
     Ui_Sound_Hook::s_Play_Click = [this] { m_Sounds.push_back("click"); };

@@ -23,7 +23,8 @@ namespace ui_test {
 // What is tested here: the in-match screens in a real match scene. Three occupants on the three-room
 // row map, ten minutes long, with the defence tests' tables (turret 80 coins limited to 4, energy tower
 // 60, repair station 300 + 20 energy limited to 1; bed 4 coins a second, door 400 HP; see
-// tests/defence/Defence_Fixture.h). The window is 1280 x 720, so one canvas unit is one pixel.
+// tests/defence/Defence_Fixture.h) and the shipped panel words. The window is 1280 x 720, so one canvas unit
+// is one pixel.
 class Match_UI_Fixture : public test_support::Match_Fixture {
 protected:
     Match_UI_Fixture();
