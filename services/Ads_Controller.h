@@ -14,8 +14,10 @@ public:
         bool m_Is_In_Game = false;
         bool m_Is_Win = false;
     };
-    // What answers the rewarded-video calls: whether one can be shown now, and showing one, which calls
-    // its argument once with whether the reward was earned (or never, as a video closed early does).
+    // What answers the rewarded-video calls: whether one can be shown now, and showing one, which must
+    // call its argument exactly once with whether the reward was earned — false for a video closed
+    // early or one that never came. The game pauses while a video plays and resumes from that answer,
+    // so an answer never given would leave the match frozen.
     struct Video_Provider {
         std::function<bool()> m_Is_Ready;
         std::function<void(std::function<void(bool)>)> m_Show;
@@ -29,7 +31,7 @@ public:
     static void Show_IntertitalClose(std::function<void()> status);
     // Whether a rewarded video can be shown now.
     static bool Is_Avable_Video();
-    // A rewarded video; `action(true)` when its reward is earned.
+    // A rewarded video; `action` is called once: true when its reward is earned, false otherwise.
     static void Show_Video_Reward(std::function<void(bool)> action);
 
     // An empty provider puts the stand-in back.

@@ -34,6 +34,16 @@ engine::UI_Rect& Screen_Kit::Stretch(engine::Scene_Object& parent, std::string n
     return rect;
 }
 
+engine::UI_Rect& Screen_Kit::Area(engine::Scene_Object& parent, std::string name, engine::Vec2 min, engine::Vec2 max)
+{
+    engine::UI_Rect& rect = engine::UI_Rect::Create(parent, std::move(name));
+    rect.Set_Anchors(min, max);
+    rect.Set_Pivot({0.5f, 0.5f});
+    rect.Set_Anchored_Position({});
+    rect.Set_Size_Delta({});
+    return rect;
+}
+
 engine::UI_Image& Screen_Kit::Image(engine::UI_Rect& rect, std::string_view sprite, bool is_Sliced)
 {
     engine::UI_Image& image = rect.Get_Object().Add_Component<engine::UI_Image>();
@@ -58,6 +68,7 @@ engine::UI_Text& Screen_Kit::Text(engine::UI_Rect& rect, std::string_view text, 
     label.Set_Alignment(alignment);
     label.Set_Color(color);
     label.Set_Raycast_Target(false);
+    label.Set_Shrink_To_Fit(font_Size * k_Min_Text_Scale);
     return label;
 }
 
@@ -132,8 +143,13 @@ std::string Screen_Kit::Level_Text(int level) { return Format_Text("Level", {std
 
 std::string Screen_Kit::Requirement_Text(const Model_Requirement& requirement)
 {
+    return Format_Text("Needs", {Requirement_Name(requirement)});
+}
+
+std::string Screen_Kit::Requirement_Name(const Model_Requirement& requirement)
+{
     const Model_Info_Turret needed = Utils::Get_Data_Info_Turret(requirement.type_Turret, std::max(0, requirement.level - 1));
-    return Format_Text("Needs", {Pick(needed.model_Names) + " " + Level_Text(requirement.level - 1)});
+    return Pick(needed.model_Names) + " " + Level_Text(requirement.level - 1);
 }
 
 std::string Screen_Kit::Shortfall_Text(const Data_Player& data_Player, const Model_Price& price)

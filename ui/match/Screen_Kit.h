@@ -33,6 +33,8 @@ public:
     static constexpr engine::Color k_Refused = engine::Color::From_Bytes(255, 120, 120);
     static constexpr engine::Color k_Greyed = engine::Color::From_Bytes(120, 118, 140);
     static constexpr engine::Color k_Backdrop = engine::Color::From_Bytes(8, 6, 20, 150);
+    // The smallest share of its size a label shrinks to.
+    static constexpr float k_Min_Text_Scale = 0.55f;
 
     // An element whose anchors and pivot both sit at `anchor` of its parent (0..1 from the lower left),
     // moved from there by `position`, of `size` canvas units.
@@ -40,10 +42,14 @@ public:
                                     engine::Vec2 position, engine::Vec2 size);
     // An element that fills its parent.
     static engine::UI_Rect& Stretch(engine::Scene_Object& parent, std::string name);
+    // An element spanning a share of its parent, from `min` to `max` (0..1 from the lower left), so
+    // it follows the parent's size.
+    static engine::UI_Rect& Area(engine::Scene_Object& parent, std::string name, engine::Vec2 min, engine::Vec2 max);
     static engine::UI_Image& Image(engine::UI_Rect& rect, std::string_view sprite, bool is_Sliced = false);
     // A plain coloured rectangle (backdrops, dimming).
     static engine::UI_Image& Plain(engine::UI_Rect& rect, engine::Color color);
-    // A label that never takes pointer hits, so taps fall through to the button under it.
+    // A label that never takes pointer hits, so taps fall through to the button under it. It shrinks to
+    // fit its box (down to k_Min_Text_Scale of its size), so a longer word or language stays inside.
     static engine::UI_Text& Text(engine::UI_Rect& rect, std::string_view text, float font_Size,
                                  engine::UI_Align alignment, engine::Color color = k_White);
     // A button: a picture with a centred label child (empty label: none).
@@ -72,6 +78,8 @@ public:
     // (its level counted from 1), "Not enough gold" or "Not enough energy" for a price; the price text
     // is empty when `data_Player` can pay.
     static std::string Requirement_Text(const Model_Requirement& requirement);
+    // "Wooden Door Lv 2": the required kind's name at the requirement's level, counted from 1.
+    static std::string Requirement_Name(const Model_Requirement& requirement);
     static std::string Shortfall_Text(const Data_Player& data_Player, const Model_Price& price);
     // The pictures the price texts' <sprite=N> tags name: 0 coin, 1 energy.
     static const std::vector<std::string>& Currency_Sprites();

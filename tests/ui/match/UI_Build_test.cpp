@@ -21,7 +21,7 @@ int Find_Entry(const UI_Build& panel, Type_Turret kind)
 {
     const auto& entries = panel.Get_Entries();
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].type_Turret == kind) return static_cast<int>(i);
+        if (entries[i].card.type_Turret == kind) return static_cast<int>(i);
     return -1;
 }
 
@@ -95,10 +95,10 @@ TEST_P(UI_Build_Rules, an_entry_shows_the_rules_price_and_refusal_and_a_tap_spen
     ASSERT_TRUE(Build().Get_Object().Is_Active_Self());
     const int index = Find_Entry(Build(), c.kind);
     ASSERT_GE(index, 0);
-    const UI_Build::Entry entry = Build().Get_Entries()[static_cast<std::size_t>(index)];
+    const Model_Item_Card entry = Build().Get_Entries()[static_cast<std::size_t>(index)].card;
     EXPECT_EQ(entry.price.price_Coin, c.price.price_Coin);
     EXPECT_EQ(entry.price.price_Energy, c.price.price_Energy);
-    EXPECT_EQ(entry.is_Can_Build, c.is_Can_Build);
+    EXPECT_EQ(entry.is_Can_Take, c.is_Can_Build);
     EXPECT_EQ(entry.reason, c.reason);
     if (c.limit_Text) {
         EXPECT_TRUE(entry.is_Limit_Shown);
@@ -230,11 +230,11 @@ TEST_F(UI_Build_Test, the_entries_follow_the_owners_gold_while_the_panel_is_open
     Set_Purse(79, 0);
     ASSERT_NE(Open_On_Free_Tile(*room), nullptr);
     const int index = Find_Entry(Build(), Type_Turret::Turret);
-    EXPECT_FALSE(Build().Get_Entries()[static_cast<std::size_t>(index)].is_Can_Build);
+    EXPECT_FALSE(Build().Get_Entries()[static_cast<std::size_t>(index)].card.is_Can_Take);
     Human().Increase_Coin(1, true);
     Run_Frames(1);
-    EXPECT_TRUE(Build().Get_Entries()[static_cast<std::size_t>(index)].is_Can_Build);
-    EXPECT_EQ(Build().Get_Entries()[static_cast<std::size_t>(index)].reason, "");
+    EXPECT_TRUE(Build().Get_Entries()[static_cast<std::size_t>(index)].card.is_Can_Take);
+    EXPECT_EQ(Build().Get_Entries()[static_cast<std::size_t>(index)].card.reason, "");
 }
 
 TEST_F(UI_Build_Test, a_tab_lists_its_own_kinds_and_its_button_clicks)
@@ -248,8 +248,8 @@ TEST_F(UI_Build_Test, a_tab_lists_its_own_kinds_and_its_button_clicks)
     Build().Get_Btn_Tab(Type_Tab_Buy_Turret::Tab_High_Tech)->Click();
     EXPECT_EQ(m_Sounds, std::vector<std::string>{"click"});
     ASSERT_EQ(Build().Get_Entries().size(), 14u);
-    EXPECT_EQ(Build().Get_Entries().front().type_Turret, Type_Turret::Mirror);
-    EXPECT_EQ(Build().Get_Entries().back().type_Turret, Type_Turret::Mine_Platinum);
+    EXPECT_EQ(Build().Get_Entries().front().card.type_Turret, Type_Turret::Mirror);
+    EXPECT_EQ(Build().Get_Entries().back().card.type_Turret, Type_Turret::Mine_Platinum);
     EXPECT_EQ(Build().Get_Btn_Item(14), nullptr);
 }
 
@@ -282,8 +282,8 @@ TEST_F(UI_Build_Test, names_prices_and_reasons_are_in_the_saved_language)
     Set_Purse(0, 0);
     ASSERT_NE(Open_On_Free_Tile(*room), nullptr);
     const int turret = Find_Entry(Build(), Type_Turret::Turret);
-    EXPECT_EQ(Build().Get_Entries()[static_cast<std::size_t>(turret)].name, "Loại 2 C0");
-    EXPECT_EQ(Build().Get_Entries()[static_cast<std::size_t>(turret)].reason, "Không đủ vàng");
+    EXPECT_EQ(Build().Get_Entries()[static_cast<std::size_t>(turret)].card.name, "Loại 2 C0");
+    EXPECT_EQ(Build().Get_Entries()[static_cast<std::size_t>(turret)].card.reason, "Không đủ vàng");
     EXPECT_EQ(Build().Get_Txt_Price(turret), "<sprite=0> 80");
     Build()._Btn_Close_OnClick();
     DataSaved::Set_Count_Other_Player_Die(1);

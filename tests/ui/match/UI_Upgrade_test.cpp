@@ -87,11 +87,12 @@ TEST_P(UI_Upgrade_Rules, the_upgrade_shows_the_rules_price_and_refusal_and_a_tap
     item->On_Ready_Click_Turret();
     Run_Frames(1);
     ASSERT_TRUE(Upgrade().Get_Object().Is_Active_Self());
-    const UI_Upgrade::Offer* offer = Upgrade().Find_Offer(Type_Item_Upgrade::Upgrade_Normal);
-    ASSERT_NE(offer, nullptr);
+    const Model_Item_Upgrade* found = Upgrade().Find_Offer(Type_Item_Upgrade::Upgrade_Normal);
+    ASSERT_NE(found, nullptr);
+    const Model_Item_Card* offer = &found->card;
     EXPECT_EQ(offer->price.price_Coin, c.price.price_Coin);
     EXPECT_EQ(offer->price.price_Energy, c.price.price_Energy);
-    EXPECT_EQ(offer->is_Can_Buy, c.is_Can_Buy);
+    EXPECT_EQ(offer->is_Can_Take, c.is_Can_Buy);
     EXPECT_EQ(offer->reason, c.reason);
 
     EXPECT_FALSE(Upgrade().Btn_Upgrade_Item_OnClick(Type_Item_Upgrade::Upgrade_Normal));   // not ready yet
@@ -176,10 +177,10 @@ TEST_P(UI_Upgrade_Removal, removal_gives_back_half_the_current_price_and_puts_th
     const int built = Human().Get_Total_Builded(c.kind);
     item->On_Ready_Click_Turret();
     Wait_Ready();
-    const UI_Upgrade::Offer* offer = Upgrade().Find_Offer(Type_Item_Upgrade::Remove_Item);
+    const Model_Item_Upgrade* offer = Upgrade().Find_Offer(Type_Item_Upgrade::Remove_Item);
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->price.price_Coin, c.refund.price_Coin);
-    EXPECT_EQ(offer->price.price_Energy, c.refund.price_Energy);
+    EXPECT_EQ(offer->card.price.price_Coin, c.refund.price_Coin);
+    EXPECT_EQ(offer->card.price.price_Energy, c.refund.price_Energy);
     m_Sounds.clear();
     Tap(*Upgrade().Get_Btn_Offer(Type_Item_Upgrade::Remove_Item));
     EXPECT_EQ(Human().Get_Sum_Coin(), 10 + c.refund.price_Coin);
@@ -207,8 +208,13 @@ TEST_F(UI_Upgrade_Test, each_kind_offers_its_own_entries)
         std::vector<Type_Item_Upgrade> offers;
     };
     const Case cases[] = {
-        {Type_Turret::Bed, -1, {Type_Item_Upgrade::Upgrade_Normal}},
-        {Type_Turret::Door, -1, {Type_Item_Upgrade::Upgrade_Normal}},
+        // The bed and the door offer their next level by video too; no video exists yet, so it shows
+        // as unavailable (below).
+        {Type_Turret::Bed, -1, {Type_Item_Upgrade::Upgrade_Normal, Type_Item_Upgrade::Upgrade_By_Ads}},
+        {Type_Turret::Door, -1, {Type_Item_Upgrade::Upgrade_Normal, Type_Item_Upgrade::Upgrade_By_Ads}},
+        // Their own tutorial steps offer the paid (free) upgrade alone.
+        {Type_Turret::Bed, 1, {Type_Item_Upgrade::Upgrade_Normal}},
+        {Type_Turret::Door, 2, {Type_Item_Upgrade::Upgrade_Normal}},
         {Type_Turret::Turret, -1, {Type_Item_Upgrade::Upgrade_Normal, Type_Item_Upgrade::Remove_Item}},
         {Type_Turret::Energy_Tower, -1, {Type_Item_Upgrade::Upgrade_Normal, Type_Item_Upgrade::Remove_Item}},
         {Type_Turret::Mirror, -1, {Type_Item_Upgrade::Remove_Item}},
@@ -225,7 +231,7 @@ TEST_F(UI_Upgrade_Test, each_kind_offers_its_own_entries)
         ASSERT_NE(item, nullptr);
         item->On_Ready_Click_Turret();
         std::vector<Type_Item_Upgrade> shown;
-        for (const UI_Upgrade::Offer& offer : Upgrade().Get_Offers()) shown.push_back(offer.type_Item_Upgrade);
+        for (const Model_Item_Upgrade& offer : Upgrade().Get_Offers()) shown.push_back(offer.type_Item_Upgrade);
         EXPECT_EQ(shown, c.offers) << "kind " << static_cast<int>(c.kind) << ", tutorial step " << c.tutorial_Index;
         Upgrade().Close_UI();
     }
@@ -246,10 +252,10 @@ TEST_F(UI_Upgrade_Test, an_item_at_its_last_level_offers_no_upgrade_and_says_so)
     Set_Purse(1000, 1000);
     Canvas().Open_UI_Upgrade(*bed, bed->Get_Type_Player(), bed->Get_Model_Info_Turret_Upgrade(),
                              bed->Get_Model_Info_Turret_Curr().price_Upgrades);
-    const UI_Upgrade::Offer* offer = Upgrade().Find_Offer(Type_Item_Upgrade::Upgrade_Normal);
+    const Model_Item_Upgrade* offer = Upgrade().Find_Offer(Type_Item_Upgrade::Upgrade_Normal);
     ASSERT_NE(offer, nullptr);
-    EXPECT_FALSE(offer->is_Can_Buy);
-    EXPECT_EQ(offer->reason, "Max level");
+    EXPECT_FALSE(offer->card.is_Can_Take);
+    EXPECT_EQ(offer->card.reason, "Max level");
     Wait_Ready();
     EXPECT_FALSE(Upgrade().Btn_Upgrade_Item_OnClick(Type_Item_Upgrade::Upgrade_Normal));
     EXPECT_EQ(Human().Get_Sum_Coin(), 1000);
