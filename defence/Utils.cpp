@@ -341,7 +341,10 @@ Model_Price Utils::Get_Refund(const Model_Price& price_Curr)
 bool Utils::Remove_Item_With_Refund(Base_Turret* item)
 {
     // Only the buildings on tiles are removed by their owner; the bed and the door are not for sale.
-    if (!item || !item->Is_Alive() || item->Get_Is_Removed() || !Is_Buildable(item->Get_Type_Turret())) return false;
+    // After the end nothing is bought, upgraded or sold back: the result has already been counted.
+    if (!item || !item->Is_Alive() || item->Get_Is_Removed() || !Is_Buildable(item->Get_Type_Turret()) ||
+        Game_Controller::Get_Is_End_Level())
+        return false;
     const Model_Price refund = Get_Refund(item->Get_Model_Info_Turret_Curr().price_Upgrades);
     if (Data_Player* data_Player = item->Get_Data_Player()) {
         if (refund.price_Coin > 0) data_Player->Increase_Coin(refund.price_Coin, true);

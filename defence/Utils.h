@@ -87,7 +87,8 @@ public:
     // Perk Skill_31 holds a credit: each other occupant's death this match makes one build or upgrade free.
     static bool Has_Free_Credit();
     // The owner's removal through the upgrade panel: half of the current level's table price back
-    // (integer halves), then the item is removed and its tile put back. False when it is already gone.
+    // (integer halves), then the item is removed and its tile put back. False when it is already gone
+    // or the match has ended.
     static bool Remove_Item_With_Refund(Base_Turret* item);
     // The refund of that removal.
     static Model_Price Get_Refund(const Model_Price& price_Curr);

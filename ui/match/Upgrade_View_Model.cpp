@@ -123,7 +123,9 @@ Model_Item_Upgrade Upgrade_View_Model::Evaluate_Remove(const Base_Turret& item)
     card.price_Layout = Offer_Texts::Get_Price_Layout(card.price);
     card.price_Text = card.price_Layout == Price_Layout::None ? Screen_Kit::Get_Text("Refund_Nothing")
                                                                : Screen_Kit::Refund_Text(card.price);
-    card.is_Can_Take = item.Is_Alive() && !item.Get_Is_Removed();
+    if (!item.Is_Alive() || item.Get_Is_Removed() || Game_Controller::Get_Is_End_Level())
+        card.reason = Screen_Kit::Get_Text("Not_Available");
+    card.is_Can_Take = card.reason.empty();
     return entry;
 }
 

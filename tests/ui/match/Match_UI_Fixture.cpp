@@ -30,7 +30,13 @@ Match_UI_Fixture::Match_UI_Fixture()
     m_Input = &Get_Engine().Add_System(std::make_unique<engine::Input_System>());
     Use_Map(test_support::Make_Row_Map(3));
     defence_test::Fill_Tables(m_Content);
-    m_Content.m_Panel_Texts = Content_Fixtures::Shipped_Content().m_Panel_Texts;
+    const Game_Content& shipped = Content_Fixtures::Shipped_Content();
+    m_Content.m_Panel_Texts = shipped.m_Panel_Texts;
+    m_Content.m_All_Item_Shop_Turrets = shipped.m_All_Item_Shop_Turrets;
+    m_Content.m_All_Data_Skill_Tree = shipped.m_All_Data_Skill_Tree;
+    m_Content.m_Data_Turret_Free.m_All_Item = {{Type_Turret::Energy_Tower, 1, 100, Type_Turret::None}};
+    m_Content.m_Data_Turret_Ads.m_All_Item = {{Type_Turret::Turret, 2, 50, Type_Turret::None},
+                                              {Type_Turret::Garlic, 0, 50, Type_Turret::None}};
     DataSaved::Set_Is_Complete_Tutorial(true);
     Set_Record(3, 600);
     Ui_Sound_Hook::s_Play_Click = [this] { m_Sounds.push_back("click"); };
@@ -87,6 +93,8 @@ Canvas_In_Game& Match_UI_Fixture::Canvas()
 UI_GamePlay& Match_UI_Fixture::Display() { return *Canvas().Get_UI_GamePlay(); }
 UI_Build& Match_UI_Fixture::Build() { return *Canvas().Get_UI_Build(); }
 UI_Upgrade& Match_UI_Fixture::Upgrade() { return *Canvas().Get_UI_Upgrade(); }
+UI_Packback& Match_UI_Fixture::Packback() { return *Canvas().Get_UI_Packback(); }
+UI_Select_Turret& Match_UI_Fixture::Pick() { return *Canvas().Get_UI_Select_Turret(); }
 
 void Match_UI_Fixture::Tap(const engine::Component& element)
 {

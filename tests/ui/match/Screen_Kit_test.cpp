@@ -3,27 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "data/Game_Content.h"
 #include "defence/Utils.h"
 #include "engine/Localization.h"
-#include "match/Data_In_Game.h"
-#include "tests/support/Content_Fixtures.h"
-#include "tests/support/Engine_Fixture.h"
+#include "tests/support/Content_Holder_Fixture.h"
 
 namespace {
 
 // The words come from the shipped content, through the match's content holder.
-class Screen_Kit_Test : public test_support::Engine_Fixture {
-protected:
-    Screen_Kit_Test()
-    {
-        m_Content.m_Panel_Texts = Content_Fixtures::Shipped_Content().m_Panel_Texts;
-        Make_Object("Data_In_Game").Add_Component<Data_In_Game>(m_Content);
-    }
-    ~Screen_Kit_Test() override { engine::Localization::Reset(); }
-
-    Game_Content m_Content;
-};
+using Screen_Kit_Test = test_support::Content_Holder_Fixture;
 
 TEST_F(Screen_Kit_Test, a_price_names_only_what_it_asks_and_nothing_at_all_is_free)
 {
