@@ -88,7 +88,7 @@ Item_Card& Item_Card::Create(engine::Scene_Object& parent, std::string name)
     engine::UI_Image& price_Image = Screen_Kit::Image(price, "ui/button_green", true);
     price_Image.Set_Raycast_Target(false);
     card.m_Price_Button = &price_Image;
-    engine::UI_Rect& price_Label = Screen_Kit::Area(price.Get_Object(), "Label", {0.06f, 0.08f}, {0.94f, 0.92f});
+    engine::UI_Rect& price_Label = Screen_Kit::Area(price.Get_Object(), "Label", {0.11f, 0.1f}, {0.89f, 0.9f});
     engine::UI_Text& price_Text = Screen_Kit::Text(price_Label, "", 21.0f, engine::UI_Align::Middle_Center);
     price_Text.Set_Bold(true);
     price_Text.Set_Wrapping(false);

@@ -47,9 +47,11 @@ Panel_Frame Panel_Frame::Create(engine::Scene_Object& root, const Options& optio
     frame.m_Txt_Title = &title_Text;
     engine::UI_Rect& line = Screen_Kit::Area(panel, "Line", {0.0f, 1.0f}, {1.0f, 1.0f});
     line.Set_Pivot({0.5f, 1.0f});
-    line.Set_Anchored_Position({0.0f, -60.0f});
-    line.Set_Size_Delta({-2.0f * k_Padding, 30.0f});
+    line.Set_Anchored_Position({0.0f, -58.0f});
+    line.Set_Size_Delta({-2.0f * (k_Padding + 12.0f), 42.0f});
+    // A long description takes a second line before it shrinks.
     frame.m_Txt_Line = &Screen_Kit::Text(line, "", 19.0f, engine::UI_Align::Middle_Center);
+    frame.m_Txt_Line->Set_Line_Spacing(0.95f);
 
     if (options.m_Has_Close) frame.m_Btn_Close = &Screen_Kit::Close_Button(panel);
     if (!options.m_Left_Label.empty()) {
@@ -60,7 +62,7 @@ Panel_Frame Panel_Frame::Create(engine::Scene_Object& root, const Options& optio
         if (engine::UI_Text* label = frame.m_Txt_Left.Get()) {
             label->Set_Text(options.m_Left_Label);
             label->Set_Wrapping(false);
-            label->Get_Object().Get_Component<engine::UI_Rect>()->Set_Size_Delta({-16.0f, -8.0f});
+            label->Get_Object().Get_Component<engine::UI_Rect>()->Set_Size_Delta({-30.0f, -10.0f});
         }
     }
 

@@ -37,7 +37,7 @@ UI_Upgrade& UI_Upgrade::Create(engine::Scene_Object& parent)
     panel.m_Canvas = &rect.Get_Object().Add_Component<engine::UI_Canvas_Group>();
     Panel_Frame::Options options;
     options.m_Max_Width = 760.0f;
-    options.m_Header_Height = 104.0f;
+    options.m_Header_Height = 108.0f;
     options.m_Card_Height = 330.0f;
     options.m_Min_Card_Width = 220.0f;
     options.m_Max_Card_Width = 330.0f;
