@@ -105,6 +105,7 @@ void Canvas_In_Game::Show_Notice_No_Internet()
 void Canvas_In_Game::On_Restart()
 {
     Close_Build_Panels();
+    if (Is_Pick_Shown()) m_UI_Select_Turret->Close_UI();
     if (UI_GamePlay* display = m_UI_GamePlay.Get()) display->On_Restart();
 }
 

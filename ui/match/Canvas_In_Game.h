@@ -74,7 +74,7 @@ public:
     void Hide_For_Result();
     // Closes whichever of the build, backpack and upgrade panels is open.
     void Close_Build_Panels();
-    // A match (re)starts in this scene, once its occupants stand on the map: the build panels close and
+    // A match (re)starts in this scene, once its occupants stand on the map: the panels close and
     // the display goes back to the joystick phase. The joystick, the loading screen and the clock are
     // the match controller's and are left as they are.
     void On_Restart();

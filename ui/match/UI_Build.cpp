@@ -13,7 +13,6 @@
 #include "engine/UI_Text.h"
 #include "match/Data_Player.h"
 #include "match/Game_Controller.h"
-#include "services/Ads_Controller.h"
 #include "ui/match/Item_Card.h"
 #include "ui/match/Panel_Frame.h"
 #include "ui/match/Screen_Kit.h"
@@ -23,8 +22,6 @@
 
 namespace {
 
-constexpr const char* k_Call_Ready = "Ready_Clickable";
-constexpr const char* k_Call_Check = "Check_Status";
 constexpr float k_Header_Height = 150.0f;
 constexpr float k_Tab_Height = 54.0f;
 const std::string k_No_Text;
@@ -35,10 +32,8 @@ UI_Build& UI_Build::Create(engine::Scene_Object& parent, const Game_Content& con
 {
     engine::UI_Rect& rect = Screen_Kit::Stretch(parent, "UI_Build");
     UI_Build& panel = rect.Get_Object().Add_Component<UI_Build>();
-    Panel_Frame::Options options;
-    options.m_Header_Height = k_Header_Height;
-    options.m_Left_Label = "Backpack";
-    panel.m_Frame = Panel_Frame::Create(rect.Get_Object(), options);
+    // The upper-left button's label is set on every opening, in the saved language.
+    panel.m_Frame = Panel_Frame::Create(rect.Get_Object(), {.m_Header_Height = k_Header_Height, .m_Left_Label = " "});
     Panel_Frame& frame = panel.m_Frame;
     frame.m_Btn_Close->Add_On_Click(panel, [&panel] { panel._Btn_Close_Inter_OnClick(); });
     frame.m_Btn_Backdrop->Add_On_Click(panel, [&panel] { panel._Btn_Close_OnClick(); });
@@ -163,18 +158,12 @@ void UI_Build::Open_UI(Base_Turret* base_Turret, Type_Player type_Player)
     m_Tab_Selected = Build_View_Model::Get_Tab_Opened_First(type_Player);
     Update_UI_Tab();
     Update_Buttons();
-    Cancel_Invoke(k_Call_Ready);
-    Cancel_Invoke(k_Call_Check);
-    // On real time, like every notice timer: taps right after the opening tap are not meant for it.
-    Invoke(k_Call_Ready, k_Time_Ready_Clickable, [this] { m_Is_Ready_Clickable = true; }, engine::Time_Kind::Real);
-    Invoke_Repeating(k_Call_Check, k_Time_Check, k_Time_Check, [this] { Check_Status(); }, engine::Time_Kind::Real);
+    Start_Gates(k_Time_Ready_Clickable, [this] { Check_Status(); });
 }
 
 void UI_Build::Perpare_Before_Close_UI()
 {
-    Cancel_Invoke(k_Call_Ready);
-    Cancel_Invoke(k_Call_Check);
-    m_Is_Ready_Clickable = false;
+    Stop_Gates();
     m_Base_Turret.Reset();
 }
 
@@ -188,11 +177,7 @@ void UI_Build::_Btn_Close_OnClick()
 void UI_Build::_Btn_Close_Inter_OnClick()
 {
     if (Build_View_Model::Is_Build_Tutorial_Step(m_Type_Player)) return;
-    Ui_Sound_Hook::Play_Back();
-    engine::Handle<UI_Build> self = this;
-    Ads_Controller::Show_IntertitalClose([self] {
-        if (UI_Build* panel = self.Get(); panel && panel->Get_Object().Is_Active_Self()) panel->Close_UI();
-    });
+    UI_Entry_Panel::_Btn_Close_Inter_OnClick();
 }
 
 void UI_Build::_Btn_Packback_On_Click()
@@ -210,12 +195,11 @@ void UI_Build::Late_Update()
     Base_Turret* tile = m_Base_Turret.Get();
     // The tile may go while the panel is open (a gift built on it, the match ended): nothing is left
     // to build on.
-    if (!tile || tile->Get_Is_Removed() || Game_Controller::Get_Is_End_Level()) {
+    if (Is_Target_Gone(tile)) {
         Close_UI();
         return;
     }
-    const engine::UI_Canvas* canvas = Get_Object().Get_Component_In_Parent<engine::UI_Canvas>();
-    if (canvas && Screen_Kit::Get_Canvas_Size(*canvas) != m_Seen_Canvas) Fit_To_Screen();
+    if (Is_Canvas_Resized()) Fit_To_Screen();
     if (const Data_Player* data_Player = tile->Get_Data_Player();
         data_Player && (data_Player->Get_Sum_Coin() != m_Seen_Coin || data_Player->Get_Sum_Energy() != m_Seen_Energy))
         Update_Data_Tab();
@@ -251,9 +235,7 @@ void UI_Build::Update_Buttons()
 
 void UI_Build::Fit_To_Screen()
 {
-    const engine::UI_Canvas* canvas = Get_Object().Get_Component_In_Parent<engine::UI_Canvas>();
-    m_Seen_Canvas = canvas ? Screen_Kit::Get_Canvas_Size(*canvas) : engine::Vec2{1280.0f, 720.0f};
-    m_Frame.Arrange(m_Seen_Canvas, static_cast<int>(m_Entries.size()));
+    m_Frame.Arrange(Get_Canvas_Size(), static_cast<int>(m_Entries.size()));
     const float inner = m_Frame.m_Body_Width - 40.0f;
     const float count = static_cast<float>(std::max<std::size_t>(1, m_All_Tab.size()));
     constexpr float k_Tab_Gap = 8.0f;

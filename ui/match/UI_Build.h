@@ -1,7 +1,7 @@
 // UI_Build: the build panel of a free tile — tabs of buildable kinds, each entry with its price, limit and state.
 #pragma once
 
-#include "core/Base_UI.h"
+#include "ui/match/UI_Entry_Panel.h"
 #include "core/Enums_type.h"
 #include "data/Table_Records_type.h"
 #include "engine/Handle.h"
@@ -33,11 +33,8 @@ class UI_Packback;
 //
 // During a build step of the tutorial only that step's kind is enabled (its hand points at it), the
 // tabs stay put and neither the close nor the backpack button is offered.
-class UI_Build final : public Base_UI {
+class UI_Build final : public UI_Entry_Panel {
 public:
-    static constexpr double k_Time_Ready_Clickable = 0.25;
-    static constexpr double k_Time_Check = 0.25;
-
     // Builds the panel (hidden) over `parent`, with one tab button per tab of the content and as many
     // entry cards as its largest tab holds.
     static UI_Build& Create(engine::Scene_Object& parent, const Game_Content& content);
@@ -52,10 +49,9 @@ public:
     bool _Btn_Item_OnClick(int index);
     // The backpack for the same tile and owner; this panel closes.
     void _Btn_Packback_On_Click();
-    // Closes after giving the advertisement service its chance at an interstitial.
-    void _Btn_Close_Inter_OnClick();
+    // Not during a build step of the tutorial.
+    void _Btn_Close_Inter_OnClick() override;
 
-    bool Get_Is_Ready_Clickable() const { return m_Is_Ready_Clickable; }
     Type_Player Get_Type_Player() const { return m_Type_Player; }
     Base_Turret* Get_Base_Turret() const { return m_Base_Turret.Get(); }
     Type_Tab_Buy_Turret Get_Tab_Selected() const { return m_Tab_Selected; }
@@ -91,7 +87,6 @@ private:
     void Update_Buttons();
     void Check_Status();
 
-    bool m_Is_Ready_Clickable = false;
     engine::Handle<Base_Turret> m_Base_Turret;
     Type_Player m_Type_Player = Type_Player::None;
     Type_Tab_Buy_Turret m_Tab_Selected = Type_Tab_Buy_Turret::Tab_Basic;
@@ -107,5 +102,4 @@ private:
     // What the entries were last worked out from; a change refreshes them.
     int m_Seen_Coin = -1;
     int m_Seen_Energy = -1;
-    engine::Vec2 m_Seen_Canvas;
 };

@@ -10,7 +10,6 @@
 #include "engine/UI_Text.h"
 #include "match/Data_Player.h"
 #include "match/Game_Controller.h"
-#include "services/Ads_Controller.h"
 #include "services/Analytics_Event.h"
 #include "ui/match/Item_Card.h"
 #include "ui/match/Screen_Kit.h"
@@ -18,22 +17,13 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr const char* k_Call_Ready = "Ready_Clickable";
-constexpr const char* k_Call_Check = "Check_Status";
-
-} // namespace
-
 UI_Packback& UI_Packback::Create(engine::Scene_Object& parent, int kinds)
 {
     engine::UI_Rect& rect = Screen_Kit::Stretch(parent, "UI_Packback");
     UI_Packback& panel = rect.Get_Object().Add_Component<UI_Packback>();
-    Panel_Frame::Options options;
-    options.m_Header_Height = 100.0f;
-    options.m_Left_Label = "Build";
-    options.m_Left_Sprite = "ui/button_green";
-    panel.m_Frame = Panel_Frame::Create(rect.Get_Object(), options);
+    // The upper-left button's label is set on every opening, in the saved language.
+    panel.m_Frame = Panel_Frame::Create(rect.Get_Object(),
+                                        {.m_Header_Height = 100.0f, .m_Left_Label = " ", .m_Left_Sprite = "ui/button_green"});
     Panel_Frame& frame = panel.m_Frame;
     frame.m_Btn_Close->Add_On_Click(panel, [&panel] { panel._Btn_Close_Inter_OnClick(); });
     frame.m_Btn_Backdrop->Add_On_Click(panel, [&panel] {
@@ -81,27 +71,13 @@ void UI_Packback::Open_UI(Base_Turret* base_Turret, Type_Player type_Player)
         if (engine::UI_Text* text = nothing->Get_Component<engine::UI_Text>()) text->Set_Text(Screen_Kit::Get_Text("Backpack_Empty"));
     Refresh();
     Fit_To_Screen();
-    Cancel_Invoke(k_Call_Ready);
-    Cancel_Invoke(k_Call_Check);
-    Invoke(k_Call_Ready, k_Time_Ready_Clickable, [this] { m_Is_Ready_Clickable = true; }, engine::Time_Kind::Real);
-    Invoke_Repeating(k_Call_Check, k_Time_Check, k_Time_Check, [this] { Refresh(); }, engine::Time_Kind::Real);
+    Start_Gates(k_Time_Ready_Clickable, [this] { Refresh(); });
 }
 
 void UI_Packback::Perpare_Before_Close_UI()
 {
-    Cancel_Invoke(k_Call_Ready);
-    Cancel_Invoke(k_Call_Check);
-    m_Is_Ready_Clickable = false;
+    Stop_Gates();
     m_Base_Turret.Reset();
-}
-
-void UI_Packback::_Btn_Close_Inter_OnClick()
-{
-    Ui_Sound_Hook::Play_Back();
-    engine::Handle<UI_Packback> self = this;
-    Ads_Controller::Show_IntertitalClose([self] {
-        if (UI_Packback* panel = self.Get(); panel && panel->Get_Object().Is_Active_Self()) panel->Close_UI();
-    });
 }
 
 void UI_Packback::_Btn_Building_On_Click()
@@ -117,12 +93,11 @@ void UI_Packback::_Btn_Building_On_Click()
 void UI_Packback::Late_Update()
 {
     Base_Turret* tile = m_Base_Turret.Get();
-    if (!tile || tile->Get_Is_Removed() || Game_Controller::Get_Is_End_Level()) {
+    if (Is_Target_Gone(tile)) {
         Close_UI();
         return;
     }
-    const engine::UI_Canvas* canvas = Get_Object().Get_Component_In_Parent<engine::UI_Canvas>();
-    if (canvas && Screen_Kit::Get_Canvas_Size(*canvas) != m_Seen_Canvas) Fit_To_Screen();
+    if (Is_Canvas_Resized()) Fit_To_Screen();
     const Data_Player* data_Player = tile->Get_Data_Player();
     const int count = data_Player ? data_Player->Get_Sum_Turret_Builded() + data_Player->Get_Sum_Repair_Station_Builded() : -1;
     if (count != m_Seen_Count) Refresh();
@@ -145,9 +120,7 @@ void UI_Packback::Refresh()
 
 void UI_Packback::Fit_To_Screen()
 {
-    const engine::UI_Canvas* canvas = Get_Object().Get_Component_In_Parent<engine::UI_Canvas>();
-    m_Seen_Canvas = canvas ? Screen_Kit::Get_Canvas_Size(*canvas) : engine::Vec2{1280.0f, 720.0f};
-    m_Frame.Arrange(m_Seen_Canvas, static_cast<int>(m_Entries.size()));
+    m_Frame.Arrange(Get_Canvas_Size(), static_cast<int>(m_Entries.size()));
 }
 
 // ---- Placing ----

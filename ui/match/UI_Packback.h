@@ -1,7 +1,7 @@
 // UI_Packback: the backpack panel — buildings bought in the shop, placed for free on the tapped tile.
 #pragma once
 
-#include "core/Base_UI.h"
+#include "ui/match/UI_Entry_Panel.h"
 #include "core/Enums_type.h"
 #include "engine/Handle.h"
 #include "ui/match/Build_View_Model.h"
@@ -20,11 +20,8 @@ class UI_Build;
 // rules (Utils::Build_Turret_From_Packback): the saved item is spent only once the building stands,
 // in one save batch with the backpack hint's completion, so a refused build (the match over, the tile
 // gone, the limit reached — in every mode) loses nothing. The panel closes when its tile goes.
-class UI_Packback final : public Base_UI {
+class UI_Packback final : public UI_Entry_Panel {
 public:
-    static constexpr double k_Time_Ready_Clickable = 0.25;
-    static constexpr double k_Time_Check = 0.25;
-
     // Builds the panel (hidden) over `parent`, with as many entry cards as the shop sells kinds.
     static UI_Packback& Create(engine::Scene_Object& parent, int kinds);
     void Set_UI_Build(UI_Build* build);
@@ -36,9 +33,7 @@ public:
     bool _Btn_Item_OnClick(int index);
     // Back to the build panel for the same tile and owner; this panel closes.
     void _Btn_Building_On_Click();
-    void _Btn_Close_Inter_OnClick();
 
-    bool Get_Is_Ready_Clickable() const { return m_Is_Ready_Clickable; }
     Base_Turret* Get_Base_Turret() const { return m_Base_Turret.Get(); }
     const std::vector<Model_Item_Packback>& Get_Entries() const { return m_Entries; }
     Item_Card* Get_Item(int index) const;
@@ -53,7 +48,6 @@ private:
     void Refresh();
     void Fit_To_Screen();
 
-    bool m_Is_Ready_Clickable = false;
     engine::Handle<Base_Turret> m_Base_Turret;
     Type_Player m_Type_Player = Type_Player::None;
     std::vector<Model_Item_Packback> m_Entries;
@@ -61,5 +55,4 @@ private:
     engine::Handle<engine::Scene_Object> m_Obj_Nothings;
     engine::Handle<UI_Build> m_UI_Build;
     int m_Seen_Count = -1;
-    engine::Vec2 m_Seen_Canvas;
 };

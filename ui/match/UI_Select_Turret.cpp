@@ -21,10 +21,8 @@
 
 namespace {
 
-constexpr const char* k_Call_Ready = "Ready_Open_UI";
 constexpr const char* k_Call_Close = "Close_UI_Complete";
 constexpr const char* k_Call_Kept = "Place_Kept";
-constexpr const char* k_Call_Check = "Check_Status";
 
 } // namespace
 
@@ -33,16 +31,13 @@ UI_Select_Turret& UI_Select_Turret::Create(engine::Scene_Object& parent, const G
     engine::UI_Rect& rect = Screen_Kit::Stretch(parent, "UI_Select_Turret");
     UI_Select_Turret& panel = rect.Get_Object().Add_Component<UI_Select_Turret>();
     panel.m_Content = &content;
-    Panel_Frame::Options options;
-    options.m_Max_Width = 760.0f;
-    options.m_Header_Height = 100.0f;
-    options.m_Card_Height = 300.0f;
-    options.m_Min_Card_Width = 180.0f;
-    options.m_Max_Card_Width = 224.0f;
-    options.m_Max_Columns = 3;
     // A choice to make: no close button, and the backdrop takes taps without closing anything.
-    options.m_Has_Close = false;
-    panel.m_Frame = Panel_Frame::Create(rect.Get_Object(), options);
+    panel.m_Frame = Panel_Frame::Create(rect.Get_Object(), {.m_Max_Width = 760.0f,
+                                                            .m_Header_Height = 100.0f,
+                                                            .m_Min_Card_Width = 180.0f,
+                                                            .m_Max_Card_Width = 224.0f,
+                                                            .m_Max_Columns = 3,
+                                                            .m_Has_Close = false});
     for (int i = 0; i < 1 + Select_Turret_View_Model::k_Count_Ads_Offers; ++i) {
         Item_Card& card = panel.m_Frame.Add_Card("Item_Select_Turret");
         card.Get_Button()->Add_On_Click(panel, [&panel, i] { panel._Btn_Item_On_Click(i); });
@@ -81,7 +76,6 @@ void UI_Select_Turret::Start_Round()
     ++m_Round;
     Match_Pause::Hold(Pause_Reason::Turret_Pick);
     Base_UI::Open_UI();
-    m_Is_Ready_Open_UI = false;
     m_Is_Lock_Click = false;
     m_Is_Start_Close_UI = false;
     m_Is_Waiting_Video = false;
@@ -98,11 +92,8 @@ void UI_Select_Turret::Start_Round()
     Refresh_Cards();
     Fit_To_Screen();
     if (engine::UI_Animator* animator = m_Anim_Layout.Get()) animator->Play(engine::UI_Animator::k_Open);
-    Cancel_Invoke(k_Call_Ready);
-    Cancel_Invoke(k_Call_Check);
-    Invoke(k_Call_Ready, k_Time_Ready, [this] { m_Is_Ready_Open_UI = true; }, engine::Time_Kind::Real);
     // Whether a video can be shown may change while the round is open.
-    Invoke_Repeating(k_Call_Check, 0.25, 0.25, [this] { Refresh_Cards(); }, engine::Time_Kind::Real);
+    Start_Gates(k_Time_Ready, [this] { Refresh_Cards(); });
 }
 
 void UI_Select_Turret::Refresh_Cards()
@@ -113,15 +104,12 @@ void UI_Select_Turret::Refresh_Cards()
 
 void UI_Select_Turret::Fit_To_Screen()
 {
-    const engine::UI_Canvas* canvas = Get_Object().Get_Component_In_Parent<engine::UI_Canvas>();
-    m_Seen_Canvas = canvas ? Screen_Kit::Get_Canvas_Size(*canvas) : engine::Vec2{1280.0f, 720.0f};
-    m_Frame.Arrange(m_Seen_Canvas, static_cast<int>(m_All_Data_Item.size()));
+    m_Frame.Arrange(Get_Canvas_Size(), static_cast<int>(m_All_Data_Item.size()));
 }
 
 void UI_Select_Turret::Late_Update()
 {
-    const engine::UI_Canvas* canvas = Get_Object().Get_Component_In_Parent<engine::UI_Canvas>();
-    if (canvas && Screen_Kit::Get_Canvas_Size(*canvas) != m_Seen_Canvas) Fit_To_Screen();
+    if (Is_Canvas_Resized()) Fit_To_Screen();
 }
 
 // ---- Picking ----
@@ -134,7 +122,7 @@ bool UI_Select_Turret::_Btn_Item_On_Click(int index)
 
 bool UI_Select_Turret::On_Item_Click(const Model_Item_Select_Turret& offer)
 {
-    if (!m_Is_Ready_Open_UI || m_Is_Lock_Click || m_Is_Waiting_Video) return false;
+    if (!m_Is_Ready_Clickable || m_Is_Lock_Click || m_Is_Waiting_Video) return false;
     Ui_Sound_Hook::Play_Click();
     if (offer.m_Type_Item == Type_Item_Select_Turret::Free) {
         Take_Offer(offer);
@@ -211,10 +199,8 @@ void UI_Select_Turret::Complete_Close()
 
 void UI_Select_Turret::Perpare_Before_Close_UI()
 {
-    Cancel_Invoke(k_Call_Ready);
+    Stop_Gates();
     Cancel_Invoke(k_Call_Close);
-    Cancel_Invoke(k_Call_Check);
-    m_Is_Ready_Open_UI = false;
     if (m_Is_Closing_Round) return;
     // Closed from outside (the result takes the screen): the pick ends and lets go of its pause.
     m_Total_Open = 0;

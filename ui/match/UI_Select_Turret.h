@@ -1,7 +1,7 @@
 // UI_Select_Turret: the free building pick — a paused modal of one or two rounds, each offering three buildings.
 #pragma once
 
-#include "core/Base_UI.h"
+#include "ui/match/UI_Entry_Panel.h"
 #include "core/Enums_type.h"
 #include "engine/Handle.h"
 #include "ui/match/Panel_Frame.h"
@@ -24,7 +24,7 @@ class Item_Card;
 // The offer taken is built on a random free tile of the human's room as a gift (counted, never paid).
 // A room with no free tile keeps it, with a notice, and builds it on the first tile that comes free
 // (a building removed, say), so a pick — even one paid with a video — is never lost.
-class UI_Select_Turret final : public Base_UI {
+class UI_Select_Turret final : public UI_Entry_Panel {
 public:
     static constexpr double k_Time_Ready = 0.5;
     static constexpr double k_Time_Close = 0.455;
@@ -44,7 +44,7 @@ public:
     const std::vector<Model_Item_Select_Turret>& Get_Offers() const { return m_All_Data_Item; }
     Item_Card* Get_Item(int index) const;
     int Get_Total_Open() const { return m_Total_Open; }
-    bool Get_Is_Ready_Open_UI() const { return m_Is_Ready_Open_UI; }
+    bool Get_Is_Ready_Open_UI() const { return m_Is_Ready_Clickable; }
     bool Get_Is_Lock_Click() const { return m_Is_Lock_Click; }
     // The buildings taken while the room had no free tile, waiting for one.
     const std::vector<Model_Item_Select_Turret>& Get_Kept() const { return m_Kept; }
@@ -68,12 +68,10 @@ private:
     engine::Handle<engine::UI_Animator> m_Anim_Layout;
     int m_Total_Open = 0;
     int m_Round = 0;
-    bool m_Is_Ready_Open_UI = false;
     bool m_Is_Lock_Click = false;
     bool m_Is_Waiting_Video = false;
     bool m_Is_Start_Close_UI = false;
     // The panel closes itself between rounds; any other close ends the pick.
     bool m_Is_Closing_Round = false;
     const Game_Content* m_Content = nullptr;
-    engine::Vec2 m_Seen_Canvas;
 };

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr const char* k_Call_Ready = "Ready_Clickable";
-constexpr const char* k_Call_Check = "Check_Status";
 const std::string k_No_Text;
 
 } // namespace
@@ -35,14 +33,12 @@ UI_Upgrade& UI_Upgrade::Create(engine::Scene_Object& parent)
     engine::UI_Rect& rect = Screen_Kit::Stretch(parent, "UI_Upgrade");
     UI_Upgrade& panel = rect.Get_Object().Add_Component<UI_Upgrade>();
     panel.m_Canvas = &rect.Get_Object().Add_Component<engine::UI_Canvas_Group>();
-    Panel_Frame::Options options;
-    options.m_Max_Width = 760.0f;
-    options.m_Header_Height = 108.0f;
-    options.m_Card_Height = 330.0f;
-    options.m_Min_Card_Width = 220.0f;
-    options.m_Max_Card_Width = 330.0f;
-    options.m_Max_Columns = 2;
-    panel.m_Frame = Panel_Frame::Create(rect.Get_Object(), options);
+    panel.m_Frame = Panel_Frame::Create(rect.Get_Object(), {.m_Max_Width = 760.0f,
+                                                            .m_Header_Height = 108.0f,
+                                                            .m_Card_Height = 330.0f,
+                                                            .m_Min_Card_Width = 220.0f,
+                                                            .m_Max_Card_Width = 330.0f,
+                                                            .m_Max_Columns = 2});
     Panel_Frame& frame = panel.m_Frame;
     frame.m_Btn_Close->Add_On_Click(panel, [&panel] { panel._Btn_Close_Inter_OnClick(); });
     frame.m_Btn_Backdrop->Add_On_Click(panel, [&panel] { panel._Btn_Close_OnClick(); });
@@ -119,17 +115,12 @@ void UI_Upgrade::Open_UI(Base_Turret* base_Turret, Type_Player type_Player, cons
     Set_Shown(true);
     Refresh();
     Fit_To_Screen();
-    Cancel_Invoke(k_Call_Ready);
-    Cancel_Invoke(k_Call_Check);
-    Invoke(k_Call_Ready, k_Time_Ready_Clickable, [this] { m_Is_Ready_Clickable = true; }, engine::Time_Kind::Real);
-    Invoke_Repeating(k_Call_Check, k_Time_Check, k_Time_Check, [this] { Refresh(); }, engine::Time_Kind::Real);
+    Start_Gates(k_Time_Ready_Clickable, [this] { Refresh(); });
 }
 
 void UI_Upgrade::Perpare_Before_Close_UI()
 {
-    Cancel_Invoke(k_Call_Ready);
-    Cancel_Invoke(k_Call_Check);
-    m_Is_Ready_Clickable = false;
+    Stop_Gates();
     m_Curr_Turret.Reset();
 }
 
@@ -142,11 +133,7 @@ void UI_Upgrade::_Btn_Close_OnClick()
 void UI_Upgrade::_Btn_Close_Inter_OnClick()
 {
     if (m_Is_Waiting_Video) return;
-    Ui_Sound_Hook::Play_Back();
-    engine::Handle<UI_Upgrade> self = this;
-    Ads_Controller::Show_IntertitalClose([self] {
-        if (UI_Upgrade* panel = self.Get(); panel && panel->Get_Object().Is_Active_Self()) panel->Close_UI();
-    });
+    UI_Entry_Panel::_Btn_Close_Inter_OnClick();
 }
 
 void UI_Upgrade::Set_Shown(bool is_Shown)
@@ -162,12 +149,11 @@ void UI_Upgrade::Late_Update()
     Base_Turret* item = m_Curr_Turret.Get();
     // The item may go while the panel is open (a monster skill destroys it, the door breaks, the
     // match ends): nothing is left to upgrade or to give back.
-    if (!item || item->Get_Is_Removed() || Game_Controller::Get_Is_End_Level()) {
+    if (Is_Target_Gone(item)) {
         Close_UI();
         return;
     }
-    const engine::UI_Canvas* canvas = Get_Object().Get_Component_In_Parent<engine::UI_Canvas>();
-    if (canvas && Screen_Kit::Get_Canvas_Size(*canvas) != m_Seen_Canvas) Fit_To_Screen();
+    if (Is_Canvas_Resized()) Fit_To_Screen();
     const Data_Player* data_Player = item->Get_Data_Player();
     const int coin = data_Player ? data_Player->Get_Sum_Coin() : -1;
     const int energy = data_Player ? data_Player->Get_Sum_Energy() : -1;
@@ -176,9 +162,7 @@ void UI_Upgrade::Late_Update()
 
 void UI_Upgrade::Fit_To_Screen()
 {
-    const engine::UI_Canvas* canvas = Get_Object().Get_Component_In_Parent<engine::UI_Canvas>();
-    m_Seen_Canvas = canvas ? Screen_Kit::Get_Canvas_Size(*canvas) : engine::Vec2{1280.0f, 720.0f};
-    m_Frame.Arrange(m_Seen_Canvas, static_cast<int>(m_Offers.size()));
+    m_Frame.Arrange(Get_Canvas_Size(), static_cast<int>(m_Offers.size()));
 }
 
 // ---- Entries ----

@@ -1,7 +1,7 @@
 // UI_Upgrade: the panel of a built item — its next level for a price or a video, or its removal for half back.
 #pragma once
 
-#include "core/Base_UI.h"
+#include "ui/match/UI_Entry_Panel.h"
 #include "core/Enums_type.h"
 #include "data/Table_Records_type.h"
 #include "engine/Handle.h"
@@ -29,11 +29,8 @@ class Item_Card;
 // panel and asks for a video. Earned, the item gains a level for free and the panel closes; not
 // earned, the panel comes back. Either way only the panel's reason is released: a pause held by
 // something else, or the end of the match, keeps the game frozen.
-class UI_Upgrade final : public Base_UI {
+class UI_Upgrade final : public UI_Entry_Panel {
 public:
-    static constexpr double k_Time_Ready_Clickable = 0.25;
-    static constexpr double k_Time_Check = 0.25;
-
     // Builds the panel (hidden) over `parent`.
     static UI_Upgrade& Create(engine::Scene_Object& parent);
 
@@ -46,9 +43,9 @@ public:
     // An entry's tap; answers whether the upgrade or removal happened (for a video: whether one was
     // asked for). A refused tap only clicks.
     bool Btn_Upgrade_Item_OnClick(Type_Item_Upgrade type_Item_Upgrade);
-    void _Btn_Close_Inter_OnClick();
+    // Not while a video plays.
+    void _Btn_Close_Inter_OnClick() override;
 
-    bool Get_Is_Ready_Clickable() const { return m_Is_Ready_Clickable; }
     bool Get_Is_Waiting_Video() const { return m_Is_Waiting_Video; }
     Base_Turret* Get_Curr_Turret() const { return m_Curr_Turret.Get(); }
     Type_Player Get_Type_Player() const { return m_Type_Player; }
@@ -76,7 +73,6 @@ private:
     bool Upgrade_By_Ads(Base_Turret& item);
     void Set_Shown(bool is_Shown);
 
-    bool m_Is_Ready_Clickable = false;
     bool m_Is_Waiting_Video = false;
     engine::Handle<Base_Turret> m_Curr_Turret;
     Type_Player m_Type_Player = Type_Player::None;
@@ -88,5 +84,4 @@ private:
     int m_Seen_Coin = -1;
     int m_Seen_Energy = -1;
     int m_Seen_Level = -1;
-    engine::Vec2 m_Seen_Canvas;
 };
