@@ -65,6 +65,14 @@ Room_Controller* Match_UI_Fixture::Start_And_Sleep()
     return room->Get_Player_Owner() == Controller().Get_Player_Curr() ? room : nullptr;
 }
 
+void Match_UI_Fixture::Restart_Match()
+{
+    Get_Engine().Get_Scenes().Load_Scene(In_Game_Scene::k_Scene_Name);
+    Run_Frames(1);
+    // Set_Purse froze game time outside the pause owner.
+    Get_Engine().Get_Time().Set_Time_Scale(1.0f);
+}
+
 Data_Player& Match_UI_Fixture::Human() { return *Players().Get_Data_Player(Controller().Get_Player_Curr()); }
 
 void Match_UI_Fixture::Set_Purse(int coins, int energy)

@@ -35,6 +35,8 @@ protected:
 
     // Runs until the clock starts, then lays the human down in a free room and answers it.
     Room_Controller* Start_And_Sleep();
+    // The match scene built anew, with game time running, for the next case of a table.
+    void Restart_Match();
     Data_Player& Human();
     // The human's coins and energy set to exactly these, with game time frozen so that the bed pays
     // nothing while a test counts.

@@ -118,8 +118,7 @@ TEST_F(UI_Packback_Test, a_kind_at_its_limit_cannot_be_placed_in_any_mode)
         EXPECT_FALSE(Packback()._Btn_Item_OnClick(turret));
         EXPECT_EQ(Human().Get_Sum_Turret_Builded(), 4);
         EXPECT_EQ(DataSaved::Get_Sum_Item_Shop_Turret(Type_Turret::Turret), 1);
-        Get_Engine().Get_Scenes().Load_Scene(In_Game_Scene::k_Scene_Name);
-        Run_Frames(1);
+        Restart_Match();
     }
 }
 
@@ -146,9 +145,7 @@ TEST_F(UI_Packback_Test, a_refused_build_keeps_the_item_in_the_save)
         EXPECT_EQ(Human().Get_Total_Builded(Type_Turret::Mirror), 0);
         Run_Frames(1);
         EXPECT_FALSE(Packback().Get_Object().Is_Active_Self());
-        Get_Engine().Get_Scenes().Load_Scene(In_Game_Scene::k_Scene_Name);
-        Run_Frames(1);
-        Get_Engine().Get_Time().Set_Time_Scale(1.0f);
+        Restart_Match();
     }
 }
 

@@ -364,9 +364,7 @@ TEST_F(UI_Upgrade_Test, a_tap_after_the_item_went_gives_and_takes_nothing_and_th
         EXPECT_EQ(Human().Get_Sum_Energy(), 100);
         Run_Frames(1);
         EXPECT_FALSE(Upgrade().Get_Object().Is_Active_Self());
-        Get_Engine().Get_Scenes().Load_Scene(In_Game_Scene::k_Scene_Name);
-        Run_Frames(1);
-        Get_Engine().Get_Time().Set_Time_Scale(1.0f);
+        Restart_Match();
     }
 }
 
@@ -438,7 +436,6 @@ TEST_F(UI_Upgrade_Test, the_upgrade_by_video_pauses_and_lets_go_only_of_its_own_
         test_support::Fake_Ads ads;
         Room_Controller* room = Start_And_Sleep();
         ASSERT_NE(room, nullptr);
-        Get_Engine().Get_Time().Set_Time_Scale(1.0f);
         Door_Controller* door = room->Get_Door_Of_Room();
         Human().Decrease_Coin(Human().Get_Sum_Coin());
         door->On_Ready_Click_Turret();
@@ -461,9 +458,7 @@ TEST_F(UI_Upgrade_Test, the_upgrade_by_video_pauses_and_lets_go_only_of_its_own_
         if (c.is_Panel_Open_After) {
             EXPECT_TRUE(Upgrade().Get_Is_Shown());
         }
-        Get_Engine().Get_Scenes().Load_Scene(In_Game_Scene::k_Scene_Name);
-        Run_Frames(1);
-        Get_Engine().Get_Time().Set_Time_Scale(1.0f);
+        Restart_Match();
     }
 }
 
