@@ -131,9 +131,9 @@ TEST_F(Offer_Texts_Test, a_free_price_names_the_rule_that_made_it_free)
     DataSaved::Set_Unlock_Skill_Tree_Player(Type_Skill_Tree::Skill_31_Upgrade_Free, true);
     EXPECT_EQ(Offer_Texts::Get_Free_Reason(false), "");   // no other occupant has died yet
     DataSaved::Set_Count_Other_Player_Die(2);
-    EXPECT_EQ(Offer_Texts::Get_Free_Reason(false), "Free thanks to Inheritance (2 left)");
+    EXPECT_EQ(Offer_Texts::Get_Free_Reason(false), "Free: Inheritance (2 left)");
     engine::Localization::Set_Current_Language("Vietnamese");
-    EXPECT_EQ(Offer_Texts::Get_Free_Reason(false), "Miễn phí nhờ Thừa kế (còn 2 lượt)");
+    EXPECT_EQ(Offer_Texts::Get_Free_Reason(false), "Miễn phí: Thừa kế (còn 2)");
 }
 
 } // namespace

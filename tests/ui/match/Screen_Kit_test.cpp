@@ -51,7 +51,7 @@ TEST_F(Screen_Kit_Test, levels_are_written_counted_from_one)
 
 TEST_F(Screen_Kit_Test, a_panel_word_fills_its_places_in_order_and_a_missing_word_shows_its_key)
 {
-    EXPECT_EQ(Screen_Kit::Format_Text("Free_Perk", {"Inheritance", "2"}), "Free thanks to Inheritance (2 left)");
+    EXPECT_EQ(Screen_Kit::Format_Text("Free_Perk", {"Inheritance", "2"}), "Free: Inheritance (2 left)");
     EXPECT_EQ(Screen_Kit::Format_Text("Pick_Count", {"1"}), "Pick 1 of {1}");   // a value not given stays a mark
     engine::Localization::Set_Current_Language("Vietnamese");
     EXPECT_EQ(Screen_Kit::Format_Text("Pick_Count", {"1", "2"}), "Lượt chọn 1/2");

@@ -374,14 +374,14 @@ TEST_F(UI_Build_Test, a_free_upgrade_credit_shows_free_with_its_reason_on_both_p
     const Model_Item_Upgrade* upgrade = Upgrade().Find_Offer(Type_Item_Upgrade::Upgrade_Normal);
     ASSERT_NE(upgrade, nullptr);
     EXPECT_EQ(upgrade->card.price_Text, "Free");
-    EXPECT_EQ(upgrade->card.free_Reason, "Free thanks to Inheritance (1 left)");
+    EXPECT_EQ(upgrade->card.free_Reason, "Free: Inheritance (1 left)");
     Upgrade().Close_UI();
 
     ASSERT_NE(Open_On_Free_Tile(*room), nullptr);
     const int turret = Find_Entry(Build(), Type_Turret::Turret);
     EXPECT_EQ(Build().Get_Txt_Price(turret), "Free");
-    EXPECT_EQ(Build().Get_Entries()[static_cast<std::size_t>(turret)].card.free_Reason, "Free thanks to Inheritance (1 left)");
-    EXPECT_EQ(Build().Get_Item(turret)->Get_Txt_Info(), "Free thanks to Inheritance (1 left)");
+    EXPECT_EQ(Build().Get_Entries()[static_cast<std::size_t>(turret)].card.free_Reason, "Free: Inheritance (1 left)");
+    EXPECT_EQ(Build().Get_Item(turret)->Get_Txt_Info(), "Free: Inheritance (1 left)");
     Wait_Ready();
     ASSERT_TRUE(Build()._Btn_Item_OnClick(turret));
     EXPECT_EQ(Human().Get_Sum_Coin(), 500);
