@@ -6,7 +6,6 @@
 #include "defence/Utils.h"
 #include "engine/Log.h"
 #include "engine/UI_Button.h"
-#include "engine/UI_Canvas.h"
 #include "engine/UI_Canvas_Group.h"
 #include "engine/UI_Rect.h"
 #include "engine/UI_Text.h"
