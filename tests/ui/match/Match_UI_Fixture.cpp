@@ -52,6 +52,11 @@ Match_UI_Fixture::~Match_UI_Fixture()
     engine::Screen::Set_Size(engine::Screen::k_Default_Size);
 }
 
+void Match_UI_Fixture::TearDown()
+{
+    EXPECT_EQ(Count_Warnings_Containing("names no panel text"), 0u);
+}
+
 Room_Controller* Match_UI_Fixture::Start_And_Sleep()
 {
     Start_Match();

@@ -32,6 +32,8 @@ class Match_UI_Fixture : public test_support::Match_Fixture {
 protected:
     Match_UI_Fixture();
     ~Match_UI_Fixture() override;
+    // Every word a panel asked for during the test is one the shipped content names.
+    void TearDown() override;
 
     // Runs until the clock starts, then lays the human down in a free room and answers it.
     Room_Controller* Start_And_Sleep();
