@@ -186,9 +186,9 @@ void Item_Card::Show(const Model_Item_Card& model)
             beat->Get_Object().Set_Local_Scale(1.0f);
         }
     }
-    Set_Active(m_Obj_Limit, model.is_Limit_Shown);
-    if (engine::UI_Text* limit = m_Txt_Limit.Get(); limit && model.is_Limit_Shown)
-        limit->Set_Text(std::to_string(model.count) + "/" + std::to_string(model.limit));
+    Set_Active(m_Obj_Limit, model.is_Limit_Shown || !model.level_Text.empty());
+    if (engine::UI_Text* limit = m_Txt_Limit.Get())
+        limit->Set_Text(model.is_Limit_Shown ? std::to_string(model.count) + "/" + std::to_string(model.limit) : model.level_Text);
     Set_Active(m_Obj_Amount, !model.amount_Text.empty());
     if (engine::UI_Text* amount = m_Txt_Amount.Get()) amount->Set_Text(model.amount_Text);
     Set_Active(m_Obj_Video, model.is_Video);

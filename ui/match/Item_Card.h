@@ -43,6 +43,8 @@ struct Model_Item_Card {
     bool is_Limit_Shown = false;
     int count = 0;
     int limit = 0;
+    // Otherwise the corner may name the level offered ("Lv 4"); empty: no corner badge.
+    std::string level_Text;
     // How many wait in the backpack ("x2" on the picture); empty: no badge.
     std::string amount_Text;
     bool is_Tutorial_Hand = false;

@@ -63,7 +63,8 @@ Model_Item_Card Select_Turret_View_Model::Evaluate(const Model_Item_Select_Turre
     const int level = Get_Level_Built(offer);
     const Model_Info_Turret record = Utils::Get_Data_Info_Turret(offer.m_Type_Turret, level);
     card.name = Screen_Kit::Pick(record.model_Names);
-    if (Utils::Get_Max_Level(offer.m_Type_Turret) > 0) card.name += " " + Screen_Kit::Level_Text(level);
+    // In the corner, so the name keeps its room on a narrow card.
+    if (Utils::Get_Max_Level(offer.m_Type_Turret) > 0) card.level_Text = Screen_Kit::Level_Text(level);
     if (const Game_Content* content = Utils::Get_Content()) card.sprite = content->Get_Sprite_Turret(offer.m_Type_Turret, level);
     card.stat_Lines = Offer_Texts::Get_Lines(nullptr, record, false, true);
     if (offer.m_Type_Item == Type_Item_Select_Turret::Ads) {

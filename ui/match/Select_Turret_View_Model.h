@@ -29,8 +29,9 @@ public:
 
     static std::vector<Model_Item_Select_Turret> Draw_Offers(const Data_Reward_Gift_in_Game& free_Table,
                                                              const Data_Reward_Gift_in_Game& ads_Table);
-    // What the offer's card shows: the kind at its level with its skill lines (no requirement), free
-    // or for a video (which takes taps only while a video can be shown).
+    // What the offer's card shows: the kind with its level in the corner (for kinds that have levels)
+    // and its skill lines (no requirement), free or for a video (which takes taps only while a video
+    // can be shown).
     static Model_Item_Card Evaluate(const Model_Item_Select_Turret& offer);
     // The level the building stands at, and the one-based level a gift build is asked for.
     static int Get_Level_Built(const Model_Item_Select_Turret& offer);

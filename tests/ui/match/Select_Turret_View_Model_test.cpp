@@ -87,7 +87,8 @@ TEST_F(Select_Turret_View_Model_Test, a_video_offer_is_unavailable_until_a_video
     const Offer free{Type_Item_Select_Turret::Free, Type_Turret::Energy_Tower, 1};
     const Offer video{Type_Item_Select_Turret::Ads, Type_Turret::Turret, 3};
     const Model_Item_Card free_Card = Select_Turret_View_Model::Evaluate(free);
-    EXPECT_EQ(free_Card.name, "Battery Lv 2");
+    EXPECT_EQ(free_Card.name, "Battery");
+    EXPECT_EQ(free_Card.level_Text, "Lv 2");
     EXPECT_EQ(free_Card.price_Text, "Free");
     EXPECT_TRUE(free_Card.is_Can_Take);
     const Model_Item_Card video_Card = Select_Turret_View_Model::Evaluate(video);
@@ -97,7 +98,7 @@ TEST_F(Select_Turret_View_Model_Test, a_video_offer_is_unavailable_until_a_video
     test_support::Fake_Ads ads;
     EXPECT_TRUE(Select_Turret_View_Model::Evaluate(video).is_Can_Take);
     // Support buildings have one level: no level is named.
-    EXPECT_EQ(Select_Turret_View_Model::Evaluate({Type_Item_Select_Turret::Free, Type_Turret::Garlic, 0}).name, "Garlic");
+    EXPECT_EQ(Select_Turret_View_Model::Evaluate({Type_Item_Select_Turret::Free, Type_Turret::Garlic, 0}).level_Text, "");
 }
 
 } // namespace
