@@ -865,7 +865,7 @@ void Load_Texts(Load_Context& ctx, Game_Content& c)
 {
     Json_Reader file = ctx.Open("texts.json");
     if (!file.Is_Present()) return;
-    file.Expect_Only_Keys({"m_All_Des_Alert", "m_Data_Alerts", "m_All_Des_Missions", "m_All_Name_Player"});
+    file.Expect_Only_Keys({"m_All_Des_Alert", "m_Data_Alerts", "m_All_Des_Missions", "m_All_Name_Player", "m_Panel_Texts"});
     c.m_All_Des_Alert = Read_By_Kind<Type_Alert, Model_Name>(
         file.Child("m_All_Des_Alert"), 0, static_cast<int>(Type_Alert::Vampire_Use_Skill_M),
         [](const Json_Reader& node, Type_Alert) { return Read_Name(node); });
@@ -875,6 +875,10 @@ void Load_Texts(Load_Context& ctx, Game_Content& c)
     std::size_t missions = Enum_Values<Type_Mission_Tut>().size();
     for (const Json_Reader& n : file.Array("m_All_Des_Missions", missions)) c.m_All_Des_Missions.push_back(Read_Name(n));
     for (const Json_Reader& n : file.Array("m_All_Name_Player", 7)) c.m_All_Name_Player.push_back(n.As_Text());
+    // The panels' own words, by the key the panel asks for.
+    Json_Reader panel_Texts = file.Child("m_Panel_Texts");
+    if (panel_Texts.Expect_Object())
+        for (const auto& [key, node] : panel_Texts.Members()) c.m_Panel_Texts[key] = Read_Name(node);
 }
 
 // ---- Pictures and asset keys ----

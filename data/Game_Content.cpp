@@ -222,6 +222,12 @@ const Model_Name& Game_Content::Get_Des_Mission(int step) const
     return Wrapped(m_All_Des_Missions, step);
 }
 
+const Model_Name* Game_Content::Find_Panel_Text(std::string_view key) const
+{
+    const auto found = m_Panel_Texts.find(key);
+    return found == m_Panel_Texts.end() ? nullptr : &found->second;
+}
+
 // ---- Pictures ----
 
 const Model_Sprite_Bed& Game_Content::Get_Sprite_Bed_By_Level(int level) const

@@ -6,8 +6,10 @@
 #include "data/Map_Records_type.h"
 #include "data/Table_Records_type.h"
 
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -99,9 +101,12 @@ public:
     std::vector<Model_Name> m_Data_Alerts;         // by Type_Alert_Boss, Direct
     std::vector<Model_Name> m_All_Des_Missions;    // by tutorial step
     std::vector<std::string> m_All_Name_Player;    // names of computer occupants
+    std::map<std::string, Model_Name, std::less<>> m_Panel_Texts;   // the in-match panels' words, by key
     const Model_Name& Get_Des_Alert(Type_Alert type_Alert) const;
     const Model_Name& Get_Alert_Boss_Text(Type_Alert_Boss type_Alert) const;
     const Model_Name& Get_Des_Mission(int step) const;
+    // Nothing for a key the content does not name.
+    const Model_Name* Find_Panel_Text(std::string_view key) const;
 
     // ---- Pictures, templates, effects, animations ----
     Data_Sprite_In_Game m_Data_Sprite_In_Game;

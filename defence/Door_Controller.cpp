@@ -19,6 +19,7 @@
 #include "match/Data_Player.h"
 #include "match/Game_Controller.h"
 #include "match/Level_Controller.h"
+#include "match/Match_Pause.h"
 #include "match/Match_Boss.h"
 #include "save/DataSaved.h"
 #include "save/SoundController.h"
@@ -558,7 +559,7 @@ void Door_Controller::On_Died()
         return;
     }
     m_Is_Waiting_Save = true;
-    engine::Engine::Get().Get_Time().Set_Time_Scale(0.0f);
+    Match_Pause::Hold(Pause_Reason::Door_Save);
     engine::Handle<Door_Controller> door = this;
     Ads_Controller::Show_Intertital(true, false, [door] {
         Door_Controller* self = door.Get();
@@ -566,10 +567,15 @@ void Door_Controller::On_Died()
         if (panel && !panel->Is_Active_And_Enabled()) panel = nullptr;
         auto done = [door](bool is_Fixed) {
             Door_Controller* later = door.Get();
-            if (!later || !later->m_Is_Waiting_Save) return;
+            if (!later) {
+                Match_Pause::Release(Pause_Reason::Door_Save);
+                return;
+            }
+            if (!later->m_Is_Waiting_Save) return;
             later->m_Is_Waiting_Save = false;
-            // The panel pauses the game; the answer gives it back, or the match would stay frozen.
-            if (!Game_Controller::Get_Is_End_Level()) engine::Engine::Get().Get_Time().Set_Time_Scale(1.0f);
+            // Only the save's own pause is let go: a pause held by something else, or the end of the
+            // match, keeps the game frozen.
+            Match_Pause::Release(Pause_Reason::Door_Save);
             if (is_Fixed && !Game_Controller::Get_Is_End_Level()) {
                 --later->m_Count_Save_Door_By_Ads;
                 later->InCrease_Level();
@@ -577,7 +583,11 @@ void Door_Controller::On_Died()
                 later->Kill_Door_Success();
             }
         };
-        if (!self) return;
+        // A door gone while the interstitial played has nothing left to save; its pause goes with it.
+        if (!self) {
+            Match_Pause::Release(Pause_Reason::Door_Save);
+            return;
+        }
         if (panel) {
             panel->Open_UI_Fix_Door_Now(self->m_Count_Save_Door_By_Ads, done);
         } else {

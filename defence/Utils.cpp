@@ -56,15 +56,7 @@ std::string Stat_Line(std::string_view label, const std::string& value, std::str
 // The human's build of this kind is the current tutorial step (and so free and always allowed).
 bool Is_Tutorial_Build_Step(Type_Player owner, Type_Turret type_Turret)
 {
-    if (!Utils::Is_Human(owner) || !Utils::Is_Tutorial_Level()) return false;
-    const int index = Utils::Get_Index_Claimed_Mission_Tutorial();
-    return (type_Turret == Type_Turret::Turret && index == 3) || (type_Turret == Type_Turret::Energy_Tower && index == 5) ||
-           (type_Turret == Type_Turret::Cross && Utils::Check_Tut_Mission_7(owner));
-}
-
-bool Has_Free_Credit()
-{
-    return Utils::Is_Unlocked(Type_Skill_Tree::Skill_31_Upgrade_Free) && DataSaved::Get_Count_Other_Player_Die() > 0;
+    return type_Turret != Type_Turret::None && type_Turret == Utils::Get_Tutorial_Build_Kind(owner);
 }
 
 } // namespace
@@ -242,7 +234,7 @@ bool Utils::Check_Can_Build_Turret(Data_Player* data_Player, Type_Player type_Pl
     return true;
 }
 
-Model_Price Utils::Get_Price_Build_Player(Base_Turret& tile, Type_Turret type_Turret)
+Model_Price Utils::Get_Price_Build_Player(const Base_Turret& tile, Type_Turret type_Turret)
 {
     if (Is_Tutorial_Build_Step(tile.Get_Type_Player(), type_Turret) || Has_Free_Credit()) return Model_Price{};
     return Get_Price(tile.Get_Type_Character(), type_Turret, Get_Data_Info_Turret(type_Turret, 0).price_Upgrades);
@@ -292,18 +284,34 @@ bool Utils::Build_Turret_From_Packback(Base_Turret* tile, Type_Turret type_Turre
     return true;
 }
 
+bool Utils::Has_Free_Credit()
+{
+    return Is_Unlocked(Type_Skill_Tree::Skill_31_Upgrade_Free) && DataSaved::Get_Count_Other_Player_Die() > 0;
+}
+
+Type_Turret Utils::Get_Tutorial_Build_Kind(Type_Player owner)
+{
+    if (!Is_Human(owner) || !Is_Tutorial_Level()) return Type_Turret::None;
+    const int index = Get_Index_Claimed_Mission_Tutorial();
+    if (index == 3) return Type_Turret::Turret;
+    if (index == 5) return Type_Turret::Energy_Tower;
+    if (Check_Tut_Mission_7(owner)) return Type_Turret::Cross;
+    return Type_Turret::None;
+}
+
+bool Utils::Is_Tutorial_Upgrade_Step(const Base_Turret& item)
+{
+    if (!Is_Human(item.Get_Type_Player()) || !Is_Tutorial_Level()) return false;
+    const int index = Get_Index_Claimed_Mission_Tutorial();
+    const Type_Turret kind = item.Get_Type_Turret();
+    return (index == 1 && kind == Type_Turret::Bed) || (index == 2 && kind == Type_Turret::Door) ||
+           (index == 4 && kind == Type_Turret::Turret);
+}
+
 bool Utils::Check_Upgrade_Free(const Base_Turret& item)
 {
-    const Type_Player owner = item.Get_Type_Player();
-    if (!Is_Human(owner)) return false;
-    if (Is_Tutorial_Level()) {
-        const int index = Get_Index_Claimed_Mission_Tutorial();
-        const Type_Turret kind = item.Get_Type_Turret();
-        if ((index == 1 && kind == Type_Turret::Bed) || (index == 2 && kind == Type_Turret::Door) ||
-            (index == 4 && kind == Type_Turret::Turret))
-            return true;
-    }
-    return Has_Free_Credit();
+    if (!Is_Human(item.Get_Type_Player())) return false;
+    return Is_Tutorial_Upgrade_Step(item) || Has_Free_Credit();
 }
 
 bool Utils::Update_Turret(bool is_AI, Data_Player* data_Player, Type_Player type_Player, const Model_Price& price,
@@ -334,7 +342,10 @@ Model_Price Utils::Get_Refund(const Model_Price& price_Curr)
 bool Utils::Remove_Item_With_Refund(Base_Turret* item)
 {
     // Only the buildings on tiles are removed by their owner; the bed and the door are not for sale.
-    if (!item || !item->Is_Alive() || item->Get_Is_Removed() || !Is_Buildable(item->Get_Type_Turret())) return false;
+    // After the end nothing is bought, upgraded or sold back: the result has already been counted.
+    if (!item || !item->Is_Alive() || item->Get_Is_Removed() || !Is_Buildable(item->Get_Type_Turret()) ||
+        Game_Controller::Get_Is_End_Level())
+        return false;
     const Model_Price refund = Get_Refund(item->Get_Model_Info_Turret_Curr().price_Upgrades);
     if (Data_Player* data_Player = item->Get_Data_Player()) {
         if (refund.price_Coin > 0) data_Player->Increase_Coin(refund.price_Coin, true);

@@ -70,7 +70,7 @@ public:
     // tutorial step or with a free-build credit of perk Skill_31), the panel's limit, then the build.
     static bool Buy_Turret_By_Player(Base_Turret* tile, Type_Turret type_Turret);
     // The price the build panel asks for the kind on this tile now (0 and 0 when free).
-    static Model_Price Get_Price_Build_Player(Base_Turret& tile, Type_Turret type_Turret);
+    static Model_Price Get_Price_Build_Player(const Base_Turret& tile, Type_Turret type_Turret);
     // Placing one item of the backpack (saved items) on `tile`: no coins or energy, the panel's limit in
     // every mode; the saved item is spent only when the item stands.
     static bool Build_Turret_From_Packback(Base_Turret* tile, Type_Turret type_Turret);
@@ -80,8 +80,15 @@ public:
                               Base_Turret* item);
     // Whether the human's next upgrade of `item` costs nothing (tutorial step or free-upgrade credit).
     static bool Check_Upgrade_Free(const Base_Turret& item);
+    // The human's upgrade of `item` is the tutorial's current step (bed, door, then the turret).
+    static bool Is_Tutorial_Upgrade_Step(const Base_Turret& item);
+    // The kind the tutorial asks the human (`owner`) to build now (turret, energy tower, Cross), or None.
+    static Type_Turret Get_Tutorial_Build_Kind(Type_Player owner);
+    // Perk Skill_31 holds a credit: each other occupant's death this match makes one build or upgrade free.
+    static bool Has_Free_Credit();
     // The owner's removal through the upgrade panel: half of the current level's table price back
-    // (integer halves), then the item is removed and its tile put back. False when it is already gone.
+    // (integer halves), then the item is removed and its tile put back. False when it is already gone
+    // or the match has ended.
     static bool Remove_Item_With_Refund(Base_Turret* item);
     // The refund of that removal.
     static Model_Price Get_Refund(const Model_Price& price_Curr);

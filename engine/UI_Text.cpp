@@ -123,9 +123,20 @@ const std::vector<UI_Text_Run>& UI_Text::Get_Runs()
     return m_Runs;
 }
 
+void UI_Text::Set_Shrink_To_Fit(float min_Font_Size)
+{
+    if (!std::isfinite(min_Font_Size) || min_Font_Size < 0.0f) {
+        Log::Warning("interface text '", Get_Object().Get_Name(), "': shrink-to-fit minimum ", min_Font_Size,
+                     " refused; it stays ", m_Min_Font_Size);
+        return;
+    }
+    m_Min_Font_Size = min_Font_Size;
+    Changed();
+}
+
 Vec2 UI_Text::Get_Preferred_Size(float width, float canvas_Scale)
 {
-    Ensure_Layout(width, canvas_Scale);
+    Ensure_Layout(width, 0.0f, canvas_Scale);
     float widest = 0.0f;
     for (float line : m_Line_Widths) widest = std::max(widest, line);
     return {widest, m_Line_Height * static_cast<float>(m_Line_Widths.size())};
@@ -133,27 +144,85 @@ Vec2 UI_Text::Get_Preferred_Size(float width, float canvas_Scale)
 
 int UI_Text::Get_Line_Count(float width, float canvas_Scale)
 {
-    Ensure_Layout(width, canvas_Scale);
+    Ensure_Layout(width, 0.0f, canvas_Scale);
     return static_cast<int>(m_Line_Widths.size());
 }
 
-void UI_Text::Ensure_Layout(float width, float canvas_Scale)
+bool UI_Text::Fit_Into(Vec2 size, float canvas_Scale)
+{
+    Ensure_Layout(size.x, size.y, canvas_Scale);
+    // A text that does not shrink has one layout for every rectangle; whether it fits is worked out anew.
+    if (!Is_Shrink_To_Fit()) m_Is_Overflowing = !m_Chunks.empty() && !Is_Within(size.x, size.y);
+    return !m_Is_Overflowing;
+}
+
+void UI_Text::Ensure_Layout(float width, float height, float canvas_Scale)
 {
     if (!(canvas_Scale > 0.0f) || !std::isfinite(canvas_Scale)) canvas_Scale = 1.0f;
-    if (!m_Wrapping || !(width > 0.0f)) width = 0.0f;
-    Layout_Key key{m_Version, width, canvas_Scale, &Get_Active_Text_Shaper(), Sprite_Atlas::Get_Active()};
+    const bool shrinks = Is_Shrink_To_Fit();
+    if (!std::isfinite(width) || !(width > 0.0f) || (!m_Wrapping && !shrinks)) width = 0.0f;
+    if (!std::isfinite(height) || !(height > 0.0f) || !shrinks) height = 0.0f;
+    Layout_Key key{m_Version, width, height, canvas_Scale, &Get_Active_Text_Shaper(), Sprite_Atlas::Get_Active()};
     if (key == m_Layout_Key) return;
     m_Layout_Key = key;
-    Build_Layout(width, canvas_Scale);
+    Fit_Layout(width, height, canvas_Scale);
+}
+
+bool UI_Text::Is_Within(float width, float height) const
+{
+    constexpr float k_Slack = 0.01f;
+    if (width > 0.0f)
+        for (float line : m_Line_Widths)
+            if (line > width + k_Slack) return false;
+    return !(height > 0.0f) || m_Line_Height * static_cast<float>(m_Line_Widths.size()) <= height + k_Slack;
+}
+
+// Sizes are tried in whole pixels at the drawn scale, which is what the font is opened at: a handful of
+// layouts once per change of text or rectangle, none while it stays the same.
+void UI_Text::Fit_Layout(float width, float height, float canvas_Scale)
+{
+    const float wrap_Width = m_Wrapping ? width : 0.0f;
+    const bool broke_Word = Build_Layout(wrap_Width, canvas_Scale, m_Font_Size);
+    m_Fitted_Font_Size = m_Font_Size;
+    m_Is_Overflowing = false;
+    if (!Is_Shrink_To_Fit() || m_Chunks.empty() || (!broke_Word && Is_Within(width, height))) return;
+
+    const float min_Size = std::min(m_Min_Font_Size, m_Font_Size);
+    const int min_Pixels = std::max(1, static_cast<int>(std::ceil(min_Size * canvas_Scale - 1e-3f)));
+    const int max_Pixels = static_cast<int>(std::floor(m_Font_Size * canvas_Scale - 1e-3f));
+    auto fits = [&](int pixels) {
+        m_Fitted_Font_Size = static_cast<float>(pixels) / canvas_Scale;
+        return !Build_Layout(wrap_Width, canvas_Scale, m_Fitted_Font_Size) && Is_Within(width, height);
+    };
+    if (max_Pixels < min_Pixels || !fits(min_Pixels)) {
+        m_Fitted_Font_Size = min_Size;
+        Build_Layout(wrap_Width, canvas_Scale, min_Size);
+        m_Is_Overflowing = true;
+        return;
+    }
+    int low = min_Pixels;
+    int high = max_Pixels;
+    int laid_Out = min_Pixels;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        laid_Out = middle;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    if (laid_Out != low) fits(low);
+    m_Fitted_Font_Size = static_cast<float>(low) / canvas_Scale;
 }
 
 // Greedy line filling over words, spaces, breaks and sprites. Sizes are measured in pixels at the size
 // the text will be drawn and kept in canvas units.
-void UI_Text::Build_Layout(float width, float canvas_Scale)
+bool UI_Text::Build_Layout(float width, float canvas_Scale, float font_Size)
 {
     const std::vector<UI_Text_Run>& runs = Get_Runs();
     const Text_Shaper& shaper = Get_Active_Text_Shaper();
-    const float pixel_Size = m_Font_Size * canvas_Scale;
+    const float pixel_Size = font_Size * canvas_Scale;
+    bool broke_Word = false;
     m_Chunks.clear();
     m_Line_Widths.assign(1, 0.0f);
     m_Line_Height = shaper.Get_Line_Height(pixel_Size) / canvas_Scale * m_Line_Spacing;
@@ -249,7 +318,7 @@ void UI_Text::Build_Layout(float width, float canvas_Scale)
         case Piece_Kind::Sprite: {
             const std::string& name = m_Sprites[static_cast<std::size_t>(run.m_Sprite)];
             const Sprite_Frame* frame = Sprite_Atlas::Find_Active(name);
-            float height = m_Font_Size;
+            float height = font_Size;
             float aspect = (frame && frame->m_Height > 0) ? static_cast<float>(frame->m_Width) / static_cast<float>(frame->m_Height) : 1.0f;
             float sprite_Width = height * aspect;
             if (width > 0.0f && line_Has_Content && x + sprite_Width > width) new_Line(true);
@@ -264,6 +333,7 @@ void UI_Text::Build_Layout(float width, float canvas_Scale)
             if (width > 0.0f && line_Has_Content && x + word_Width > width) new_Line(true);
             if (width > 0.0f && x + word_Width > width) {
                 // Too long for a whole line: break between code points.
+                broke_Word = true;
                 std::size_t start = 0;
                 while (start < text.size()) {
                     std::size_t end = start + Code_Point_Length(text, start);
@@ -289,17 +359,18 @@ void UI_Text::Build_Layout(float width, float canvas_Scale)
     trim_Line();
     m_Line_Widths[static_cast<std::size_t>(line)] = content_End;
     if (m_Chunks.empty() && line == 0) m_Line_Widths.clear();   // nothing to show has no lines
+    return broke_Word;
 }
 
 void UI_Text::Emit(Draw_List& list, const UI_Draw_Context& context)
 {
     const Rect& area = context.m_Local_Rect;
-    Ensure_Layout(area.width, context.m_Scale);
+    Fit_Into({area.width, area.height}, context.m_Scale);
     if (m_Chunks.empty()) return;
     Vec2 align = Align_Fraction(m_Alignment);
     float block_Height = m_Line_Height * static_cast<float>(m_Line_Widths.size());
     float top = area.Top() - (area.height - block_Height) * (1.0f - align.y);
-    float font_Pixels = m_Font_Size * context.Get_Pixel_Scale();
+    float font_Pixels = Get_Fitted_Font_Size() * context.Get_Pixel_Scale();
     for (const Chunk& chunk : m_Chunks) {
         Color color = Tinted(chunk.m_Color, context);
         if (color.a <= 0.0f) continue;

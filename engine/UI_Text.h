@@ -17,7 +17,15 @@ class Text_Shaper;
 // Lines are broken at spaces (and inside a word too long for a line); '\n' always breaks. Text is laid
 // out in canvas units at the canvas's scale and kept until the text, its settings, its width, the scale
 // or the fonts change; an animation scaling the element scales the laid-out text instead of wrapping
-// it anew, so lines do not jump while a panel pops open. Text running past its rectangle is still drawn.
+// it anew, so lines do not jump while a panel pops open. Text running past its rectangle is still drawn,
+// unless it is set to shrink to fit.
+//
+// Shrinking to fit is how labels stay inside cards, tabs and buttons at every window size: a text that
+// does not fit its rectangle at its font size is laid out at the largest smaller whole-pixel size that
+// fits, never below its minimum. Fitting means every line within the width (wrapped lines when wrapping
+// is on, without breaking inside a word) and the whole block within the height. A text that does not fit
+// even at the minimum is drawn at the minimum (breaking inside words if it must) and reads as
+// overflowing, which the interface tests look for.
 class UI_Text final : public UI_Graphic {
 public:
     UI_Text();
@@ -42,6 +50,19 @@ public:
     void Set_Sprites(std::vector<std::string> sprite_Names);
     const std::vector<std::string>& Get_Sprites() const { return m_Sprites; }
     void Set_Color(Color color) override;
+
+    // Shrink to fit (above): the smallest size it may take, in canvas units; 0 turns it off (the default),
+    // and a minimum above the font size is taken as the font size.
+    void Set_Shrink_To_Fit(float min_Font_Size);
+    float Get_Min_Font_Size() const { return m_Min_Font_Size; }
+    bool Is_Shrink_To_Fit() const { return m_Min_Font_Size > 0.0f; }
+    // Lays the text out for a rectangle of `size` canvas units at `canvas_Scale`, as drawing does, and
+    // answers whether it fits there. Drawing calls it with the element's own rectangle.
+    bool Fit_Into(Vec2 size, float canvas_Scale);
+    // The font size of the last fitted layout (the set size unless it had to shrink), and whether that
+    // layout ran past its rectangle.
+    float Get_Fitted_Font_Size() const { return m_Fitted_Font_Size > 0.0f ? m_Fitted_Font_Size : m_Font_Size; }
+    bool Is_Overflowing() const { return m_Is_Overflowing; }
 
     // Content-size fitting: layout sizes the element to the text (width unwrapped; height at the width).
     void Set_Fit_To_Content(bool width, bool height);
@@ -72,6 +93,8 @@ private:
     struct Layout_Key {
         std::uint64_t m_Version = 0;
         float m_Width = -1.0f;
+        // Only texts that shrink depend on the height; the others keep one layout for every height.
+        float m_Height = -1.0f;
         float m_Scale = 0.0f;
         const Text_Shaper* m_Shaper = nullptr;
         const Sprite_Atlas* m_Atlas = nullptr;
@@ -79,8 +102,13 @@ private:
     };
 
     void Changed();
-    void Ensure_Layout(float width, float canvas_Scale);
-    void Build_Layout(float width, float canvas_Scale);
+    // `height` matters only to a text that shrinks (<= 0: no limit).
+    void Ensure_Layout(float width, float height, float canvas_Scale);
+    void Fit_Layout(float width, float height, float canvas_Scale);
+    // Lays out at `font_Size`; answers whether a word had to be broken between characters.
+    bool Build_Layout(float width, float canvas_Scale, float font_Size);
+    // Whether the present layout lies within a rectangle of that size (<= 0: no limit that way).
+    bool Is_Within(float width, float height) const;
 
     std::string m_Text;
     float m_Font_Size = 24.0f;
@@ -92,6 +120,7 @@ private:
     std::vector<std::string> m_Sprites;
     bool m_Fit_Width = false;
     bool m_Fit_Height = false;
+    float m_Min_Font_Size = 0.0f;
 
     std::uint64_t m_Version = 1;
     std::uint64_t m_Parsed_Version = 0;
@@ -100,6 +129,8 @@ private:
     std::vector<Chunk> m_Chunks;
     std::vector<float> m_Line_Widths;
     float m_Line_Height = 0.0f;
+    float m_Fitted_Font_Size = 0.0f;
+    bool m_Is_Overflowing = false;
 };
 
 } // namespace engine

@@ -16,12 +16,13 @@
 #include "match/Challenge_Waves.h"
 #include "match/Data_In_Game.h"
 #include "match/Level_Controller.h"
+#include "match/Match_Pause.h"
 #include "match/Map_Placer.h"
 #include "match/Match_Boss.h"
 #include "match/Match_Screens.h"
 #include "match/Player_Manager.h"
 #include "monsters/Boss_Manager.h"
-#include "save/Analytics_Event.h"
+#include "services/Analytics_Event.h"
 #include "save/DataSaved.h"
 #include "save/Save_Batch.h"
 #include "save/RootManager.h"
@@ -33,9 +34,7 @@
 #include "ui/match/UI_Win_Lose.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -133,8 +132,7 @@ void Game_Controller::Start()
                                           : DataSaved::Get_Current_Loading_Level();
     m_Txt_Label_Night = std::string(DataSaved::Is_Vietnamese_Lang() ? "Đêm" : "Night") + " " + std::to_string(level + 1);
     // The name carries everything (version, experiment tag, level); the event has no parameters.
-    Analytics_Event::Log_Event_With_String(std::string(m_Is_Challenge_Mode ? "PLAY_CHALLENGE" : "PLAY_GAME") +
-                                           Analytics_Event::Get_Version(true) + Analytics_Event::Get_Level(level + 1));
+    Analytics_Event::Log_Event_Play(m_Is_Challenge_Mode, level);
 }
 
 void Game_Controller::Set_Status_Loading(Status_Loading_In_Game status)
@@ -688,7 +686,7 @@ void Game_Controller::Show_UI_Win_Lose(Status_Win_Lose status_Win_Lose)
     m_Is_End_Level = true;
     m_Is_Show_UI_Win_Lose = true;
     Cancel_Invoke(k_Call_Show_Result);
-    Get_Engine().Get_Time().Set_Time_Scale(0.0f);
+    Match_Pause::Hold(Pause_Reason::Result);
     const bool is_Win = Is_Win(status_Win_Lose);
     engine::Handle<UI_Win_Lose> result = m_UI_Win_Lose;
     if (!result) engine::Log::Warning("Game_Controller: the match ended (", static_cast<int>(status_Win_Lose),

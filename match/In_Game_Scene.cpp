@@ -19,6 +19,7 @@
 #include "match/Energy_In_Game_Controller.h"
 #include "match/Game_Controller.h"
 #include "match/Map_Placer.h"
+#include "match/Match_Pause.h"
 #include "match/Match_Screens.h"
 #include "match/Player_Manager.h"
 #include "match/Update_Manager.h"
@@ -55,6 +56,7 @@ void In_Game_Scene::Build(engine::Scene& scene, const Game_Content& content,
     // The holder first: the others take their shared signals from it when they wake.
     scene.Create_Object("Data_In_Game").Add_Component<Data_In_Game>(content);
     scene.Create_Object("Recycle_Bin").Add_Component<Recycle_Bin>();
+    scene.Create_Object("Match_Pause").Add_Component<Match_Pause>();
     scene.Create_Object("Boss_Manager").Add_Component<Boss_Manager>();
 
     // Before the camera: a tap's building is recorded before the camera handles the same release.

@@ -1,18 +1,20 @@
-// Ads_Controller: the stand-in requests.
+// Ads_Controller: the stand-in requests and the video provider.
 #include "services/Ads_Controller.h"
 
 namespace {
 int s_Count_Interstitial = 0;
-int s_Count_Video = 0;
+int s_Count_Interstitial_Close = 0;
+int s_Count_Video_Requests = 0;
 int s_Count_Banner = 0;
 Ads_Controller::Interstitial_Request s_Last_Interstitial;
-Ads_Controller::Video_Answer s_Video = Ads_Controller::Video_Answer::No_Video;
+Ads_Controller::Video_Provider s_Video_Provider;
 Ads_Controller::Start_Answer s_Start = Ads_Controller::Start_Answer::Loading_Done;
 } // namespace
 
 int Ads_Controller::Get_Count_Interstitial() { return s_Count_Interstitial; }
+int Ads_Controller::Get_Count_Interstitial_Close() { return s_Count_Interstitial_Close; }
+int Ads_Controller::Get_Count_Video_Requests() { return s_Count_Video_Requests; }
 Ads_Controller::Interstitial_Request Ads_Controller::Get_Last_Interstitial() { return s_Last_Interstitial; }
-int Ads_Controller::Get_Count_Video_Request() { return s_Count_Video; }
 int Ads_Controller::Get_Count_Banner_Request() { return s_Count_Banner; }
 
 void Ads_Controller::Show_Intertital(bool isInGame, bool isWin, std::function<void()> status)
@@ -24,20 +26,34 @@ void Ads_Controller::Show_Intertital(bool isInGame, bool isWin, std::function<vo
 
 void Ads_Controller::Show_IntertitalClose(std::function<void()> status)
 {
+    ++s_Count_Interstitial_Close;
     if (status) status();
 }
 
-bool Ads_Controller::Is_Avable_Video() { return s_Video != Video_Answer::No_Video; }
+bool Ads_Controller::Is_Avable_Video() { return s_Video_Provider.m_Is_Ready && s_Video_Provider.m_Is_Ready(); }
+
+void Ads_Controller::Show_Video_Reward(std::function<void(bool)> action)
+{
+    ++s_Count_Video_Requests;
+    if (s_Video_Provider.m_Show) {
+        s_Video_Provider.m_Show(std::move(action));
+        return;
+    }
+    if (action) action(false);
+}
 
 void Ads_Controller::Show_Video_Reward(std::function<void()> on_Success, std::function<void()> on_Fail)
 {
-    ++s_Count_Video;
-    if (s_Video == Video_Answer::Earned) {
-        if (on_Success) on_Success();
-    } else if (on_Fail) {
-        on_Fail();
-    }
+    Show_Video_Reward([on_Success = std::move(on_Success), on_Fail = std::move(on_Fail)](bool is_Earned) {
+        if (is_Earned) {
+            if (on_Success) on_Success();
+        } else if (on_Fail) {
+            on_Fail();
+        }
+    });
 }
+
+void Ads_Controller::Set_Video_Provider(Video_Provider provider) { s_Video_Provider = std::move(provider); }
 
 void Ads_Controller::StarCMP_Ads(const Start_Listener& listener)
 {
@@ -66,15 +82,27 @@ void Ads_Controller::Show_Banner() { ++s_Count_Banner; }
 
 void Ads_Controller::Start_Check_Internet() {}
 
-void Ads_Controller::Set_Stand_In_Video(Video_Answer answer) { s_Video = answer; }
+void Ads_Controller::Set_Stand_In_Video(Video_Answer answer)
+{
+    if (answer == Video_Answer::No_Video) {
+        s_Video_Provider = {};
+        return;
+    }
+    const bool is_Earned = answer == Video_Answer::Earned;
+    s_Video_Provider = {[] { return true; }, [is_Earned](std::function<void(bool)> action) {
+                            if (action) action(is_Earned);
+                        }};
+}
+
 void Ads_Controller::Set_Stand_In_Start(Start_Answer answer) { s_Start = answer; }
 
 void Ads_Controller::Reset_Stand_In()
 {
     s_Count_Interstitial = 0;
-    s_Count_Video = 0;
+    s_Count_Interstitial_Close = 0;
+    s_Count_Video_Requests = 0;
     s_Count_Banner = 0;
     s_Last_Interstitial = {};
-    s_Video = Video_Answer::No_Video;
+    s_Video_Provider = {};
     s_Start = Start_Answer::Loading_Done;
 }

@@ -5,12 +5,23 @@
 
 // No advertisement is ever shown: a request is recorded and its completion runs at once, on no game
 // clock, so a request made while game time is frozen (the end of a match) still completes. Every
-// request gets exactly one answer, so no screen waits on an advertisement that never comes.
+// request gets exactly one answer, so no screen waits on an advertisement that never comes. No rewarded
+// video exists yet either: none is ever available, and a request for one answers "not earned" at once,
+// so an offer paid by video shows as unavailable and is never granted. A video provider (the local one
+// of the advertisement work, or a test's fake) can be put in its place.
 class Ads_Controller {
 public:
     struct Interstitial_Request {
         bool m_Is_In_Game = false;
         bool m_Is_Win = false;
+    };
+    // What answers the rewarded-video calls: whether one can be shown now, and showing one, which must
+    // call its argument exactly once with whether the reward was earned — false for a video closed
+    // early or one that never came. The game pauses while a video plays and resumes from that answer,
+    // so an answer never given would leave the match frozen.
+    struct Video_Provider {
+        std::function<bool()> m_Is_Ready;
+        std::function<void(std::function<void(bool)>)> m_Show;
     };
 
     // What the start loading screen hears from the consent step. The hold asks it to stop its bar
@@ -35,10 +46,12 @@ public:
     static void Show_Intertital(bool isInGame, bool isWin, std::function<void()> status);
     // An interstitial when a panel closes; `status` runs in every case.
     static void Show_IntertitalClose(std::function<void()> status);
-
-    // Whether a rewarded video could be shown now.
+    // Whether a rewarded video can be shown now.
     static bool Is_Avable_Video();
-    // Shows one; exactly one of the two calls runs (without a video: `on_Fail`, at once).
+    // A rewarded video; `action` is called once: true when its reward is earned, false otherwise.
+    static void Show_Video_Reward(std::function<void(bool)> action);
+
+    // The same with one call for each answer; exactly one of the two runs.
     static void Show_Video_Reward(std::function<void()> on_Success, std::function<void()> on_Fail);
 
     // The consent step of the start: the stand-in has no consent form and no app-open advertisement,
@@ -50,12 +63,16 @@ public:
     static void Show_Banner();
     static void Start_Check_Internet();
 
+    // An empty provider puts the stand-in back.
+    static void Set_Video_Provider(Video_Provider provider);
     static int Get_Count_Interstitial();
+    static int Get_Count_Interstitial_Close();
+    static int Get_Count_Video_Requests();
     static Interstitial_Request Get_Last_Interstitial();
-    static int Get_Count_Video_Request();
     static int Get_Count_Banner_Request();
+    // Test answers of the stand-in: a video provider that answers `answer` at once, and the consent step.
     static void Set_Stand_In_Video(Video_Answer answer);
     static void Set_Stand_In_Start(Start_Answer answer);
-    // Forgets the recorded requests and the test answers (between tests).
+    // Forgets the recorded requests, the provider and the test answers (between tests).
     static void Reset_Stand_In();
 };

@@ -237,4 +237,58 @@ TEST_F(UI_Text_Test, bad_settings_are_refused_and_the_text_keeps_drawing)
     ASSERT_FALSE(commands.empty());
 }
 
+// What is tested: labels set to shrink in a 200 x 100 box (30 high for the last wrapped cases), font 20,
+// with the headless estimate (0.56 of the size per character, lines 1.2 high). Expected: the largest
+// whole-pixel size at which every line fits the width, no word is cut and the block fits the height;
+// below the minimum the text stays at the minimum and reads as overflowing.
+TEST_F(UI_Text_Test, a_shrinking_label_takes_the_largest_size_that_fits_its_box)
+{
+    struct Case {
+        const char* m_Name;
+        std::string m_Text;
+        bool m_Wrapping;
+        float m_Height;
+        float m_Min;
+        float m_Fitted;
+        bool m_Overflowing;
+    };
+    const Case cases[] = {
+        {"fits_at_its_size", "one two three", false, 100, 8, 20, false},
+        {"one_line_too_wide", std::string(30, 'a'), false, 100, 8, 11, false},     // 30 x 0.56 x 11 <= 200
+        {"a_long_word_is_not_cut", std::string(20, 'a'), true, 100, 8, 17, false},
+        {"wrapped_lines_too_high", "one two three four five six", true, 30, 8, 13, false},
+        {"not_even_at_the_minimum", std::string(30, 'a'), false, 100, 18, 18, true},
+    };
+    m_Text.Set_Font_Size(20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        m_Text.Set_Text(c.m_Text);
+        m_Text.Set_Wrapping(c.m_Wrapping);
+        m_Text.Set_Shrink_To_Fit(c.m_Min);
+        m_Rect.Set_Size_Delta({200, c.m_Height});
+        std::vector<Draw_Command> commands = Emit();
+        ASSERT_FALSE(commands.empty());
+        EXPECT_FLOAT_EQ(m_Text.Get_Fitted_Font_Size(), c.m_Fitted);
+        EXPECT_FLOAT_EQ(commands[0].m_Font_Size, c.m_Fitted);
+        EXPECT_EQ(m_Text.Is_Overflowing(), c.m_Overflowing);
+        EXPECT_EQ(m_Text.Get_Font_Size(), 20.0f);   // the set size stays; only the layout shrinks
+    }
+}
+
+TEST_F(UI_Text_Test, a_label_that_does_not_shrink_keeps_its_size_and_says_when_it_runs_past_its_box)
+{
+    m_Text.Set_Font_Size(20);
+    m_Text.Set_Wrapping(false);
+    m_Text.Set_Text(std::string(30, 'a'));
+    EXPECT_FALSE(m_Text.Fit_Into({200, 100}, 1.0f));
+    EXPECT_TRUE(m_Text.Is_Overflowing());
+    EXPECT_EQ(m_Text.Get_Fitted_Font_Size(), 20.0f);
+    EXPECT_TRUE(m_Text.Fit_Into({400, 100}, 1.0f));
+    m_Text.Set_Wrapping(true);
+    m_Text.Set_Text("one two three four five six");
+    EXPECT_FALSE(m_Text.Fit_Into({200, 30}, 1.0f));   // two lines of 24 in a box 30 high
+    m_Text.Set_Shrink_To_Fit(-1.0f);                  // refused
+    EXPECT_FALSE(m_Text.Is_Shrink_To_Fit());
+}
+
 } // namespace

@@ -7,7 +7,7 @@
 #include "engine/UI_Image.h"
 #include "engine/UI_Rect.h"
 #include "engine/UI_Text.h"
-#include "save/Analytics_Event.h"
+#include "services/Analytics_Event.h"
 #include "save/DataSaved.h"
 #include "save/RootManager.h"
 #include "services/Ads_Controller.h"

@@ -10,11 +10,14 @@
 #include "ui/match/Character_Screens_In_Game.h"
 #include "ui/match/Layout_Challenge_Wave.h"
 #include "ui/match/Screen_Kit.h"
+#include "data/Game_Content.h"
 #include "ui/match/UI_Build.h"
 #include "ui/match/UI_GamePlay.h"
 #include "ui/match/UI_Loading.h"
 #include "ui/match/UI_Notice_Count_Down_Start_Game.h"
 #include "ui/match/UI_Notice_InGame.h"
+#include "ui/match/UI_Packback.h"
+#include "ui/match/UI_Select_Turret.h"
 #include "ui/match/UI_Upgrade.h"
 #include "ui/match/UI_Win_Lose.h"
 
@@ -32,8 +35,14 @@ Canvas_In_Game& Canvas_In_Game::Create(engine::Scene& scene, const Game_Content&
     screens.m_UI_Notice_InGame = &notices;
     screens.m_UI_Count_Down = &UI_Notice_Count_Down_Start_Game::Create(root);
     notices.m_UI_Notice_Count_Down_Start_Game = screens.m_UI_Count_Down;
-    screens.m_UI_Build = &UI_Build::Create(root, content);
+    UI_Build& build = UI_Build::Create(root, content);
+    UI_Packback& packback = UI_Packback::Create(root, static_cast<int>(content.m_All_Item_Shop_Turrets.size()));
+    build.Set_UI_Packback(&packback);
+    packback.Set_UI_Build(&build);
+    screens.m_UI_Build = &build;
+    screens.m_UI_Packback = &packback;
     screens.m_UI_Upgrade = &UI_Upgrade::Create(root);
+    screens.m_UI_Select_Turret = &UI_Select_Turret::Create(root, content);
     screens.m_UI_Win_Lose = &UI_Win_Lose::Create(root, content);
     screens.m_UI_Loading = &UI_Loading::Create(root);
     // On its own object: a second bodies' screens component would destroy its object, which must not
@@ -41,6 +50,7 @@ Canvas_In_Game& Canvas_In_Game::Create(engine::Scene& scene, const Game_Content&
     Character_Screens_In_Game& bodies =
         scene.Create_Object("Character_Screens_In_Game", &root).Add_Component<Character_Screens_In_Game>();
     bodies.Set_UI_GamePlay(screens.m_UI_GamePlay.Get());
+    bodies.Set_Canvas(&screens);
     screens.m_Character_Screens = &bodies;
     return screens;
 }
@@ -68,19 +78,41 @@ bool Canvas_In_Game::Is_Result_Shown() const
 void Canvas_In_Game::Close_Build_Panels()
 {
     if (UI_Build* build = m_UI_Build.Get(); build && build->Get_Object().Is_Active_Self()) build->Close_UI();
+    if (UI_Packback* packback = m_UI_Packback.Get(); packback && packback->Get_Object().Is_Active_Self()) packback->Close_UI();
     if (UI_Upgrade* upgrade = m_UI_Upgrade.Get(); upgrade && upgrade->Get_Object().Is_Active_Self()) upgrade->Close_UI();
+}
+
+bool Canvas_In_Game::Is_Pick_Shown() const
+{
+    const UI_Select_Turret* pick = m_UI_Select_Turret.Get();
+    return pick && pick->Get_Object().Is_Active_Self();
+}
+
+void Canvas_In_Game::Open_UI_Select_Turret(int count_Pick)
+{
+    if (Is_Result_Shown() || Game_Controller::Get_Is_End_Level()) return;
+    UI_Select_Turret* pick = m_UI_Select_Turret.Get();
+    if (!pick) return;
+    Close_Build_Panels();
+    pick->Open_UI(count_Pick);
+}
+
+void Canvas_In_Game::Show_Notice_No_Internet()
+{
+    if (UI_GamePlay* display = m_UI_GamePlay.Get()) display->Show_Notice(Screen_Kit::Get_Text("No_Internet"));
 }
 
 void Canvas_In_Game::On_Restart()
 {
     Close_Build_Panels();
+    if (Is_Pick_Shown()) m_UI_Select_Turret->Close_UI();
     if (UI_GamePlay* display = m_UI_GamePlay.Get()) display->On_Restart();
 }
 
 void Canvas_In_Game::Open_UI_Build(Base_Turret& tile, Type_Player owner)
 {
     Defence_Screens::Open_UI_Build(tile, owner);
-    if (!Utils::Is_Human(owner) || Is_Result_Shown() || Game_Controller::Get_Is_End_Level()) return;
+    if (!Utils::Is_Human(owner) || Is_Result_Shown() || Is_Pick_Shown() || Game_Controller::Get_Is_End_Level()) return;
     UI_Build* build = m_UI_Build.Get();
     if (!build) return;
     Close_Build_Panels();
@@ -91,7 +123,7 @@ void Canvas_In_Game::Open_UI_Upgrade(Base_Turret& item, Type_Player owner, const
                                      const Model_Price& current)
 {
     Defence_Screens::Open_UI_Upgrade(item, owner, next, current);
-    if (!Utils::Is_Human(owner) || Is_Result_Shown() || Game_Controller::Get_Is_End_Level()) return;
+    if (!Utils::Is_Human(owner) || Is_Result_Shown() || Is_Pick_Shown() || Game_Controller::Get_Is_End_Level()) return;
     UI_Upgrade* upgrade = m_UI_Upgrade.Get();
     if (!upgrade) return;
     Close_Build_Panels();
@@ -101,11 +133,12 @@ void Canvas_In_Game::Open_UI_Upgrade(Base_Turret& item, Type_Player owner, const
 void Canvas_In_Game::Play_Anim_Max_Level()
 {
     Defence_Screens::Play_Anim_Max_Level();
-    if (UI_GamePlay* display = m_UI_GamePlay.Get()) display->Show_Notice(Screen_Kit::Pick("Max level", "Cấp tối đa"));
+    if (UI_GamePlay* display = m_UI_GamePlay.Get()) display->Show_Notice(Screen_Kit::Get_Text("Max_Level"));
 }
 
 void Canvas_In_Game::Hide_For_Result()
 {
     Close_Build_Panels();
+    if (Is_Pick_Shown()) m_UI_Select_Turret->Close_UI();
     if (UI_GamePlay* display = m_UI_GamePlay.Get(); display && display->Get_Object().Is_Active_Self()) display->Close_UI();
 }

@@ -18,19 +18,22 @@ class UI_GamePlay;
 class UI_Loading;
 class UI_Notice_Count_Down_Start_Game;
 class UI_Notice_InGame;
+class UI_Packback;
+class UI_Select_Turret;
 class UI_Upgrade;
 class UI_Win_Lose;
 
 // In-match screens (ui/match/). One canvas, scaled from 1280 x 720 keeping a blend of width and height,
 // so a wide desktop window and a tall phone both keep the layout; under it, in drawing order: the
 // heads-up display, the challenge display (next wave, bonus, door burn), the start countdown, the
-// build and upgrade panels, the result screen and the loading screen on top.
+// build, backpack and upgrade panels, the free building pick, the result screen and the loading
+// screen on top.
 //
 // It is the match scene's screens component (Defence_Screens): the rooms' items ask it for the build
 // and upgrade panels and the maximum-level notice; what it does not show yet (the fix-door offer, the
 // alerts, the tutorial prompts) keeps the recording defaults. The bodies' requests (lying positions,
-// the bed, the follow-me prompt) reach the display through a Character_Screens_In_Game on an object of
-// its own under the canvas. The match controller is handed the loading screen, the result screen, the
+// the bed, the follow-me prompt, the free building pick) reach the display and the pick through a
+// Character_Screens_In_Game on an object of its own under the canvas. The match controller is handed the loading screen, the result screen, the
 // joystick and the clock panel when the scene is built.
 class Canvas_In_Game final : public Defence_Screens {
 public:
@@ -43,6 +46,8 @@ public:
     UI_GamePlay* Get_UI_GamePlay() const { return m_UI_GamePlay.Get(); }
     UI_Build* Get_UI_Build() const { return m_UI_Build.Get(); }
     UI_Upgrade* Get_UI_Upgrade() const { return m_UI_Upgrade.Get(); }
+    UI_Packback* Get_UI_Packback() const { return m_UI_Packback.Get(); }
+    UI_Select_Turret* Get_UI_Select_Turret() const { return m_UI_Select_Turret.Get(); }
     UI_Win_Lose* Get_UI_Win_Lose() const { return m_UI_Win_Lose.Get(); }
     UI_Loading* Get_UI_Loading() const { return m_UI_Loading.Get(); }
     UI_Notice_InGame* Get_UI_Notice_InGame() const { return m_UI_Notice_InGame.Get(); }
@@ -60,22 +65,30 @@ public:
                          const Model_Price& current) override;
     void Play_Anim_Max_Level() override;
 
-    // The result takes the screen: the display (with its joystick) and both build panels close.
+    // The free building pick (it pauses the match); the build panels close first.
+    void Open_UI_Select_Turret(int count_Pick);
+    // "No internet connection" under the clock, for an offer by video without a video to show.
+    void Show_Notice_No_Internet();
+
+    // The result takes the screen: the display (with its joystick), the build panels and the pick close.
     void Hide_For_Result();
-    // Closes whichever of the build and upgrade panels is open.
+    // Closes whichever of the build, backpack and upgrade panels is open.
     void Close_Build_Panels();
-    // A match (re)starts in this scene, once its occupants stand on the map: the build panels close and
+    // A match (re)starts in this scene, once its occupants stand on the map: the panels close and
     // the display goes back to the joystick phase. The joystick, the loading screen and the clock are
     // the match controller's and are left as they are.
     void On_Restart();
 
 private:
     bool Is_Result_Shown() const;
+    bool Is_Pick_Shown() const;
 
     engine::Handle<engine::UI_Canvas> m_Canvas;
     engine::Handle<UI_GamePlay> m_UI_GamePlay;
     engine::Handle<UI_Build> m_UI_Build;
     engine::Handle<UI_Upgrade> m_UI_Upgrade;
+    engine::Handle<UI_Packback> m_UI_Packback;
+    engine::Handle<UI_Select_Turret> m_UI_Select_Turret;
     engine::Handle<UI_Win_Lose> m_UI_Win_Lose;
     engine::Handle<UI_Loading> m_UI_Loading;
     engine::Handle<UI_Notice_InGame> m_UI_Notice_InGame;

@@ -1,7 +1,9 @@
 // Screen_Kit: rectangles, pictures, labels, buttons, language pairs, prices and refusal reasons.
 #include "ui/match/Screen_Kit.h"
 
+#include "data/Game_Content.h"
 #include "defence/Utils.h"
+#include "engine/Log.h"
 #include "engine/Scene_Object.h"
 #include "engine/Screen.h"
 #include "engine/UI_Button.h"
@@ -32,6 +34,16 @@ engine::UI_Rect& Screen_Kit::Stretch(engine::Scene_Object& parent, std::string n
     return rect;
 }
 
+engine::UI_Rect& Screen_Kit::Area(engine::Scene_Object& parent, std::string name, engine::Vec2 min, engine::Vec2 max)
+{
+    engine::UI_Rect& rect = engine::UI_Rect::Create(parent, std::move(name));
+    rect.Set_Anchors(min, max);
+    rect.Set_Pivot({0.5f, 0.5f});
+    rect.Set_Anchored_Position({});
+    rect.Set_Size_Delta({});
+    return rect;
+}
+
 engine::UI_Image& Screen_Kit::Image(engine::UI_Rect& rect, std::string_view sprite, bool is_Sliced)
 {
     engine::UI_Image& image = rect.Get_Object().Add_Component<engine::UI_Image>();
@@ -56,6 +68,7 @@ engine::UI_Text& Screen_Kit::Text(engine::UI_Rect& rect, std::string_view text, 
     label.Set_Alignment(alignment);
     label.Set_Color(color);
     label.Set_Raycast_Target(false);
+    label.Set_Shrink_To_Fit(font_Size * k_Min_Text_Scale);
     return label;
 }
 
@@ -122,6 +135,27 @@ std::string Screen_Kit::Pick(std::string_view english, std::string_view vietname
 
 std::string Screen_Kit::Pick(const Model_Name& name) { return Pick(name.name_EN, name.name_VI); }
 
+std::string Screen_Kit::Get_Text(std::string_view key)
+{
+    const Game_Content* content = Utils::Get_Content();
+    if (const Model_Name* text = content ? content->Find_Panel_Text(key) : nullptr) return Pick(*text);
+    engine::Log::Warning_Once(std::string("panel text ") + std::string(key), "the content names no panel text '", key,
+                              "' (content/texts.json, m_Panel_Texts); the key is shown instead");
+    return std::string(key);
+}
+
+std::string Screen_Kit::Format_Text(std::string_view key, std::initializer_list<std::string_view> values)
+{
+    std::string text = Get_Text(key);
+    int index = 0;
+    for (std::string_view value : values) {
+        const std::string mark = "{" + std::to_string(index++) + "}";
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+            text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
 std::string Screen_Kit::Price_Text(const Model_Price& price)
 {
     std::string text;
@@ -130,7 +164,7 @@ std::string Screen_Kit::Price_Text(const Model_Price& price)
         if (!text.empty()) text += "  ";
         text += "<sprite=1> " + std::to_string(price.price_Energy);
     }
-    return text.empty() ? Pick("Free", "Miễn phí") : text;
+    return text.empty() ? Get_Text("Free") : text;
 }
 
 std::string Screen_Kit::Refund_Text(const Model_Price& refund)
@@ -139,18 +173,23 @@ std::string Screen_Kit::Refund_Text(const Model_Price& refund)
     return "+ " + Price_Text(refund);
 }
 
-std::string Screen_Kit::Level_Text(int level) { return Pick("Lv ", "Cấp ") + std::to_string(level + 1); }
+std::string Screen_Kit::Level_Text(int level) { return Format_Text("Level", {std::to_string(level + 1)}); }
 
 std::string Screen_Kit::Requirement_Text(const Model_Requirement& requirement)
 {
+    return Format_Text("Needs", {Requirement_Name(requirement)});
+}
+
+std::string Screen_Kit::Requirement_Name(const Model_Requirement& requirement)
+{
     const Model_Info_Turret needed = Utils::Get_Data_Info_Turret(requirement.type_Turret, std::max(0, requirement.level - 1));
-    return Pick("Needs ", "Cần ") + Pick(needed.model_Names) + " " + Level_Text(requirement.level - 1);
+    return Pick(needed.model_Names) + " " + Level_Text(requirement.level - 1);
 }
 
 std::string Screen_Kit::Shortfall_Text(const Data_Player& data_Player, const Model_Price& price)
 {
-    if (data_Player.Get_Sum_Coin() < price.price_Coin) return Pick("Not enough gold", "Không đủ vàng");
-    if (data_Player.Get_Sum_Energy() < price.price_Energy) return Pick("Not enough energy", "Không đủ năng lượng");
+    if (data_Player.Get_Sum_Coin() < price.price_Coin) return Get_Text("Not_Enough_Gold");
+    if (data_Player.Get_Sum_Energy() < price.price_Energy) return Get_Text("Not_Enough_Energy");
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include "engine/UI_Align_type.h"
 
 #include <string>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     // Second lines under a title.
     static constexpr engine::Color k_Soft = engine::Color::From_Bytes(200, 205, 235);
     static constexpr engine::Color k_Backdrop = engine::Color::From_Bytes(8, 6, 20, 150);
+    // The smallest share of its size a label shrinks to.
+    static constexpr float k_Min_Text_Scale = 0.55f;
 
     // An element whose anchors and pivot both sit at `anchor` of its parent (0..1 from the lower left),
     // moved from there by `position`, of `size` canvas units.
@@ -42,10 +45,14 @@ public:
                                     engine::Vec2 position, engine::Vec2 size);
     // An element that fills its parent.
     static engine::UI_Rect& Stretch(engine::Scene_Object& parent, std::string name);
+    // An element spanning a share of its parent, from `min` to `max` (0..1 from the lower left), so
+    // it follows the parent's size.
+    static engine::UI_Rect& Area(engine::Scene_Object& parent, std::string name, engine::Vec2 min, engine::Vec2 max);
     static engine::UI_Image& Image(engine::UI_Rect& rect, std::string_view sprite, bool is_Sliced = false);
     // A plain coloured rectangle (backdrops, dimming).
     static engine::UI_Image& Plain(engine::UI_Rect& rect, engine::Color color);
-    // A label that never takes pointer hits, so taps fall through to the button under it.
+    // A label that never takes pointer hits, so taps fall through to the button under it. It shrinks to
+    // fit its box (down to k_Min_Text_Scale of its size), so a longer word or language stays inside.
     static engine::UI_Text& Text(engine::UI_Rect& rect, std::string_view text, float font_Size,
                                  engine::UI_Align alignment, engine::Color color = k_White);
     // A button: a picture with a centred label child (empty label: none).
@@ -67,6 +74,11 @@ public:
     // The saved language's half of a pair of literals.
     static std::string Pick(std::string_view english, std::string_view vietnamese);
     static std::string Pick(const Model_Name& name);
+    // A panel's word by its key (the match content's m_Panel_Texts, content/texts.json) in the saved
+    // language; the key itself, logged once, when the content does not name it.
+    static std::string Get_Text(std::string_view key);
+    // The same with "{0}", "{1}", ... replaced by `values` in order.
+    static std::string Format_Text(std::string_view key, std::initializer_list<std::string_view> values);
     // "<sprite=0> 80  <sprite=1> 10" for a price (only the parts above 0); "Free" ("Miễn phí") for
     // nothing at all.
     static std::string Price_Text(const Model_Price& price);
@@ -78,6 +90,8 @@ public:
     // (its level counted from 1), "Not enough gold" or "Not enough energy" for a price; the price text
     // is empty when `data_Player` can pay.
     static std::string Requirement_Text(const Model_Requirement& requirement);
+    // "Wooden Door Lv 2": the required kind's name at the requirement's level, counted from 1.
+    static std::string Requirement_Name(const Model_Requirement& requirement);
     static std::string Shortfall_Text(const Data_Player& data_Player, const Model_Price& price);
     // The pictures the price texts' <sprite=N> tags name: 0 coin, 1 energy.
     static const std::vector<std::string>& Currency_Sprites();

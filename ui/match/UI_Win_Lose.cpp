@@ -15,7 +15,7 @@
 #include "match/Data_Player.h"
 #include "match/Game_Controller.h"
 #include "match/Player_Manager.h"
-#include "save/Analytics_Event.h"
+#include "services/Analytics_Event.h"
 #include "save/DataSaved.h"
 #include "save/SoundController.h"
 #include "services/Ads_Controller.h"

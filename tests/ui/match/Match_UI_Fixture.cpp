@@ -17,6 +17,7 @@
 #include "match/Player_Manager.h"
 #include "save/DataSaved.h"
 #include "tests/defence/Defence_Fixture.h"
+#include "tests/support/Content_Fixtures.h"
 #include "tests/support/Ui_Finger.h"
 #include "ui/match/Canvas_In_Game.h"
 
@@ -30,6 +31,13 @@ Match_UI_Fixture::Match_UI_Fixture()
     m_Input = &Get_Engine().Add_System(std::make_unique<engine::Input_System>());
     Use_Map(test_support::Make_Row_Map(3));
     defence_test::Fill_Tables(m_Content);
+    const Game_Content& shipped = Content_Fixtures::Shipped_Content();
+    m_Content.m_Panel_Texts = shipped.m_Panel_Texts;
+    m_Content.m_All_Item_Shop_Turrets = shipped.m_All_Item_Shop_Turrets;
+    m_Content.m_All_Data_Skill_Tree = shipped.m_All_Data_Skill_Tree;
+    m_Content.m_Data_Turret_Free.m_All_Item = {{Type_Turret::Energy_Tower, 1, 100, Type_Turret::None}};
+    m_Content.m_Data_Turret_Ads.m_All_Item = {{Type_Turret::Turret, 2, 50, Type_Turret::None},
+                                              {Type_Turret::Garlic, 0, 50, Type_Turret::None}};
     DataSaved::Set_Is_Complete_Tutorial(true);
     Set_Record(3, 600);
     Ui_Sound_Hook::s_Play_Click = [this] { m_Sounds.push_back("click"); };
@@ -45,6 +53,11 @@ Match_UI_Fixture::~Match_UI_Fixture()
     engine::Screen::Set_Size(engine::Screen::k_Default_Size);
 }
 
+void Match_UI_Fixture::TearDown()
+{
+    EXPECT_EQ(Count_Warnings_Containing("names no panel text"), 0u);
+}
+
 Room_Controller* Match_UI_Fixture::Start_And_Sleep()
 {
     Start_Match();
@@ -56,6 +69,14 @@ Room_Controller* Match_UI_Fixture::Start_And_Sleep()
     // A frame for the room's items to take their owner and start.
     Run_Frames(2);
     return room->Get_Player_Owner() == Controller().Get_Player_Curr() ? room : nullptr;
+}
+
+void Match_UI_Fixture::Restart_Match()
+{
+    Get_Engine().Get_Scenes().Load_Scene(In_Game_Scene::k_Scene_Name);
+    Run_Frames(1);
+    // Set_Purse froze game time outside the pause owner.
+    Get_Engine().Get_Time().Set_Time_Scale(1.0f);
 }
 
 Data_Player& Match_UI_Fixture::Human() { return *Players().Get_Data_Player(Controller().Get_Player_Curr()); }
@@ -86,6 +107,8 @@ Canvas_In_Game& Match_UI_Fixture::Canvas()
 UI_GamePlay& Match_UI_Fixture::Display() { return *Canvas().Get_UI_GamePlay(); }
 UI_Build& Match_UI_Fixture::Build() { return *Canvas().Get_UI_Build(); }
 UI_Upgrade& Match_UI_Fixture::Upgrade() { return *Canvas().Get_UI_Upgrade(); }
+UI_Packback& Match_UI_Fixture::Packback() { return *Canvas().Get_UI_Packback(); }
+UI_Select_Turret& Match_UI_Fixture::Pick() { return *Canvas().Get_UI_Select_Turret(); }
 
 void Match_UI_Fixture::Tap(const engine::Component& element) { test_support::Tap(Get_Engine(), *m_Input, element); }
 

@@ -16,6 +16,8 @@ class Ground_Controller;
 class Room_Controller;
 class UI_Build;
 class UI_GamePlay;
+class UI_Packback;
+class UI_Select_Turret;
 class UI_Upgrade;
 
 namespace ui_test {
@@ -23,14 +25,20 @@ namespace ui_test {
 // What is tested here: the in-match screens in a real match scene. Three occupants on the three-room
 // row map, ten minutes long, with the defence tests' tables (turret 80 coins limited to 4, energy tower
 // 60, repair station 300 + 20 energy limited to 1; bed 4 coins a second, door 400 HP; see
-// tests/defence/Defence_Fixture.h). The window is 1280 x 720, so one canvas unit is one pixel.
+// tests/defence/Defence_Fixture.h), the shipped panel words, shop list and perks, and a building pick
+// that always offers an energy tower at level 2 for free and a turret at level 3 and a garlic for a
+// video. The window is 1280 x 720, so one canvas unit is one pixel.
 class Match_UI_Fixture : public test_support::Match_Fixture {
 protected:
     Match_UI_Fixture();
     ~Match_UI_Fixture() override;
+    // Every word a panel asked for during the test is one the shipped content names.
+    void TearDown() override;
 
     // Runs until the clock starts, then lays the human down in a free room and answers it.
     Room_Controller* Start_And_Sleep();
+    // The match scene built anew, with game time running, for the next case of a table.
+    void Restart_Match();
     Data_Player& Human();
     // The human's coins and energy set to exactly these, with game time frozen so that the bed pays
     // nothing while a test counts.
@@ -42,6 +50,8 @@ protected:
     UI_GamePlay& Display();
     UI_Build& Build();
     UI_Upgrade& Upgrade();
+    UI_Packback& Packback();
+    UI_Select_Turret& Pick();
 
     // A finger on the middle of an interface element, pressed for a frame and lifted.
     void Tap(const engine::Component& element);

@@ -5,13 +5,12 @@
 
 #include "defence/Utils.h"
 #include "engine/Localization.h"
+#include "tests/support/Content_Holder_Fixture.h"
 
 namespace {
 
-class Screen_Kit_Test : public ::testing::Test {
-protected:
-    ~Screen_Kit_Test() override { engine::Localization::Reset(); }
-};
+// The words come from the shipped content, through the match's content holder.
+using Screen_Kit_Test = test_support::Content_Holder_Fixture;
 
 TEST_F(Screen_Kit_Test, a_price_names_only_what_it_asks_and_nothing_at_all_is_free)
 {
@@ -48,6 +47,15 @@ TEST_F(Screen_Kit_Test, levels_are_written_counted_from_one)
     EXPECT_EQ(Screen_Kit::Level_Text(0), "Lv 1");
     engine::Localization::Set_Current_Language("Vietnamese");
     EXPECT_EQ(Screen_Kit::Level_Text(4), "Cấp 5");
+}
+
+TEST_F(Screen_Kit_Test, a_panel_word_fills_its_places_in_order_and_a_missing_word_shows_its_key)
+{
+    EXPECT_EQ(Screen_Kit::Format_Text("Free_Perk", {"Inheritance", "2"}), "Free: Inheritance (2 left)");
+    EXPECT_EQ(Screen_Kit::Format_Text("Pick_Count", {"1"}), "Pick 1 of {1}");   // a value not given stays a mark
+    engine::Localization::Set_Current_Language("Vietnamese");
+    EXPECT_EQ(Screen_Kit::Format_Text("Pick_Count", {"1", "2"}), "Lượt chọn 1/2");
+    EXPECT_EQ(Screen_Kit::Get_Text("No_Such_Word"), "No_Such_Word");
 }
 
 } // namespace

@@ -11,7 +11,11 @@
 #include "engine/UI_Button.h"
 #include "match/Data_Player.h"
 #include "save/DataSaved.h"
+#include "services/Ads_Controller.h"
 #include "tests/ui/match/Match_UI_Fixture.h"
+#include "ui/match/Item_Card.h"
+#include "ui/match/UI_Packback.h"
+#include "ui/match/UI_Upgrade.h"
 
 namespace {
 
@@ -21,7 +25,7 @@ int Find_Entry(const UI_Build& panel, Type_Turret kind)
 {
     const auto& entries = panel.Get_Entries();
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].type_Turret == kind) return static_cast<int>(i);
+        if (entries[i].card.type_Turret == kind) return static_cast<int>(i);
     return -1;
 }
 
@@ -95,10 +99,10 @@ TEST_P(UI_Build_Rules, an_entry_shows_the_rules_price_and_refusal_and_a_tap_spen
     ASSERT_TRUE(Build().Get_Object().Is_Active_Self());
     const int index = Find_Entry(Build(), c.kind);
     ASSERT_GE(index, 0);
-    const UI_Build::Entry entry = Build().Get_Entries()[static_cast<std::size_t>(index)];
+    const Model_Item_Card entry = Build().Get_Entries()[static_cast<std::size_t>(index)].card;
     EXPECT_EQ(entry.price.price_Coin, c.price.price_Coin);
     EXPECT_EQ(entry.price.price_Energy, c.price.price_Energy);
-    EXPECT_EQ(entry.is_Can_Build, c.is_Can_Build);
+    EXPECT_EQ(entry.is_Can_Take, c.is_Can_Build);
     EXPECT_EQ(entry.reason, c.reason);
     if (c.limit_Text) {
         EXPECT_TRUE(entry.is_Limit_Shown);
@@ -230,11 +234,11 @@ TEST_F(UI_Build_Test, the_entries_follow_the_owners_gold_while_the_panel_is_open
     Set_Purse(79, 0);
     ASSERT_NE(Open_On_Free_Tile(*room), nullptr);
     const int index = Find_Entry(Build(), Type_Turret::Turret);
-    EXPECT_FALSE(Build().Get_Entries()[static_cast<std::size_t>(index)].is_Can_Build);
+    EXPECT_FALSE(Build().Get_Entries()[static_cast<std::size_t>(index)].card.is_Can_Take);
     Human().Increase_Coin(1, true);
     Run_Frames(1);
-    EXPECT_TRUE(Build().Get_Entries()[static_cast<std::size_t>(index)].is_Can_Build);
-    EXPECT_EQ(Build().Get_Entries()[static_cast<std::size_t>(index)].reason, "");
+    EXPECT_TRUE(Build().Get_Entries()[static_cast<std::size_t>(index)].card.is_Can_Take);
+    EXPECT_EQ(Build().Get_Entries()[static_cast<std::size_t>(index)].card.reason, "");
 }
 
 TEST_F(UI_Build_Test, a_tab_lists_its_own_kinds_and_its_button_clicks)
@@ -248,8 +252,8 @@ TEST_F(UI_Build_Test, a_tab_lists_its_own_kinds_and_its_button_clicks)
     Build().Get_Btn_Tab(Type_Tab_Buy_Turret::Tab_High_Tech)->Click();
     EXPECT_EQ(m_Sounds, std::vector<std::string>{"click"});
     ASSERT_EQ(Build().Get_Entries().size(), 14u);
-    EXPECT_EQ(Build().Get_Entries().front().type_Turret, Type_Turret::Mirror);
-    EXPECT_EQ(Build().Get_Entries().back().type_Turret, Type_Turret::Mine_Platinum);
+    EXPECT_EQ(Build().Get_Entries().front().card.type_Turret, Type_Turret::Mirror);
+    EXPECT_EQ(Build().Get_Entries().back().card.type_Turret, Type_Turret::Mine_Platinum);
     EXPECT_EQ(Build().Get_Btn_Item(14), nullptr);
 }
 
@@ -282,13 +286,166 @@ TEST_F(UI_Build_Test, names_prices_and_reasons_are_in_the_saved_language)
     Set_Purse(0, 0);
     ASSERT_NE(Open_On_Free_Tile(*room), nullptr);
     const int turret = Find_Entry(Build(), Type_Turret::Turret);
-    EXPECT_EQ(Build().Get_Entries()[static_cast<std::size_t>(turret)].name, "Loại 2 C0");
-    EXPECT_EQ(Build().Get_Entries()[static_cast<std::size_t>(turret)].reason, "Không đủ vàng");
+    EXPECT_EQ(Build().Get_Entries()[static_cast<std::size_t>(turret)].card.name, "Loại 2 C0");
+    EXPECT_EQ(Build().Get_Entries()[static_cast<std::size_t>(turret)].card.reason, "Không đủ vàng");
     EXPECT_EQ(Build().Get_Txt_Price(turret), "<sprite=0> 80");
     Build()._Btn_Close_OnClick();
     DataSaved::Set_Count_Other_Player_Die(1);
     ASSERT_NE(Open_On_Free_Tile(*room), nullptr);
     EXPECT_EQ(Build().Get_Txt_Price(turret), "Miễn phí");
+}
+
+// ---- The tutorial's build steps ----
+
+// What is tested: the build panel during each build step of the tutorial (first level, tutorial not
+// done): the turret at claimed step 3, the energy tower at 5, the Cross at 6 once the human holds 64
+// energy. Expected: the panel opens on the tab holding that kind; only that entry is enabled, free
+// (saying so) and pointed at; the other entries are covered; tabs stay put; neither the close button
+// nor the backpack is offered and the backdrop does not close the panel; the step's build is made
+// without a coin.
+TEST_F(UI_Build_Test, a_build_step_of_the_tutorial_enables_only_its_kind_and_keeps_the_panel)
+{
+    struct Case {
+        int claimed_Index;
+        int energy;
+        Type_Turret kind;
+        Type_Tab_Buy_Turret tab;
+    };
+    const Case cases[] = {
+        {3, 0, Type_Turret::Turret, Type_Tab_Buy_Turret::Tab_Basic},
+        {5, 0, Type_Turret::Energy_Tower, Type_Tab_Buy_Turret::Tab_Basic},
+        {6, 64, Type_Turret::Cross, Type_Tab_Buy_Turret::Tab_High_Tech},
+    };
+    Room_Controller* room = Start_And_Sleep();
+    ASSERT_NE(room, nullptr);
+    DataSaved::Set_Is_Complete_Tutorial(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        DataSaved::Set_Index_Claimed_Mission_Tutorial(c.claimed_Index);
+        Set_Purse(0, c.energy);
+        ASSERT_NE(Open_On_Free_Tile(*room), nullptr);
+        EXPECT_EQ(Build().Get_Tab_Selected(), c.tab);
+        const int index = Find_Entry(Build(), c.kind);
+        ASSERT_GE(index, 0);
+        for (int i = 0; i < static_cast<int>(Build().Get_Entries().size()); ++i) {
+            const Model_Item_Card& card = Build().Get_Entries()[static_cast<std::size_t>(i)].card;
+            EXPECT_EQ(card.is_Enabled, i == index) << i;
+            EXPECT_EQ(Build().Get_Item(i)->Get_Is_Covered(), i != index) << i;
+            if (i != index) {
+                EXPECT_EQ(card.reason, "Follow the tutorial first") << i;
+            }
+        }
+        const Model_Item_Card& step = Build().Get_Entries()[static_cast<std::size_t>(index)].card;
+        EXPECT_TRUE(step.is_Can_Take);
+        EXPECT_TRUE(step.is_Tutorial_Hand);
+        EXPECT_TRUE(Build().Get_Item(index)->Get_Is_Hand_Shown());
+        EXPECT_EQ(step.price_Text, "Free");
+        EXPECT_EQ(step.free_Reason, "Free: a tutorial step");
+        EXPECT_FALSE(Build().Get_Is_Close_Shown());
+        EXPECT_FALSE(Build().Get_Is_Packback_Shown());
+        Wait_Ready();
+        m_Sounds.clear();
+        Build().Btn_Tab_OnClick(Type_Tab_Buy_Turret::Tab_High_Tech == c.tab ? Type_Tab_Buy_Turret::Tab_Basic
+                                                                            : Type_Tab_Buy_Turret::Tab_High_Tech);
+        EXPECT_EQ(Build().Get_Tab_Selected(), c.tab);
+        Build().Get_Btn_Backdrop()->Click();
+        EXPECT_TRUE(Build().Get_Object().Is_Active_Self());
+        EXPECT_TRUE(m_Sounds.empty());
+        const int built = Human().Get_Total_Builded(c.kind);
+        ASSERT_TRUE(Build()._Btn_Item_OnClick(index));
+        EXPECT_EQ(Human().Get_Total_Builded(c.kind), built + 1);
+        EXPECT_EQ(Human().Get_Sum_Coin(), 0);
+    }
+}
+
+// ---- Free builds and upgrades, and why ----
+
+// What is tested: the free-upgrade perk with one other occupant dead, on both panels. Expected: both
+// say "Free" and why; one purchase spends the credit, and from then on both ask their prices again.
+TEST_F(UI_Build_Test, a_free_upgrade_credit_shows_free_with_its_reason_on_both_panels_until_it_is_spent)
+{
+    Room_Controller* room = Start_And_Sleep();
+    ASSERT_NE(room, nullptr);
+    DataSaved::Set_Unlock_Skill_Tree_Player(Type_Skill_Tree::Skill_31_Upgrade_Free, true);
+    DataSaved::Set_Count_Other_Player_Die(1);
+    Set_Purse(500, 0);
+    Door_Controller* door = room->Get_Door_Of_Room();
+    door->On_Ready_Click_Turret();
+    const Model_Item_Upgrade* upgrade = Upgrade().Find_Offer(Type_Item_Upgrade::Upgrade_Normal);
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->card.price_Text, "Free");
+    EXPECT_EQ(upgrade->card.free_Reason, "Free: Inheritance (1 left)");
+    Upgrade().Close_UI();
+
+    ASSERT_NE(Open_On_Free_Tile(*room), nullptr);
+    const int turret = Find_Entry(Build(), Type_Turret::Turret);
+    EXPECT_EQ(Build().Get_Txt_Price(turret), "Free");
+    EXPECT_EQ(Build().Get_Entries()[static_cast<std::size_t>(turret)].card.free_Reason, "Free: Inheritance (1 left)");
+    EXPECT_EQ(Build().Get_Item(turret)->Get_Txt_Info(), "Free: Inheritance (1 left)");
+    Wait_Ready();
+    ASSERT_TRUE(Build()._Btn_Item_OnClick(turret));
+    EXPECT_EQ(Human().Get_Sum_Coin(), 500);
+    EXPECT_EQ(DataSaved::Get_Count_Other_Player_Die(), 0);
+
+    ASSERT_NE(Open_On_Free_Tile(*room), nullptr);
+    EXPECT_EQ(Build().Get_Txt_Price(turret), "<sprite=0> 80");
+    EXPECT_EQ(Build().Get_Entries()[static_cast<std::size_t>(turret)].card.free_Reason, "");
+    Build().Close_UI();
+    door->On_Ready_Click_Turret();
+    upgrade = Upgrade().Find_Offer(Type_Item_Upgrade::Upgrade_Normal);
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->card.price_Text, "<sprite=0> 40");
+    EXPECT_EQ(upgrade->card.free_Reason, "");
+}
+
+// ---- Closing and the backpack ----
+
+TEST_F(UI_Build_Test, the_close_button_asks_for_the_close_interstitial_and_the_backdrop_closes_at_once)
+{
+    Room_Controller* room = Start_And_Sleep();
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(Open_On_Free_Tile(*room), nullptr);
+    const int before = Ads_Controller::Get_Count_Interstitial_Close();
+    Build().Get_Btn_Backdrop()->Click();   // within the first quarter second: nothing
+    EXPECT_TRUE(Build().Get_Object().Is_Active_Self());
+    Wait_Ready();
+    Build().Get_Btn_Backdrop()->Click();
+    EXPECT_FALSE(Build().Get_Object().Is_Active_Self());
+    EXPECT_EQ(Ads_Controller::Get_Count_Interstitial_Close(), before);
+    ASSERT_NE(Open_On_Free_Tile(*room), nullptr);
+    Tap(*Build().Get_Btn_Close());
+    EXPECT_FALSE(Build().Get_Object().Is_Active_Self());
+    EXPECT_EQ(Ads_Controller::Get_Count_Interstitial_Close(), before + 1);
+}
+
+// What is tested: the backpack's hint (its tutorial not done, a repair station waiting in it, none
+// built yet) and the way between the two panels. Expected: the hand points at the backpack button;
+// the button opens the backpack for the same tile, whose build button comes back here.
+TEST_F(UI_Build_Test, the_backpack_button_opens_the_backpack_for_the_same_tile_with_its_hint)
+{
+    Room_Controller* room = Start_And_Sleep();
+    ASSERT_NE(room, nullptr);
+    DataSaved::Set_Sum_Item_Shop_Turret(Type_Turret::Repair_Station, 1);
+    DataSaved::Set_Complete_Tut_Use_Packback_Item(false);
+    Ground_Controller* tile = Open_On_Free_Tile(*room);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(Build().Get_Is_Packback_Hand_Shown());
+    Wait_Ready();
+    m_Sounds.clear();
+    Tap(*Build().Get_Btn_Packback());
+    EXPECT_EQ(m_Sounds, std::vector<std::string>{"click"});
+    EXPECT_FALSE(Build().Get_Object().Is_Active_Self());
+    ASSERT_TRUE(Packback().Get_Object().Is_Active_Self());
+    EXPECT_EQ(Packback().Get_Base_Turret(), tile);
+    Wait_Ready();
+    Tap(*Packback().Get_Btn_Building());
+    EXPECT_FALSE(Packback().Get_Object().Is_Active_Self());
+    ASSERT_TRUE(Build().Get_Object().Is_Active_Self());
+    EXPECT_EQ(Build().Get_Base_Turret(), tile);
+    Build().Close_UI();
+    DataSaved::Set_Complete_Tut_Use_Packback_Item(true);
+    ASSERT_NE(Open_On_Free_Tile(*room), nullptr);
+    EXPECT_FALSE(Build().Get_Is_Packback_Hand_Shown());
 }
 
 } // namespace

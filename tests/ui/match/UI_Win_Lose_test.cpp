@@ -281,7 +281,7 @@ TEST_F(UI_Win_Lose_Alone, the_video_bonus_triples_the_reward_after_its_countdown
 
     screen._Btn_Claim_Ads_OnClick();
     screen._Btn_Claim_Ads_OnClick();
-    EXPECT_EQ(Ads_Controller::Get_Count_Video_Request(), 1);
+    EXPECT_EQ(Ads_Controller::Get_Count_Video_Requests(), 1);
     EXPECT_EQ(DataSaved::Get_Coin_Reward_In_Game(), 15);
     EXPECT_EQ(DataSaved::Get_Blood_Reward_In_Game(), 900);
     Run_Frames(1);
