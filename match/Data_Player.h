@@ -162,9 +162,9 @@ public:
     void Count_Purchase(Status_Action_Turrert action);
     const std::vector<int>& Get_Built_By_Phase() const { return m_Built_By_Phase; }
     const std::vector<int>& Get_Upgraded_By_Phase() const { return m_Upgraded_By_Phase; }
-    // The match clock second at which each phase began.
+    // The second of game time (as the headless report's simulated seconds) at which each phase began.
     const std::vector<int>& Get_Phase_Started_At() const { return m_Phase_Started_At; }
-    // The match clock second of the last purchase, -1 before the first.
+    // The second of game time of the last purchase, -1 before the first.
     int Get_Last_Purchase_At() const { return m_Last_Purchase_At; }
 
     bool Get_Immortal() const { return immortal; }
@@ -191,7 +191,7 @@ public:
 private:
     // The bonus of the best turret perk the save owns (+3, +2, +1 or 0).
     static int Get_Turret_Perk_Bonus();
-    static int Get_Clock_Second();
+    static int Get_Game_Second();
     // Makes `phase` current and opens its purchase counts.
     void Enter_Phase(int phase);
     static void Pulse(const Signal& signal);

@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "match/Data_In_Game.h"
-#include "match/Game_Controller.h"
 
 #include <algorithm>
 
@@ -31,11 +30,8 @@ void Data_Player::Set_Target_Build_Or_Update(Type_Turret type_Turret, Status_Act
     m_Price_Buy_Or_Upgrade = price;
 }
 
-int Data_Player::Get_Clock_Second()
-{
-    const Game_Controller* controller = Game_Controller::Instance();
-    return controller ? controller->Get_Time_Increase() : 0;
-}
+// Game time rather than the match clock: the clock stands still in challenge levels and before it starts.
+int Data_Player::Get_Game_Second() { return static_cast<int>(engine::Engine::Get().Get_Time().Get_Time()); }
 
 void Data_Player::Enter_Phase(int phase)
 {
@@ -44,7 +40,7 @@ void Data_Player::Enter_Phase(int phase)
     if (m_Phase_Started_At.size() >= size) return;
     m_Built_By_Phase.resize(size, 0);
     m_Upgraded_By_Phase.resize(size, 0);
-    m_Phase_Started_At.resize(size, Get_Clock_Second());
+    m_Phase_Started_At.resize(size, Get_Game_Second());
 }
 
 void Data_Player::Count_Purchase(Status_Action_Turrert action)
@@ -52,7 +48,7 @@ void Data_Player::Count_Purchase(Status_Action_Turrert action)
     Enter_Phase(m_Phase_Curr);
     const std::size_t phase = static_cast<std::size_t>(std::max(m_Phase_Curr, 0));
     ++(action == Status_Action_Turrert::Upgrade ? m_Upgraded_By_Phase : m_Built_By_Phase)[phase];
-    m_Last_Purchase_At = Get_Clock_Second();
+    m_Last_Purchase_At = Get_Game_Second();
 }
 
 int Data_Player::Get_Min_Number_Builded(const Model_Condition_Phase& condition) const

@@ -26,7 +26,7 @@ struct Match_Report {
         int m_Phase = 0;
         bool m_Is_Dead = false;
         // What its plan made it buy: new items and upgrades per phase (from 0 to the phase reached),
-        // the clock second each phase began and that of the last purchase (-1 for none).
+        // the simulated second each phase began and that of the last purchase (-1 for none).
         std::vector<int> m_Built_By_Phase;
         std::vector<int> m_Upgraded_By_Phase;
         std::vector<int> m_Phase_Started_At;

@@ -430,6 +430,7 @@ TEST_F(Planner_Test, paid_builds_and_upgrades_are_counted_against_their_phase)
 
     Bed_Controller* bed = room.Get_Bed_Controller();
     ASSERT_TRUE(Utils::Update_Turret(true, &m_Player, Type_Player::Player_2, bed->Get_Price_Upgrade(), bed));
+    Run_Seconds(2.0);
     Plan(1, {});
     ASSERT_TRUE(Utils::Check_Can_Build_Turret(&m_Player, Type_Player::Player_2, Type_Character::Student,
                                               Type_Turret::Garlic, {200, 0}, Free_Tile(room)));
@@ -440,8 +441,8 @@ TEST_F(Planner_Test, paid_builds_and_upgrades_are_counted_against_their_phase)
                                                Type_Turret::Repair_Station, {300, 20}, Free_Tile(room)));
     EXPECT_EQ(m_Player.Get_Built_By_Phase(), (std::vector<int>{0, 2}));
     EXPECT_EQ(m_Player.Get_Upgraded_By_Phase(), (std::vector<int>{1, 0}));
-    EXPECT_EQ(m_Player.Get_Phase_Started_At().size(), 2u);
-    EXPECT_EQ(m_Player.Get_Last_Purchase_At(), 0);   // no match clock runs here
+    EXPECT_EQ(m_Player.Get_Phase_Started_At(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(m_Player.Get_Last_Purchase_At(), 2);
     m_Player.Reset_Data();
     EXPECT_TRUE(m_Player.Get_Built_By_Phase().empty());
 }
