@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Enum_Names.h"
 #include "defence/Bed_Controller.h"
 #include "defence/Ground_Controller.h"
 #include "defence/Room_Controller.h"
@@ -75,12 +76,18 @@ TEST_F(Planner_Test, without_energy_the_first_two_phases_fall_back_to_what_earns
     struct Case {
         int phase;
         Type_Turret expected;
+        int energy = 0;
+        Type_Turret drawn = Type_Turret::Cross;
     };
-    // The Cross costs energy to build; the occupant has none.
-    const Case cases[] = {{0, Type_Turret::Bed}, {1, Type_Turret::Energy_Tower}, {2, Type_Turret::Cross}};
+    // The Cross costs energy to build; the occupant has none. With energy in hand, or for an upgrade
+    // that costs none (the door's next level), what was drawn stands.
+    const Case cases[] = {{0, Type_Turret::Bed}, {1, Type_Turret::Energy_Tower}, {2, Type_Turret::Cross},
+                          {0, Type_Turret::Cross, 5}, {0, Type_Turret::Door, 0, Type_Turret::Door}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.phase);
-        Plan(c.phase, {{Type_Turret::Cross, 100}});
+        SCOPED_TRACE(std::to_string(c.phase) + " " + std::string(Enum_Name(c.drawn)));
+        m_Player.Reset_Data();
+        m_Player.Increase_Energy(c.energy);
+        Plan(c.phase, {{c.drawn, 100}});
         m_Player.Update_Target_Build_Or_Upgrade(40.0f);
         EXPECT_EQ(m_Player.Get_Target_Build_Or_Update(), c.expected);
     }
@@ -194,29 +201,6 @@ TEST_F(Planner_Test, the_draw_takes_the_first_entry_whose_running_sum_exceeds_it
         m_Player.Update_Target_Build_Or_Upgrade(c.drawn);
         EXPECT_EQ(m_Player.Get_Target_Build_Or_Update(), c.expected);
         EXPECT_FLOAT_EQ(m_Player.Get_Random_Target(), c.drawn);
-    }
-}
-
-TEST_F(Planner_Test, the_energy_fallback_needs_both_an_empty_purse_and_an_energy_price)
-{
-    struct Case {
-        const char* name;
-        int energy;
-        Type_Turret drawn;
-        Type_Turret expected;
-    };
-    // The Cross costs 64 energy; the door's next level costs none.
-    const Case cases[] = {
-        {"energy_in_hand_buys_what_was_drawn", 5, Type_Turret::Cross, Type_Turret::Cross},
-        {"a_coins_only_upgrade_is_kept", 0, Type_Turret::Door, Type_Turret::Door},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        m_Player.Reset_Data();
-        m_Player.Increase_Energy(c.energy);
-        Plan(0, {{c.drawn, 100}});
-        m_Player.Update_Target_Build_Or_Upgrade(40.0f);
-        EXPECT_EQ(m_Player.Get_Target_Build_Or_Update(), c.expected);
     }
 }
 
