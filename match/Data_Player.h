@@ -157,8 +157,8 @@ public:
     void Set_Phase_Data(int phase, std::vector<Model_Condition_Phase> conditions, std::vector<Model_Ratio_Turret> ratios);
 
     // ---- What the occupant did with its plan (the headless report reads it) ----
-    // The build rules report every paid purchase, a new item or an upgrade, counted against the phase
-    // the occupant was in. Lists run from phase 0 to the phase reached.
+    // The build rules report every purchase, a new item or an upgrade (gifts and backpack items are
+    // none), counted against the phase the occupant was in. Lists run from phase 0 to the phase reached.
     void Count_Purchase(Status_Action_Turrert action);
     const std::vector<int>& Get_Built_By_Phase() const { return m_Built_By_Phase; }
     const std::vector<int>& Get_Upgraded_By_Phase() const { return m_Upgraded_By_Phase; }

@@ -31,7 +31,11 @@ void Data_Player::Set_Target_Build_Or_Update(Type_Turret type_Turret, Status_Act
 }
 
 // Game time rather than the match clock: the clock stands still in challenge levels and before it starts.
-int Data_Player::Get_Game_Second() { return static_cast<int>(engine::Engine::Get().Get_Time().Get_Time()); }
+int Data_Player::Get_Game_Second()
+{
+    engine::Engine* engine = engine::Engine::Get_If_Exists();
+    return engine ? static_cast<int>(engine->Get_Time().Get_Time()) : 0;
+}
 
 void Data_Player::Enter_Phase(int phase)
 {
