@@ -7,6 +7,7 @@
 #include "data/Json_Reader.h"
 #include "data/Level_Sheet_Rows.h"
 #include "data/Map_Layout_Reader.h"
+#include "data/Plan_Reader.h"
 #include "data/Content_Folder.h"
 #include "engine/Json_Text.h"
 #include "engine/Log.h"
@@ -488,49 +489,8 @@ void Load_Characters(Load_Context& ctx, Game_Content& c)
     Json_Reader plans = ctx.Open("ai_characters.json");
     if (!plans.Is_Present()) return;
     c.m_All_AI_Character = Read_By_Kind<Type_Character, Data_AI_Character>(
-        plans, 0, static_cast<int>(Type_Character::Witch), [](const Json_Reader& node, Type_Character kind) {
-            Data_AI_Character plan;
-            plan.type_Character = kind;
-            if (!node.Expect_Object()) return plan;
-            node.Expect_Only_Keys({"m_All_Phases"});
-            for (const Json_Reader& p : node.Array("m_All_Phases", 1)) {
-                Model_Phase_Character phase;
-                if (!p.Expect_Object()) continue;
-                p.Expect_Only_Keys({"name_Phase", "description", "m_All_Condition", "m_All_Ratio_Turret"});
-                phase.name_Phase = p.Text("name_Phase");
-                phase.description = p.Text("description", true);
-                for (const Json_Reader& cond : p.Array("m_All_Condition", 0)) {
-                    Model_Condition_Phase m;
-                    if (cond.Expect_Object()) {
-                        cond.Expect_Only_Keys({"type_Turret", "min_Number_Builded", "min_Level"});
-                        m.type_Turret = cond.Enum<Type_Turret>("type_Turret", Type_Turret::None);
-                        m.min_Number_Builded = cond.Int("min_Number_Builded", 0, 20);
-                        m.min_Level = cond.Int("min_Level", 0, 21);
-                    }
-                    phase.m_All_Condition.push_back(m);
-                }
-                float sum = 0.0f;
-                for (const Json_Reader& r : p.Array("m_All_Ratio_Turret", 1)) {
-                    Model_Ratio_Turret m;
-                    if (r.Expect_Object()) {
-                        r.Expect_Only_Keys({"type_Turret", "ratio", "turret_Receive_Ratio"});
-                        m.type_Turret = r.Enum<Type_Turret>("type_Turret", Type_Turret::None);
-                        m.ratio = r.Float("ratio", 0.0f, 100.0f);
-                        m.turret_Receive_Ratio = r.Optional_Enum<Type_Turret>("turret_Receive_Ratio", Type_Turret::None);
-                        if (static_cast<int>(m.type_Turret) > static_cast<int>(Type_Turret::Mine_Platinum)) {
-                            r.Problem_At("type_Turret", "expected a buildable kind");
-                        }
-                    }
-                    sum += m.ratio;
-                    phase.m_All_Ratio_Turret.push_back(m);
-                }
-                // The draw is from 1 to 99; weights short of that leave some draws choosing nothing.
-                if (std::fabs(sum - 100.0f) > 0.01f) {
-                    p.Problem_At("m_All_Ratio_Turret", "expected weights adding up to 100, found " + nlohmann::json(sum).dump());
-                }
-                plan.m_All_Phases.push_back(std::move(phase));
-            }
-            return plan;
+        plans, 0, static_cast<int>(Type_Character::Witch), [&](const Json_Reader& node, Type_Character kind) {
+            return Plan_Reader::Read(node, kind, c.m_All_Info_Turrets);
         });
 }
 

@@ -4,6 +4,8 @@
 #include "data/Index_Rules.h"
 #include "engine/Random.h"
 
+#include <algorithm>
+
 namespace {
 
 // The loader refuses empty tables; this keeps a default-built aggregate (tests, tools) from faulting too.
@@ -44,6 +46,13 @@ const Data_Info_Turret& Game_Content::Get_Turret_Table(Type_Turret type_Turret) 
 Model_Info_Turret Game_Content::Get_Data_Info_Turret(Type_Turret type_Turret, int level) const
 {
     return Get_Data_Info_Turret(Get_Turret_Table(type_Turret), level);
+}
+
+int Game_Content::Get_Max_Level(const Data_Info_Turret& table)
+{
+    std::size_t levels = table.m_All_Price_Upgrades.size();
+    if (!table.model_Skills.empty()) levels = std::min(levels, table.model_Skills.size());
+    return levels == 0 ? 0 : static_cast<int>(levels) - 1;
 }
 
 Model_Info_Turret Game_Content::Get_Data_Info_Turret(const Data_Info_Turret& table, int level)

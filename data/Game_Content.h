@@ -28,6 +28,8 @@ public:
     Model_Info_Turret Get_Data_Info_Turret(Type_Turret type_Turret, int level) const;
     static Model_Info_Turret Get_Data_Info_Turret(const Data_Info_Turret& table, int level);
     static const Model_Price& Get_Price_By_Level(const Data_Info_Turret& table, int level);
+    // The kind's last level with both a price and (where the kind has stats) its stats; 0 for an empty table.
+    static int Get_Max_Level(const Data_Info_Turret& table);
 
     // ---- Monsters ----
     std::vector<Data_Info_Boss> m_All_Info_Boss;            // monster index

@@ -191,6 +191,13 @@ struct Case_Max_Turret_Can_Build {
 
 // ---- Computer occupant plans ----
 
+// The planner advances through phases 0 to 5 and stays in phase 5; a plan's phases past it never load.
+constexpr int k_Last_Phase_Character = 5;
+// What a computer occupant's own builds never pass, whatever perks are unlocked (the build rule fixes
+// them); plans are held to them, so that no phase waits for an item its occupant may not build.
+constexpr int k_Max_Turret_Computer = 5;
+constexpr int k_Max_Repair_Station_Computer = 1;
+
 struct Model_Condition_Phase {
     Type_Turret type_Turret = Type_Turret::None;
     int min_Number_Builded = 0;

@@ -402,6 +402,14 @@ void Room_Controller::Check_Can_Build_Target()
                                           m_All_Ground_Using_Build_Turret.front().Get());
             return;
         }
+        // No turret slot left and no turret to upgrade instead (monsters can destroy turrets, and their
+        // tiles come back as plain ones): upgrading "the lowest turret" would find none, cycle after
+        // cycle, and the occupant would build nothing more for the rest of the match.
+        Drop_Departed(m_All_Turret_In_Room);
+        if (m_All_Turret_In_Room.empty()) {
+            Upgrade_Turret_AI(true);
+            return;
+        }
     }
     Upgrade_Turret_AI(false);
 }

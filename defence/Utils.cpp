@@ -88,10 +88,7 @@ int Utils::Get_Max_Level(Type_Turret type_Turret)
 {
     const Game_Content* content = Get_Content();
     if (!content || content->m_All_Info_Turrets.empty()) return 0;
-    const Data_Info_Turret& table = content->Get_Turret_Table(type_Turret);
-    std::size_t levels = table.m_All_Price_Upgrades.size();
-    if (!table.model_Skills.empty()) levels = std::min(levels, table.model_Skills.size());
-    return levels == 0 ? 0 : static_cast<int>(levels) - 1;
+    return Game_Content::Get_Max_Level(content->Get_Turret_Table(type_Turret));
 }
 
 bool Utils::Is_Buildable(Type_Turret type_Turret)
@@ -222,8 +219,9 @@ bool Utils::Check_Can_Build_Turret(Data_Player* data_Player, Type_Player type_Pl
     const Model_Price paid = Get_Price(type_Character, type_Turret, price);
     if (!Check_Can_Pay(*data_Player, paid)) return false;
     // Fixed for computer occupants: perks do not raise these two.
-    if (type_Turret == Type_Turret::Turret && data_Player->Get_Sum_Turret_Builded() >= 5) return false;
-    if (type_Turret == Type_Turret::Repair_Station && data_Player->Get_Sum_Repair_Station_Builded() >= 1) return false;
+    if (type_Turret == Type_Turret::Turret && data_Player->Get_Sum_Turret_Builded() >= k_Max_Turret_Computer) return false;
+    if (type_Turret == Type_Turret::Repair_Station && data_Player->Get_Sum_Repair_Station_Builded() >= k_Max_Repair_Station_Computer)
+        return false;
     // Checked before anything is paid: a build refused after paying (no tile, the match over, the owner
     // gone) would take the coins and count an item that never stands.
     if (!tile || !tile->Check_Can_Build_New_Turret(type_Turret)) return false;
@@ -231,6 +229,7 @@ bool Utils::Check_Can_Build_Turret(Data_Player* data_Player, Type_Player type_Pl
     Increase_Number_Turret(data_Player, type_Turret);
     Pay(*data_Player, paid);
     data_Player->Reset_Target_Build();
+    data_Player->Count_Purchase(Status_Action_Turrert::Buy);
     return true;
 }
 
@@ -255,6 +254,7 @@ bool Utils::Buy_Turret_By_Player(Base_Turret* tile, Type_Turret type_Turret)
     Increase_Number_Turret(data_Player, type_Turret);
     Pay(*data_Player, price);
     if (is_Credit) DataSaved::Decrease_Count_Other_Player_Die(1);
+    data_Player->Count_Purchase(Status_Action_Turrert::Buy);
     SoundController::Play_Sounds(Type_Sound::Buy_Turret);
     return true;
 }
@@ -331,6 +331,7 @@ bool Utils::Update_Turret(bool is_AI, Data_Player* data_Player, Type_Player type
     if (is_Credit) DataSaved::Decrease_Count_Other_Player_Die(1);
     item->Upgrade_Item_Success();
     data_Player->Reset_Target_Build();
+    data_Player->Count_Purchase(Status_Action_Turrert::Upgrade);
     return true;
 }
 

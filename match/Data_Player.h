@@ -132,11 +132,14 @@ public:
     // ---- The computer plan: what the room's build step carries out next ----
     // The room reads the target, buys or upgrades it when the occupant can pay, and clears it after a
     // success. The plan is a short list of phases per character (content); each phase weights the kinds
-    // to buy or upgrade and names the counts or levels that end it.
+    // to buy or upgrade and names the counts or levels that end it. Its working copies live here and
+    // are restored from the tables whenever a phase loads.
     Type_Turret Get_Target_Build_Or_Update() const { return m_Target_Build_Or_Update; }
     Status_Action_Turrert Get_Status_Action_Turrert() const { return m_Status_Action; }
     const Model_Price& Get_Price_Buy_Or_Upgrade() const { return m_Price_Buy_Or_Upgrade; }
+    float Get_Random_Target() const { return m_Random_Target; }
     void Set_Target_Build_Or_Update(Type_Turret type_Turret, Status_Action_Turrert status, Model_Price price);
+    // After a successful purchase; the room's next cycle draws a fresh target.
     void Reset_Target_Build() { m_Target_Build_Or_Update = Type_Turret::None; }
     void Start_Get_New_Target();
     void Check_To_Next_Phase();
@@ -152,6 +155,17 @@ public:
     const std::vector<Model_Ratio_Turret>& Get_All_Ratio_Turret() const { return m_All_Ratio_Turret; }
     // Loads a phase's working copies directly (tests build plans of their own).
     void Set_Phase_Data(int phase, std::vector<Model_Condition_Phase> conditions, std::vector<Model_Ratio_Turret> ratios);
+
+    // ---- What the occupant did with its plan (the headless report reads it) ----
+    // The build rules report every purchase, a new item or an upgrade (gifts and backpack items are
+    // none), counted against the phase the occupant was in. Lists run from phase 0 to the phase reached.
+    void Count_Purchase(Status_Action_Turrert action);
+    const std::vector<int>& Get_Built_By_Phase() const { return m_Built_By_Phase; }
+    const std::vector<int>& Get_Upgraded_By_Phase() const { return m_Upgraded_By_Phase; }
+    // The second of game time (as the headless report's simulated seconds) at which each phase began.
+    const std::vector<int>& Get_Phase_Started_At() const { return m_Phase_Started_At; }
+    // The second of game time of the last purchase, -1 before the first.
+    int Get_Last_Purchase_At() const { return m_Last_Purchase_At; }
 
     bool Get_Immortal() const { return immortal; }
     void Set_Immortal(bool value);
@@ -175,6 +189,11 @@ public:
     void Reset_Data();
 
 private:
+    // The bonus of the best turret perk the save owns (+3, +2, +1 or 0).
+    static int Get_Turret_Perk_Bonus();
+    static int Get_Game_Second();
+    // Makes `phase` current and opens its purchase counts.
+    void Enter_Phase(int phase);
     static void Pulse(const Signal& signal);
     static void Write(const Signal& signal, bool value);
     static bool Is_Muted();
@@ -233,4 +252,8 @@ private:
     Type_Turret m_Target_Build_Or_Update = Type_Turret::None;
     Status_Action_Turrert m_Status_Action = Status_Action_Turrert::Buy;
     Model_Price m_Price_Buy_Or_Upgrade;
+    std::vector<int> m_Built_By_Phase;
+    std::vector<int> m_Upgraded_By_Phase;
+    std::vector<int> m_Phase_Started_At;
+    int m_Last_Purchase_At = -1;
 };

@@ -101,6 +101,10 @@ Match_Report Match_Report::Collect()
                 if (kind != Type_Turret::Bed && kind != Type_Turret::Door && kind != Type_Turret::Ground)
                     occupant.m_Items_Built += player->Get_Total_Builded(kind);
             occupant.m_Energy_Towers = player->Get_Total_Builded(Type_Turret::Energy_Tower);
+            occupant.m_Built_By_Phase = player->Get_Built_By_Phase();
+            occupant.m_Upgraded_By_Phase = player->Get_Upgraded_By_Phase();
+            occupant.m_Phase_Started_At = player->Get_Phase_Started_At();
+            occupant.m_Last_Purchase_At = player->Get_Last_Purchase_At();
             for (const Room_Controller* room : rooms)
                 if (room->Get_Player_Owner() == slot) {
                     occupant.m_Room = room->Get_Object().Get_Name();
@@ -159,6 +163,10 @@ nlohmann::json Match_Report::To_Json() const
                              {"items_built", occupant.m_Items_Built},
                              {"energy_towers", occupant.m_Energy_Towers},
                              {"phase", occupant.m_Phase},
+                             {"built_by_phase", occupant.m_Built_By_Phase},
+                             {"upgraded_by_phase", occupant.m_Upgraded_By_Phase},
+                             {"phase_started_at", occupant.m_Phase_Started_At},
+                             {"last_purchase_at", occupant.m_Last_Purchase_At},
                              {"dead", occupant.m_Is_Dead},
                              {"door_broken", occupant.m_Is_Door_Broken},
                              {"died_at", occupant.m_Died_At < 0 ? nlohmann::json() : nlohmann::json(occupant.m_Died_At)}});

@@ -28,6 +28,12 @@ struct Match_Report {
         bool m_Is_Dead = false;
         int m_Died_At = -1;       // the clock second a monster killed it, -1 while it lives
         bool m_Is_Door_Broken = false;
+        // What its plan made it buy: new items and upgrades per phase (from 0 to the phase reached),
+        // the simulated second each phase began and that of the last purchase (-1 for none).
+        std::vector<int> m_Built_By_Phase;
+        std::vector<int> m_Upgraded_By_Phase;
+        std::vector<int> m_Phase_Started_At;
+        int m_Last_Purchase_At = -1;
     };
     // Kind, level class, level (from 0), health, life, the room it went for last, the occupants it killed.
     using Monster = Boss_Report;

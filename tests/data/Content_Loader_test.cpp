@@ -158,6 +158,32 @@ const Damage_Case k_Cases[] = {
     {"planner_weights_not_adding_up", [](const Content_Fixtures& f) {
          f.Edit_Json("ai_characters.json", [](Json& j) { j["Priest"]["m_All_Phases"][0]["m_All_Ratio_Turret"][0]["ratio"] = 20; });
      }, "ai_characters.json", "/Priest/m_All_Phases/0/m_All_Ratio_Turret", "adding up to 100"},
+    // A plan the planner could not play out: weights that a transfer would lose, phases that never
+    // load or never end, conditions no computer occupant can meet.
+    {"planner_receiver_without_weight_in_the_phase", [](const Content_Fixtures& f) {
+         f.Edit_Json("ai_characters.json", [](Json& j) { j["Student"]["m_All_Phases"][0]["m_All_Ratio_Turret"][1]["turret_Receive_Ratio"] = "Turret"; });
+     }, "ai_characters.json", "/Student/m_All_Phases/0/m_All_Ratio_Turret/1/turret_Receive_Ratio", "the receiver Turret has no weight in this phase"},
+    {"planner_receiver_of_its_own_kind", [](const Content_Fixtures& f) {
+         f.Edit_Json("ai_characters.json", [](Json& j) { j["Witch"]["m_All_Phases"][0]["m_All_Ratio_Turret"][1]["turret_Receive_Ratio"] = "Door"; });
+     }, "ai_characters.json", "/Witch/m_All_Phases/0/m_All_Ratio_Turret/1/turret_Receive_Ratio", "its own kind"},
+    {"planner_kind_weighted_twice", [](const Content_Fixtures& f) {
+         f.Edit_Json("ai_characters.json", [](Json& j) { j["Miner"]["m_All_Phases"][2]["m_All_Ratio_Turret"][2]["type_Turret"] = "Bed"; });
+     }, "ai_characters.json", "/Miner/m_All_Phases/2/m_All_Ratio_Turret/2/type_Turret", "Bed is weighted twice in this phase"},
+    {"planner_phases_past_the_last_loaded", [](const Content_Fixtures& f) {
+         f.Edit_Json("ai_characters.json", [](Json& j) { j["Priest"]["m_All_Phases"].push_back(j["Priest"]["m_All_Phases"][5]); });
+     }, "ai_characters.json", "/Priest/m_All_Phases", "expected at most 6 phases"},
+    {"planner_phase_that_cannot_end_before_the_last", [](const Content_Fixtures& f) {
+         f.Edit_Json("ai_characters.json", [](Json& j) { j["Zues"]["m_All_Phases"][1]["m_All_Condition"] = Json::array(); });
+     }, "ai_characters.json", "/Zues/m_All_Phases/1/m_All_Condition", "needs a condition to end"},
+    {"planner_count_past_the_computer_limit", [](const Content_Fixtures& f) {
+         f.Edit_Json("ai_characters.json", [](Json& j) { j["Scientist"]["m_All_Phases"][4]["m_All_Condition"][0]["min_Number_Builded"] = 6; });
+     }, "ai_characters.json", "/Scientist/m_All_Phases/4/m_All_Condition/0/min_Number_Builded", "holds at most 5 Turret"},
+    {"planner_level_past_the_table", [](const Content_Fixtures& f) {
+         f.Edit_Json("ai_characters.json", [](Json& j) { j["Manager"]["m_All_Phases"][2]["m_All_Condition"][0]["min_Level"] = 21; });
+     }, "ai_characters.json", "/Manager/m_All_Phases/2/m_All_Condition/0/min_Level", "whose last level is 19"},
+    {"planner_none_condition_beside_others", [](const Content_Fixtures& f) {
+         f.Edit_Json("ai_characters.json", [](Json& j) { j["Repairer"]["m_All_Phases"][3]["m_All_Condition"][1]["type_Turret"] = "None"; });
+     }, "ai_characters.json", "/Repairer/m_All_Phases/3/m_All_Condition", "must be the phase's only one"},
     {"perk_prerequisite_cycle", [](const Content_Fixtures& f) {
          f.Edit_Json("perks.json", [](Json& j) { j["Skill_1_Hp_Door_10_Per"]["conditions"] = Json::array({"Skill_4_Hp_Door_15_Per"}); });
      }, "perks.json", "", "prerequisite cycle"},

@@ -205,6 +205,24 @@ TEST_F(Room_Test, a_computer_occupant_without_reserved_tiles_upgrades_its_turret
     EXPECT_EQ(owner.Get_Sum_Coin(), 930);
 }
 
+// What is tested: a turret purchase in a room with no turret cell and no turret (a monster's skill can
+// leave a room so). Expected: the step turns to the bed or the door instead of waiting on the turret
+// for the rest of the match.
+TEST_F(Room_Test, a_turret_purchase_with_no_cell_and_no_turret_to_upgrade_turns_to_the_bed_or_door)
+{
+    Room_Controller& room = Room_With_Cells(4, {});
+    Run_Frames(1);
+    room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_2);
+    Quiet_Bed(room);
+    Data_Player& owner = Player(Type_Player::Player_2);
+    owner.Increase_Coin(1000, false);
+    owner.Set_Target_Build_Or_Update(Type_Turret::Turret, Status_Action_Turrert::Buy, {80, 0});
+    for (int cycle = 0; cycle < 12 && owner.Get_Sum_Coin() == 1000; ++cycle) Run_Seconds(1.0);
+    EXPECT_EQ(room.Get_Sum_Turret_In_Room(), 0);
+    EXPECT_EQ(room.Get_Bed_Controller()->Get_Level_Curr() + room.Get_Door_Of_Room()->Get_Level_Curr(), 1);
+    EXPECT_LT(owner.Get_Sum_Coin(), 1000);
+}
+
 TEST_F(Room_Test, the_plans_turret_ceiling_turns_a_turret_purchase_into_an_upgrade)
 {
     Room_Controller& room = Room_With_Cells(5, {1, 2, 3, 4});
