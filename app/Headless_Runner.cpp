@@ -40,6 +40,11 @@ Match_Run_Result Play_Headless_Match(App_Runtime& runtime, const Match_Run& run)
         runtime.Add_Game_Systems(engine, false);
         runtime.Register_Scenes(engine.Get_Scenes());
         runtime.Begin(engine, In_Game_Scene::k_Scene_Name);
+        if (run.m_Without_Monsters) {
+            // The record is read when the scene loads, at the end of the first frame.
+            runtime.Get_Setup_Record()->m_All_Boss_Join_Game.clear();
+            runtime.Get_Setup_Record()->m_All_Boss_By_Type.clear();
+        }
         bool autopilot = false;
         int frames_After_Result = 0;
         bool is_Shown = false;

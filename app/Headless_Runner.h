@@ -20,6 +20,9 @@ struct Match_Run {
     // Simulated seconds (frames of 20 ms) a match may run before it is stopped and reported without a
     // result; such a stop is marked in the report and said on the error stream.
     double m_Max_Seconds = 3600.0;
+    // The level's occupants alone, its monsters left out: the economy and the plans measured without a
+    // fight that could end the night early (tests and tuning).
+    bool m_Without_Monsters = false;
 };
 
 struct Match_Run_Result {

@@ -35,7 +35,8 @@ TEST(Headless_Runner, a_match_stopped_at_the_cap_is_marked_and_reports_its_waves
     EXPECT_EQ(line["challenge_bonus"], (nlohmann::json{{"energy", 100}, {"coins", 300}}));
 }
 
-// What is tested: a ten-minute story night (level 12) played to its end. Expected: every occupant's
+// What is tested: a ten-minute story night (level 12) played to its end without its monsters, so that
+// no fight ends it early. Expected: every occupant's
 // plan gets past its first phases, and in each phase it spent at least 20 s in it bought or upgraded
 // something; new items keep coming after phase 0 (which only upgrades the bed and the door), and the
 // last purchase lies in the last two minutes: nobody stops building.
@@ -47,6 +48,7 @@ TEST(Headless_Runner, a_ten_minute_night_keeps_every_plan_buying_phase_after_pha
     Match_Run run;
     run.m_Level_Index = 11;
     run.m_Seed = 5;
+    run.m_Without_Monsters = true;
     const Match_Report report = Play_Headless_Match(runtime, run).m_Report;
     ASSERT_TRUE(report.m_Has_Result);
     ASSERT_EQ(report.m_Clock_Seconds, 600);
