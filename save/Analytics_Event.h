@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Enums_type.h"
+
 // Every event is a name without parameters: what happened, the version suffix and the level. Names
 // reach the service in upper case with spaces turned into underscores.
 class Analytics_Event {
@@ -27,4 +29,13 @@ public:
     static void Log_Event_ADS_WIN_GAME_REWARD();
     static void Log_Event_ADS_LOSE_GAME_REWARD();
     static void Log_Event_Sum_AD_VIDEO_REWARD();
+
+    // The character screens; a character or monster is named by its enumerator.
+    static void Log_Event_BUY_CHARACTER(Type_Character character);
+    // Nothing for Boss_Dracula (never sold) or a value that is no monster kind.
+    static void Log_Event_BUY_Vampire(Type_Player boss);
+    // Nothing for None, as for the second skill.
+    static void Log_Event_Buy_Skin_Character(Type_Character character);
+    static void Log_Event_Buy_Skill_2_Character(Type_Character character);
+    static void Log_Event_ADS_Try_Skin();
 };
