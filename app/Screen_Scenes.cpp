@@ -36,6 +36,22 @@ private:
     bool m_Is_Done = false;
 };
 
+// Opens the waiting room's trial once the room has made its offer (it does so when it wakes).
+class Open_Trial_Now final : public engine::Component {
+public:
+    void Update() override
+    {
+        Canvas_Home* home = Canvas_Home::Instance();
+        UI_Waiting_Room* room = home ? home->Get_UI_Waiting_Room() : nullptr;
+        if (m_Is_Done || !room || !room->isUIOpening) return;
+        m_Is_Done = true;
+        if (room->Get_Is_Try_Skin_Shown()) room->_Btn_Try_Skin_On_Click();
+    }
+
+private:
+    bool m_Is_Done = false;
+};
+
 } // namespace
 
 const std::vector<std::string>& Screen_Scenes::Get_Names()
@@ -74,11 +90,8 @@ void Screen_Scenes::Register(engine::Scene_Manager& scenes, const Game_Content& 
     });
     // The waiting room with the trial of the character it offers (none offered: the room alone).
     scenes.Register_Scene("Home_Try_Skin", [tables, record](engine::Scene& scene) {
-        Canvas_Home& home = Canvas_Home::Create(scene, *tables, record);
-        UI_Waiting_Room* room = home.Get_UI_Waiting_Room();
-        if (!room) return;
-        room->Open_UI();
-        if (room->Get_Is_Try_Skin_Shown()) room->_Btn_Try_Skin_On_Click();
+        if (UI_Waiting_Room* room = Canvas_Home::Create(scene, *tables, record).Get_UI_Waiting_Room()) room->Open_UI();
+        scene.Create_Object("Open_Trial_Now").Add_Component<Open_Trial_Now>();
     });
     for (const auto& [name, status] : {std::pair{"Result_Win", Status_Win_Lose::Player_Mode_Win_Out_Of_Time},
                                        std::pair{"Result_Lose", Status_Win_Lose::Player_Mode_Lose}}) {

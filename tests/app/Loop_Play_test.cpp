@@ -12,8 +12,13 @@
 #include "engine/Engine.h"
 #include "engine/Input_System.h"
 #include "engine/Render_System.h"
+#include "engine/Sprite_Renderer.h"
 #include "engine/UI_Button.h"
+#include "characters/Character_Controller.h"
+#include "defence/Bed_Controller.h"
+#include "defence/Room_Controller.h"
 #include "match/Game_Controller.h"
+#include "match/Level_Controller.h"
 #include "save/DataSaved.h"
 #include "save/UtilGame.h"
 #include "tests/support/Bedlock_Process.h"
@@ -22,10 +27,15 @@
 #include "tests/support/Save_Fixture.h"
 #include "tests/support/Ui_Finger.h"
 #include "ui/home/Canvas_Home.h"
+#include "ui/home/Item_Shop_Home.h"
+#include "ui/home/Layout_Shop_Character.h"
+#include "ui/home/Layout_Skin.h"
 #include "ui/home/UI_Home.h"
+#include "ui/home/UI_Info_Skin.h"
 #include "ui/home/UI_Select_Level.h"
 #include "ui/home/UI_Setting.h"
 #include "ui/match/Canvas_In_Game.h"
+#include "ui/match/Item_Waiting_Room_Player.h"
 #include "ui/match/UI_Reward_Mission_Complete.h"
 #include "ui/match/UI_Waiting_Room.h"
 #include "ui/match/UI_Win_Lose.h"
@@ -148,6 +158,105 @@ TEST_F(Loop_Play, a_first_night_played_from_the_start_screen_pays_home_and_survi
     EXPECT_EQ(value("KEY_LEVEL_COMPLETE_0"), 1);
     EXPECT_EQ(value("KEY_Is_Collecting_Reward"), 0);
     EXPECT_EQ(value("Current_Language"), "Vietnamese");
+}
+
+// The pictures the object and its children show now.
+std::vector<std::string> Sprites_Under(const engine::Scene_Object& object)
+{
+    std::vector<engine::Sprite_Renderer*> renderers;
+    object.Get_Components_In_Children(renderers);
+    std::vector<std::string> names;
+    for (const engine::Sprite_Renderer* renderer : renderers) names.push_back(renderer->Get_Sprite_Name());
+    return names;
+}
+
+bool Has_Sprite_Starting(const std::vector<std::string>& names, const std::string& start)
+{
+    for (const std::string& name : names)
+        if (name.rfind(start, 0) == 0) return true;
+    return false;
+}
+
+// What is tested: a character and a skin bought and worn, then played, with taps as a window
+// delivers them. Actions: from Home the characters button opens the strip; the Manager's tile opens
+// its info; buy, buy skin 2, equip skin 2; back home; night 1, ready. Expected: the gems go on both
+// prices; the home figure and the human's waiting-room row wear the Manager's skin 2; in the match
+// the human's body is drawn in it, and once it lies down so is the sleeper in its bed.
+TEST_F(Loop_Play, a_character_and_skin_bought_at_home_are_worn_in_the_match_body_and_bed)
+{
+    std::string error;
+    std::unique_ptr<engine::Render_System> renderer = test_support::Open_Hidden_Window(error);
+    ASSERT_NE(renderer, nullptr) << error;
+    engine::Engine engine(engine::Engine_Config{23, false});
+    auto& input = engine.Add_System(std::make_unique<engine::Input_System>());
+    engine::Render_System& render = engine.Add_System(std::move(renderer));
+    render.Set_Drawing_Enabled(false);
+    m_Runtime.Add_Game_Systems(engine, false);
+    m_Runtime.Register_Scenes(engine.Get_Scenes());
+    DataSaved::Set_Coin(140, false);
+    m_Runtime.Begin(engine, "Start");
+    auto tap = [&](const engine::Component* element) {
+        ASSERT_NE(element, nullptr);
+        render.Set_Drawing_Enabled(true);
+        test_support::Tap(engine, input, *element);
+        render.Set_Drawing_Enabled(false);
+        engine.Run_Real_Seconds(0.3);
+    };
+
+    ASSERT_TRUE(Run_Until(engine, [] { return Canvas_Home::Instance() != nullptr; }, 10.0)) << "the start screen never went home";
+    engine.Run_Real_Seconds(1.0);
+    Canvas_Home* home = Canvas_Home::Instance();
+    tap(home->Get_UI_Home()->Get_Btn_Shop_Character());
+    Layout_Shop_Character& strip = *home->Get_Layout_Shop_Character();
+    Item_Shop_Home* manager = nullptr;
+    for (Item_Shop_Home* tile : strip.Get_Shown_Items())
+        if (tile->m_Type_Character == Type_Character::Manager) manager = tile;
+    ASSERT_NE(manager, nullptr);
+    tap(manager->Get_Button());
+    UI_Info_Skin& info = *home->Get_UI_Info_Skin();
+    ASSERT_EQ(info.m_Type_Character, Type_Character::Manager);
+    tap(info.Get_Btn_Buy());
+    tap(info.Get_Layout_Skin(true)->Get_Btn_Buy());
+    tap(info.Get_Layout_Skin(true)->Get_Btn_Equip());
+    EXPECT_EQ(DataSaved::Get_Sum_Coin(), 10);
+    EXPECT_EQ(DataSaved::Get_Skin_Character_Equipped(), Type_Character::Manager);
+    EXPECT_TRUE(DataSaved::Get_Is_Using_Skin_2(Type_Character::Manager));
+    info._Btn_Close_OnClick();
+    strip._Btn_Close_OnClick();
+    engine.Run_Real_Seconds(0.5);
+    EXPECT_EQ(home->Get_UI_Home()->Get_Sprite_Figure(), "home/figure/character/manager/skin_2");
+
+    tap(home->Get_UI_Home()->Get_Btn_Play());
+    tap(home->Get_UI_Select_Level()->Get_Cell_Button(1));
+    UI_Waiting_Room& room = *home->Get_UI_Waiting_Room();
+    ASSERT_TRUE(room.Get_Object().Is_Active_Self());
+    ASSERT_FALSE(room.Get_All_Item_Player().empty());
+    EXPECT_EQ(room.Get_All_Item_Player().front()->Get_Sprite_Icon(), "icon/character/manager/skin_2");
+    tap(room.Get_Btn_Ready());
+
+    const std::string worn = "character/manager/skin_2/";
+    bool body_Seen = false;
+    ASSERT_TRUE(Run_Until(
+        engine,
+        [&] {
+            const Game_Controller* controller = Game_Controller::Instance();
+            const Character_Controller* human = controller ? controller->Get_Curr_Character_Controller() : nullptr;
+            if (human && Has_Sprite_Starting(Sprites_Under(human->Get_Object()), worn)) body_Seen = true;
+            return body_Seen;
+        },
+        60.0))
+        << "the human's body never showed the Manager's skin 2";
+    const Room_Controller* own = nullptr;
+    ASSERT_TRUE(Run_Until(
+        engine,
+        [&] {
+            const Level_Controller* level = Level_Controller::Instance();
+            own = level ? level->Get_Room_Curr_Player() : nullptr;
+            const Bed_Controller* bed = own ? own->Get_Bed_Controller() : nullptr;
+            return bed && Has_Sprite_Starting(Sprites_Under(bed->Get_Object()), worn + "sleep");
+        },
+        60.0))
+        << "the human's bed never showed the Manager asleep in skin 2";
 }
 
 } // namespace

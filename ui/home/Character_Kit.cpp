@@ -61,6 +61,15 @@ void Character_Kit::Fit_Text(engine::UI_Text& text, float max_Size, float min_Si
     }
 }
 
+void Character_Kit::Set_Fitted_Text(const engine::Handle<engine::UI_Text>& label, const std::string& text, float max_Size,
+                                    float min_Size)
+{
+    engine::UI_Text* target = label.Get();
+    if (!target) return;
+    target->Set_Text(text);
+    Fit_Text(*target, max_Size, min_Size);
+}
+
 engine::Color Character_Kit::To_Color(const Colour_RGBA& colour)
 {
     return engine::Color::From_Bytes(colour.r, colour.g, colour.b, colour.a);

@@ -50,6 +50,9 @@ public:
     // Makes a text smaller, down to `min_Size`, until it fits its element: a wrapped text its height,
     // a text on one line its width as well.
     static void Fit_Text(engine::UI_Text& text, float max_Size, float min_Size);
+    // Writes `text` and fits it (nothing for a label that is gone).
+    static void Set_Fitted_Text(const engine::Handle<engine::UI_Text>& label, const std::string& text, float max_Size,
+                                float min_Size);
     static engine::Color To_Color(const Colour_RGBA& colour);
     // Writes a refusal on `notice` and hides it again after `seconds` of real time (a named call
     // of `owner`, so a newer refusal keeps the line up for its own full time).

@@ -11,6 +11,7 @@
 #include "engine/UI_Text.h"
 #include "save/DataSaved.h"
 #include "ui/home/Canvas_Home.h"
+#include "ui/home/Character_Kit.h"
 #include "ui/home/UI_Info_Skin.h"
 #include "ui/match/Screen_Kit.h"
 
@@ -50,9 +51,11 @@ Item_Shop_Home& Item_Shop_Home::Create(engine::Scene_Object& parent, const Game_
     item.m_Txt_Price = &Screen_Kit::Text(text, "", 20.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Gold);
     item.m_Txt_Price->Set_Bold(true);
     item.m_Txt_Price->Set_Wrapping(false);
+    item.m_Obj_Txt_Price = &text.Get_Object();
     engine::UI_Rect& gift = Screen_Kit::Stretch(price.Get_Object(), "Label_Daily_Gift");
     item.m_Label_Daily_Gift = &Screen_Kit::Text(gift, "", 15.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Soft);
     item.m_Label_Daily_Gift->Set_Bold(true);
+    item.m_Obj_Label_Daily_Gift = &gift.Get_Object();
     return item;
 }
 
@@ -110,14 +113,10 @@ void Item_Shop_Home::Show_State(const std::string& icon_Sprite, Status_Item_Shop
     Screen_Kit::Set_Shown(m_Layout_Price, is_Normal);
     if (!is_Normal) return;
     const bool is_Gift = m_Type_Money == Type_Money::Daily_Gift;
-    if (engine::UI_Text* label = m_Label_Daily_Gift.Get()) {
-        label->Set_Text(Screen_Kit::Pick(m_Content->m_Data_Character_Screens.m_Texts.m_Txt_Daily_Gift));
-        label->Get_Object().Set_Active(is_Gift);
-    }
-    if (engine::UI_Text* text = m_Txt_Price.Get()) {
-        text->Set_Text(std::to_string(price));
-        text->Get_Object().Set_Active(!is_Gift);
-    }
+    Character_Kit::Set_Fitted_Text(m_Label_Daily_Gift, Screen_Kit::Pick(m_Content->m_Data_Character_Screens.m_Texts.m_Txt_Daily_Gift), 15.0f, 10.0f);
+    Screen_Kit::Set_Shown(m_Obj_Label_Daily_Gift, is_Gift);
+    Character_Kit::Set_Fitted_Text(m_Txt_Price, std::to_string(price), 20.0f, 12.0f);
+    Screen_Kit::Set_Shown(m_Obj_Txt_Price, !is_Gift);
     Screen_Kit::Set_Shown(m_Icon_Gem, !is_Gift && m_Type_Money == Type_Money::Coin);
     Screen_Kit::Set_Shown(m_Icon_Money, !is_Gift && m_Type_Money == Type_Money::Money);
 }

@@ -60,7 +60,9 @@ private:
     engine::Handle<engine::Scene_Object> m_BG_Highlight;
     engine::Handle<engine::Scene_Object> m_Layout_Price;
     engine::Handle<engine::UI_Text> m_Txt_Price;
+    engine::Handle<engine::Scene_Object> m_Obj_Txt_Price;
     engine::Handle<engine::Scene_Object> m_Icon_Gem;
     engine::Handle<engine::Scene_Object> m_Icon_Money;
     engine::Handle<engine::UI_Text> m_Label_Daily_Gift;
+    engine::Handle<engine::Scene_Object> m_Obj_Label_Daily_Gift;
 };

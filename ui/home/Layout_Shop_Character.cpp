@@ -76,7 +76,7 @@ void Layout_Shop_Character::OnReadyOpenUI()
     }
     if (m_Content) {
         const Data_Texts_Character_Screens& texts = m_Content->m_Data_Character_Screens.m_Texts;
-        Screen_Kit::Set_Text(m_Txt_Title, Screen_Kit::Pick(is_Player ? texts.m_Txt_Characters : texts.m_Txt_Monsters));
+        Character_Kit::Set_Fitted_Text(m_Txt_Title, Screen_Kit::Pick(is_Player ? texts.m_Txt_Characters : texts.m_Txt_Monsters), 34.0f, 18.0f);
     }
     Place_Box(shown);
     if (engine::UI_Animator* animator = m_Animator.Get()) animator->Play(engine::UI_Animator::k_Open);

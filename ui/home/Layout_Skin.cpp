@@ -99,10 +99,8 @@ void Layout_Skin::On_Ready_Update_UI()
     const Data_Texts_Character_Screens& texts = m_Content->m_Data_Character_Screens.m_Texts;
     // One convention for every tile: it shows the skin it stands for.
     if (engine::UI_Image* icon = m_Icon_Character.Get()) icon->Set_Sprite(m_Content->Get_Icon_Skin_Small_Character(m_Type_Character, m_Is_Skin_2));
-    Screen_Kit::Set_Text(m_Txt_Skin, Screen_Kit::Pick(m_Is_Skin_2 ? texts.m_Txt_Skin_2 : texts.m_Txt_Skin_1));
-    if (engine::UI_Text* skin = m_Txt_Skin.Get()) Character_Kit::Fit_Text(*skin, 15.0f, 10.0f);
-    Screen_Kit::Set_Text(m_Txt_Equip, Screen_Kit::Pick(texts.m_Txt_Equip));
-    if (engine::UI_Text* equip = m_Txt_Equip.Get()) Character_Kit::Fit_Text(*equip, 17.0f, 11.0f);
+    Character_Kit::Set_Fitted_Text(m_Txt_Skin, Screen_Kit::Pick(m_Is_Skin_2 ? texts.m_Txt_Skin_2 : texts.m_Txt_Skin_1), 15.0f, 10.0f);
+    Character_Kit::Set_Fitted_Text(m_Txt_Equip, Screen_Kit::Pick(texts.m_Txt_Equip), 17.0f, 11.0f);
     Screen_Kit::Set_Text(m_Txt_Price, "<sprite=0> " + std::to_string(m_Price));
     Screen_Kit::Set_Shown(m_Layout_Button, DataSaved::Get_Skin_Character_Bought(m_Type_Character));
     Update_Status_Item();

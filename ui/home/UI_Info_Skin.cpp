@@ -129,11 +129,9 @@ void UI_Info_Skin::Update_Content()
     if (!m_Content) return;
     {
         const Data_Texts_Character_Screens& texts = m_Content->m_Data_Character_Screens.m_Texts;
-        Screen_Kit::Set_Text(m_Txt_Title, Screen_Kit::Pick(m_Is_Character ? texts.m_Txt_Characters : texts.m_Txt_Monsters));
-        Screen_Kit::Set_Text(m_Txt_Pick, Screen_Kit::Pick(texts.m_Txt_Equip));
-        Screen_Kit::Set_Text(m_Txt_Picked, Screen_Kit::Pick(texts.m_Txt_Equipped));
-        if (engine::UI_Text* pick = m_Txt_Pick.Get()) Character_Kit::Fit_Text(*pick, 28.0f, 16.0f);
-        if (engine::UI_Text* picked = m_Txt_Picked.Get()) Character_Kit::Fit_Text(*picked, 26.0f, 16.0f);
+        Character_Kit::Set_Fitted_Text(m_Txt_Title, Screen_Kit::Pick(m_Is_Character ? texts.m_Txt_Characters : texts.m_Txt_Monsters), 34.0f, 18.0f);
+        Character_Kit::Set_Fitted_Text(m_Txt_Pick, Screen_Kit::Pick(texts.m_Txt_Equip), 28.0f, 16.0f);
+        Character_Kit::Set_Fitted_Text(m_Txt_Picked, Screen_Kit::Pick(texts.m_Txt_Equipped), 26.0f, 16.0f);
     }
     if (m_Is_Character) Update_Content_Character();
     else Update_Content_Boss();

@@ -88,7 +88,7 @@ void UI_Try_Skin::OnReadyOpenUI()
         caption->Set_Text(Screen_Kit::Pick(m_Is_Free ? texts.m_Txt_Free : texts.m_Txt_Try));
         if (engine::UI_Rect* rect = engine::UI_Rect::Find_On(caption->Get_Object())) rect->Set_Left(m_Is_Free ? 8.0f : 64.0f);
     }
-    Screen_Kit::Set_Text(m_Txt_Title, Screen_Kit::Pick(m_Content->m_Data_Character_Screens.m_Texts.m_Txt_Try_Title));
+    Character_Kit::Set_Fitted_Text(m_Txt_Title, Screen_Kit::Pick(m_Content->m_Data_Character_Screens.m_Texts.m_Txt_Try_Title), 34.0f, 18.0f);
     if (engine::UI_Text* notice = m_Txt_Notice.Get()) notice->Get_Object().Set_Active(false);
     if (m_Is_Character) {
         m_Card.Show_Character(*m_Content, m_Type_Character, m_Is_Trying_Skin_2);
