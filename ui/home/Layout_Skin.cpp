@@ -165,7 +165,7 @@ void Layout_Skin::_Btn_Equip_On_Click()
     if (m_Status_Item != Status_Item_Shop_Character::Bought || !DataSaved::Get_Skin_Character_Bought(m_Type_Character)) return;
     DataSaved::Set_Is_Using_Skin_2(m_Type_Character, m_Is_Skin_2);
     if (UI_Info_Skin* panel = m_UI_Info_Skin.Get()) {
-        panel->OnReadyOpenUI();
+        panel->On_Ready_Content();
         panel->Refresh_Home();
     }
     On_Ready_Update_UI();

@@ -101,10 +101,15 @@ void UI_Info_Skin::Open_UI(bool is_Character, Type_Player type_Boss, Type_Charac
 
 void UI_Info_Skin::OnReadyOpenUI()
 {
+    On_Ready_Content();
+    if (engine::UI_Animator* animator = m_Animator.Get()) animator->Play(engine::UI_Animator::k_Open);
+}
+
+void UI_Info_Skin::On_Ready_Content()
+{
     Init_Check_Using_Skill_2();
     Update_Content();
     Listen_Balances();
-    if (engine::UI_Animator* animator = m_Animator.Get(); animator && !animator->Is_Playing()) animator->Play(engine::UI_Animator::k_Open);
 }
 
 void UI_Info_Skin::Listen_Balances()

@@ -45,6 +45,9 @@ public:
     using Base_UI::Open_UI;
     void Open_UI(bool is_Character, Type_Player type_Boss, Type_Character type_Character) override;
     void OnReadyOpenUI() override;
+    // The ready step without the opening animation (a skin tile's equip runs it again): the preview
+    // flag read from the save, the content, the balance signals.
+    void On_Ready_Content();
 
     void Update_Content();
     void Update_Content_Character();

@@ -111,8 +111,11 @@ TEST_F(Layout_Skin_Test, skin_2_is_bought_for_the_tile_price_then_worn_at_home_a
     EXPECT_TRUE(info.m_Is_Using_Skin_2);
     EXPECT_EQ(info.Get_Sprite_Icon(), "home/figure/character/manager/skin_2");
     EXPECT_EQ(Home().Get_UI_Home()->Get_Sprite_Figure(), "home/figure/character/manager/skin_2");
-    for (Item_Shop_Home* tile : Home().Get_Layout_Shop_Character()->Get_Shown_Items())
-        if (tile->m_Type_Character == Type_Character::Manager) EXPECT_EQ(tile->Get_Sprite_Icon(), "icon/character/manager/skin_2");
+    for (Item_Shop_Home* tile : Home().Get_Layout_Shop_Character()->Get_Shown_Items()) {
+        if (tile->m_Type_Character == Type_Character::Manager) {
+            EXPECT_EQ(tile->Get_Sprite_Icon(), "icon/character/manager/skin_2");
+        }
+    }
     EXPECT_TRUE(two.Get_Is_Equipped_Shown());
     EXPECT_TRUE(one.Get_Is_Equip_Shown());
     Tap(*one.Get_Btn_Equip());
