@@ -7,10 +7,14 @@
 #include "match/Game_Controller.h"
 #include "match/In_Game_Scene.h"
 #include "match/Match_Setup.h"
+#include "save/DataSaved.h"
 #include "ui/home/Canvas_Home.h"
+#include "ui/home/Layout_Shop_Character.h"
+#include "ui/home/UI_Info_Skin.h"
 #include "ui/home/UI_Select_Level.h"
 #include "ui/home/UI_Select_Level_Challenge_Mode.h"
 #include "ui/home/UI_Setting.h"
+#include "ui/home/UI_Try_Skin.h"
 #include "ui/match/UI_Waiting_Room.h"
 
 namespace {
@@ -32,12 +36,29 @@ private:
     bool m_Is_Done = false;
 };
 
+// Opens the waiting room's trial once the room has made its offer (it does so when it wakes).
+class Open_Trial_Now final : public engine::Component {
+public:
+    void Update() override
+    {
+        Canvas_Home* home = Canvas_Home::Instance();
+        UI_Waiting_Room* room = home ? home->Get_UI_Waiting_Room() : nullptr;
+        if (m_Is_Done || !room || !room->isUIOpening) return;
+        m_Is_Done = true;
+        if (room->Get_Is_Try_Skin_Shown()) room->_Btn_Try_Skin_On_Click();
+    }
+
+private:
+    bool m_Is_Done = false;
+};
+
 } // namespace
 
 const std::vector<std::string>& Screen_Scenes::Get_Names()
 {
     static const std::vector<std::string> names = {"Home_Story_List", "Home_Challenge_List", "Home_Settings",
-                                                   "Home_Waiting_Room", "Result_Win", "Result_Lose"};
+                                                   "Home_Waiting_Room", "Home_Characters", "Home_Character_Info",
+                                                   "Home_Try_Skin", "Result_Win", "Result_Lose"};
     return names;
 }
 
@@ -56,6 +77,21 @@ void Screen_Scenes::Register(engine::Scene_Manager& scenes, const Game_Content& 
     });
     scenes.Register_Scene("Home_Waiting_Room", [tables, record](engine::Scene& scene) {
         if (UI_Waiting_Room* room = Canvas_Home::Create(scene, *tables, record).Get_UI_Waiting_Room()) room->Open_UI();
+    });
+    scenes.Register_Scene("Home_Characters", [tables, record](engine::Scene& scene) {
+        if (auto* strip = Canvas_Home::Create(scene, *tables, record).Get_Layout_Shop_Character()) strip->Open_UI();
+    });
+    // The info panel on the equipped character (or, in monster mode, the equipped monster).
+    scenes.Register_Scene("Home_Character_Info", [tables, record](engine::Scene& scene) {
+        Canvas_Home& home = Canvas_Home::Create(scene, *tables, record);
+        if (auto* strip = home.Get_Layout_Shop_Character()) strip->Open_UI();
+        if (UI_Info_Skin* info = home.Get_UI_Info_Skin())
+            info->Open_UI(DataSaved::Is_Player_Mode(), DataSaved::Get_Skin_Boss_Equipped(), DataSaved::Get_Skin_Character_Equipped());
+    });
+    // The waiting room with the trial of the character it offers (none offered: the room alone).
+    scenes.Register_Scene("Home_Try_Skin", [tables, record](engine::Scene& scene) {
+        if (UI_Waiting_Room* room = Canvas_Home::Create(scene, *tables, record).Get_UI_Waiting_Room()) room->Open_UI();
+        scene.Create_Object("Open_Trial_Now").Add_Component<Open_Trial_Now>();
     });
     for (const auto& [name, status] : {std::pair{"Result_Win", Status_Win_Lose::Player_Mode_Win_Out_Of_Time},
                                        std::pair{"Result_Lose", Status_Win_Lose::Player_Mode_Lose}}) {

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -819,13 +820,41 @@ void Load_Home_Screens(Load_Context& ctx, Game_Content& c)
     h.m_Sprite_Vampire_Lose = Read_Image_Language(ctx, file, "m_Sprite_Vampire_Lose");
 }
 
+// ---- Character screens ----
+
+// Every word of the character screens is required, in both languages.
+Data_Texts_Character_Screens Read_Texts_Character_Screens(const Json_Reader& block)
+{
+    using T = Data_Texts_Character_Screens;
+    static constexpr std::pair<std::string_view, Model_Name T::*> k_Fields[] = {
+        {"m_Txt_Characters", &T::m_Txt_Characters}, {"m_Txt_Monsters", &T::m_Txt_Monsters},
+        {"m_Txt_Skill_1", &T::m_Txt_Skill_1}, {"m_Txt_Skill_2", &T::m_Txt_Skill_2},
+        {"m_Txt_Daily_Gift", &T::m_Txt_Daily_Gift}, {"m_Txt_Equip", &T::m_Txt_Equip},
+        {"m_Txt_Equipped", &T::m_Txt_Equipped}, {"m_Txt_Skin_1", &T::m_Txt_Skin_1},
+        {"m_Txt_Skin_2", &T::m_Txt_Skin_2}, {"m_Txt_Try_Title", &T::m_Txt_Try_Title},
+        {"m_Txt_Free", &T::m_Txt_Free}, {"m_Txt_Try", &T::m_Txt_Try},
+        {"m_Txt_Not_Enough_Gems", &T::m_Txt_Not_Enough_Gems}, {"m_Txt_Not_Enough_Money", &T::m_Txt_Not_Enough_Money},
+        {"m_Txt_No_Video", &T::m_Txt_No_Video},
+    };
+    T texts;
+    if (!block.Expect_Object()) return texts;
+    for (const auto& [key, member] : block.Members()) {
+        const auto* field = std::find_if(std::begin(k_Fields), std::end(k_Fields), [&](const auto& f) { return f.first == key; });
+        if (field == std::end(k_Fields)) block.Problem_At(key, "unknown text " + Json_Reader::Quote(key));
+    }
+    for (const auto& [key, field] : k_Fields) texts.*field = Read_Name(block.Child(key));
+    return texts;
+}
+
 // ---- Texts ----
 
 void Load_Texts(Load_Context& ctx, Game_Content& c)
 {
     Json_Reader file = ctx.Open("texts.json");
     if (!file.Is_Present()) return;
-    file.Expect_Only_Keys({"m_All_Des_Alert", "m_Data_Alerts", "m_All_Des_Missions", "m_All_Name_Player", "m_Panel_Texts"});
+    file.Expect_Only_Keys({"m_All_Des_Alert", "m_Data_Alerts", "m_All_Des_Missions", "m_All_Name_Player", "m_Panel_Texts",
+                           "m_Texts_Character_Screens"});
+    c.m_Data_Character_Screens.m_Texts = Read_Texts_Character_Screens(file.Child("m_Texts_Character_Screens"));
     c.m_All_Des_Alert = Read_By_Kind<Type_Alert, Model_Name>(
         file.Child("m_All_Des_Alert"), 0, static_cast<int>(Type_Alert::Vampire_Use_Skill_M),
         [](const Json_Reader& node, Type_Alert) { return Read_Name(node); });
@@ -871,6 +900,43 @@ bool Read_Colour(const std::string& text, Colour_RGBA& out)
     };
     out.a = 255;
     return hex(1, out.r) && hex(3, out.g) && hex(5, out.b) && (text.size() == 7 || hex(7, out.a));
+}
+
+void Load_Character_Screens(Load_Context& ctx, Game_Content& c)
+{
+    Json_Reader file = ctx.Open("character_screens.json");
+    if (!file.Is_Present()) return;
+    file.Expect_Only_Keys({"m_All_Type_Characters", "m_All_Type_Boss", "m_Max_Item_Boss", "m_Default_Height",
+                           "m_Color_Active_Skill_2", "m_Color_Inactive_Skill_2"});
+    Data_Character_Screens& d = c.m_Data_Character_Screens;
+    // One tile per entry: a repeated or missing character would show two tiles for one purchase.
+    std::set<Type_Character> seen_Characters;
+    for (const Json_Reader& node : file.Array("m_All_Type_Characters", 1)) {
+        const Type_Character kind = node.As_Enum<Type_Character>(Type_Character::None);
+        if (kind == Type_Character::None) {
+            node.Problem("expected a playable character");
+            continue;
+        }
+        if (!seen_Characters.insert(kind).second) node.Problem(Json_Reader::Quote(std::string(Enum_Name(kind))) + " is listed twice");
+        d.m_All_Type_Characters.push_back(kind);
+    }
+    std::set<Type_Player> seen_Boss;
+    for (const Json_Reader& node : file.Array("m_All_Type_Boss", 1)) {
+        const Type_Player kind = node.As_Enum<Type_Player>(Type_Player::None);
+        if (static_cast<int>(kind) < static_cast<int>(Type_Player::Boss_Dracula)) {
+            node.Problem("expected a monster kind (Boss_Dracula .. Boss_Medusa)");
+            continue;
+        }
+        if (!seen_Boss.insert(kind).second) node.Problem(Json_Reader::Quote(std::string(Enum_Name(kind))) + " is listed twice");
+        d.m_All_Type_Boss.push_back(kind);
+    }
+    d.m_Max_Item_Boss = file.Int("m_Max_Item_Boss", 1, 6, 4);
+    d.m_Default_Height = file.Float("m_Default_Height", 50.0f, 1000.0f, 300.0f);
+    for (auto [key, out] : {std::pair{"m_Color_Active_Skill_2", &d.m_Color_Active_Skill_2},
+                            std::pair{"m_Color_Inactive_Skill_2", &d.m_Color_Inactive_Skill_2}}) {
+        Json_Reader colour = file.Child(key);
+        if (colour.Is_Present() && !Read_Colour(colour.As_Text(), *out)) colour.Problem("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    }
 }
 
 void Load_Pictures(Load_Context& ctx, Game_Content& c)
@@ -1241,6 +1307,7 @@ bool Content_Loader::Load(const Content_Files& files, Game_Content& content, Con
     Load_Items_And_Progress(ctx, content);
     Load_Home_Rewards(ctx, content);
     Load_Home_Screens(ctx, content);
+    Load_Character_Screens(ctx, content);
     Load_Texts(ctx, content);
     Load_Pictures(ctx, content);
     Json_Reader maps = ctx.Open("maps/maps.json");

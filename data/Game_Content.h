@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Enums_type.h"
+#include "data/Character_Screens_type.h"
 #include "data/Level_Records_type.h"
 #include "data/Map_Records_type.h"
 #include "data/Table_Records_type.h"
@@ -97,6 +98,9 @@ public:
 
     // ---- Home and result screens ----
     Data_Home_Screens m_Data_Home_Screens;
+
+    // ---- Character strip, info and trial panels ----
+    Data_Character_Screens m_Data_Character_Screens;
 
     // ---- Texts ----
     std::vector<Model_Name> m_All_Des_Alert;       // by Type_Alert

@@ -478,6 +478,19 @@ bool Utils::Check_Is_Boss(Type_Player type_Player)
     return kind >= static_cast<int>(Type_Player::Boss_Dracula) && kind <= static_cast<int>(Type_Player::Boss_Medusa);
 }
 
+Status_Item_Shop_Character Utils::Get_Status_Skin_Character(Type_Character type_Character)
+{
+    if (type_Character == DataSaved::Get_Skin_Character_Equipped()) return Status_Item_Shop_Character::Selected;
+    return DataSaved::Get_Skin_Character_Bought(type_Character) ? Status_Item_Shop_Character::Bought
+                                                                : Status_Item_Shop_Character::Normal;
+}
+
+Status_Item_Shop_Character Utils::Get_Status_Skin_Boss(Type_Player type_Boss)
+{
+    if (type_Boss == DataSaved::Get_Skin_Boss_Equipped()) return Status_Item_Shop_Character::Selected;
+    return DataSaved::Get_Skin_Boss_Bought(type_Boss) ? Status_Item_Shop_Character::Bought : Status_Item_Shop_Character::Normal;
+}
+
 int Utils::Get_Id_Boss(Type_Player type_Player)
 {
     return Check_Is_Boss(type_Player) ? static_cast<int>(type_Player) - static_cast<int>(Type_Player::Boss_Dracula) : 0;

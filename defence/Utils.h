@@ -119,6 +119,11 @@ public:
     static Data_Player* Get_Data_Player(Type_Player type_Player);
     static Type_Character Get_Type_Character(Type_Player type_Player);
 
+    // ---- Character and monster statuses (the home's character screens) ----
+    // Selected when equipped, else Bought when owned, else Normal.
+    static Status_Item_Shop_Character Get_Status_Skin_Character(Type_Character type_Character);
+    static Status_Item_Shop_Character Get_Status_Skin_Boss(Type_Player type_Boss);
+
     // ---- General helpers ----
     static bool Check_Is_Boss(Type_Player type_Player);
     static int Get_Id_Boss(Type_Player type_Player);

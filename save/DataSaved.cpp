@@ -1023,6 +1023,14 @@ bool DataSaved::Check_Is_Bought_All_Skin_Character()
         if (character != Type_Character::None && !Get_Skin_Character_Bought(character)) return false;
     return true;
 }
+bool DataSaved::Unlock_Character(Type_Character character, bool is_Equip)
+{
+    if (!Is_Real_Character(character, "Unlock_Character")) return false;
+    Save_Batch batch;
+    Set_Skin_Character_Bought(character, true);
+    if (is_Equip) Set_Skin_Character_Equipped(character);
+    return batch.Commit();
+}
 
 // ---- Perks and stock ----
 

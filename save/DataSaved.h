@@ -225,6 +225,10 @@ public:
     static Type_Character Get_Random_Skin_Not_Buy();
     static Type_Character Get_Random_Skin_Not_Buy_And_Try();
     static bool Check_Is_Bought_All_Skin_Character();
+    // Gives a character (the daily gift's, a pack's) and, with `is_Equip`, equips it, in one change.
+    // Answers false, writing nothing, for a value that is no playable character or when the store
+    // fails. The home strip and figure follow through UI_Home::Update_UI_Shop_Character.
+    static bool Unlock_Character(Type_Character character, bool is_Equip);
 
     // ---- Perks and stock ----
     static bool Get_Unlock_Skill_Tree_Player(Type_Skill_Tree skill);

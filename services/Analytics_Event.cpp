@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -113,3 +114,27 @@ void Analytics_Event::Log_Event_Lose_Challenge()
 }
 void Analytics_Event::Log_Event_ADS_WIN_GAME_REWARD() { Log_Ads_Event("WIN_GAME_REWARD"); }
 void Analytics_Event::Log_Event_ADS_LOSE_GAME_REWARD() { Log_Ads_Event("LOSE_GAME_REWARD"); }
+
+void Analytics_Event::Log_Event_BUY_CHARACTER(Type_Character character)
+{
+    Log_Event_With_String("BUY_CHARACTER" + Get_Version(true) + std::string(Enum_Name(character)));
+}
+void Analytics_Event::Log_Event_BUY_Vampire(Type_Player boss)
+{
+    constexpr std::string_view k_Prefix = "Boss_";
+    if (static_cast<int>(boss) <= static_cast<int>(Type_Player::Boss_Dracula)) return;
+    const std::string_view name = Enum_Name(boss);
+    if (name.substr(0, k_Prefix.size()) != k_Prefix) return;
+    Log_Event_With_String("BUY_VAMPIRE" + Get_Version(true) + std::string(name.substr(k_Prefix.size())));
+}
+void Analytics_Event::Log_Event_Buy_Skin_Character(Type_Character character)
+{
+    if (character == Type_Character::None) return;
+    Log_Event_With_String("BUY_CHARACTER_SKIN" + Get_Version(true) + std::string(Enum_Name(character)));
+}
+void Analytics_Event::Log_Event_Buy_Skill_2_Character(Type_Character character)
+{
+    if (character == Type_Character::None) return;
+    Log_Event_With_String("BUY_CHARACTER_SKILL2" + Get_Version(true) + std::string(Enum_Name(character)));
+}
+void Analytics_Event::Log_Event_ADS_Try_Skin() { Log_Ads_Event("TRY_CHARACTER"); }

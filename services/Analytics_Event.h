@@ -42,4 +42,13 @@ public:
     static void Log_Event_Lose_Challenge();
     static void Log_Event_ADS_WIN_GAME_REWARD();
     static void Log_Event_ADS_LOSE_GAME_REWARD();
+
+    // The character screens; a character or monster is named by its enumerator.
+    static void Log_Event_BUY_CHARACTER(Type_Character character);
+    // Nothing for Boss_Dracula (never sold) or a value that is no monster kind.
+    static void Log_Event_BUY_Vampire(Type_Player boss);
+    // Nothing for None, as for the second skill.
+    static void Log_Event_Buy_Skin_Character(Type_Character character);
+    static void Log_Event_Buy_Skill_2_Character(Type_Character character);
+    static void Log_Event_ADS_Try_Skin();
 };

@@ -12,8 +12,13 @@
 #include "engine/Engine.h"
 #include "engine/Input_System.h"
 #include "engine/Render_System.h"
+#include "engine/Sprite_Renderer.h"
 #include "engine/UI_Button.h"
+#include "characters/Character_Controller.h"
+#include "defence/Bed_Controller.h"
+#include "defence/Room_Controller.h"
 #include "match/Game_Controller.h"
+#include "match/Level_Controller.h"
 #include "save/DataSaved.h"
 #include "save/UtilGame.h"
 #include "tests/support/Bedlock_Process.h"
@@ -22,10 +27,15 @@
 #include "tests/support/Save_Fixture.h"
 #include "tests/support/Ui_Finger.h"
 #include "ui/home/Canvas_Home.h"
+#include "ui/home/Item_Shop_Home.h"
+#include "ui/home/Layout_Shop_Character.h"
+#include "ui/home/Layout_Skin.h"
 #include "ui/home/UI_Home.h"
+#include "ui/home/UI_Info_Skin.h"
 #include "ui/home/UI_Select_Level.h"
 #include "ui/home/UI_Setting.h"
 #include "ui/match/Canvas_In_Game.h"
+#include "ui/match/Item_Waiting_Room_Player.h"
 #include "ui/match/UI_Reward_Mission_Complete.h"
 #include "ui/match/UI_Waiting_Room.h"
 #include "ui/match/UI_Win_Lose.h"
@@ -44,7 +54,11 @@ protected:
         test_support::Write_File(m_Dir.Path() / "remote_settings.json", R"({"Time_Full_Level_pencent": "1"})");
         m_Runtime.Open_Save(m_Dir.Path().string(), err);
     }
-    void TearDown() override { UtilGame::Release_Store(); }
+    void TearDown() override
+    {
+        m_Engine.reset();
+        UtilGame::Release_Store();
+    }
 
     // Runs frames until `done` answers true, at most `seconds` of game frames; answers `done`.
     bool Run_Until(engine::Engine& engine, const std::function<bool()>& done, double seconds)
@@ -56,8 +70,40 @@ protected:
         return done();
     }
 
+    // The game in a hidden window, from the start screen on to Home (false: it never got there).
+    // Pictures take time and change nothing, so only the frames of a tap are drawn.
+    bool Open_Game_Window(std::uint64_t seed)
+    {
+        std::string error;
+        std::unique_ptr<engine::Render_System> renderer = test_support::Open_Hidden_Window(error);
+        EXPECT_NE(renderer, nullptr) << error;
+        if (!renderer) return false;
+        m_Engine = std::make_unique<engine::Engine>(engine::Engine_Config{seed, false});
+        m_Input = &m_Engine->Add_System(std::make_unique<engine::Input_System>());
+        m_Render = &m_Engine->Add_System(std::move(renderer));
+        m_Render->Set_Drawing_Enabled(false);
+        m_Runtime.Add_Game_Systems(*m_Engine, false);
+        m_Runtime.Register_Scenes(m_Engine->Get_Scenes());
+        m_Runtime.Begin(*m_Engine, "Start");
+        if (!Run_Until(*m_Engine, [] { return Canvas_Home::Instance() != nullptr; }, 10.0)) return false;
+        m_Engine->Run_Real_Seconds(1.0);
+        return true;
+    }
+    // A tap as a window delivers it, and the 0.3 s a player takes before the next.
+    void Tap(const engine::Component* element)
+    {
+        ASSERT_NE(element, nullptr);
+        m_Render->Set_Drawing_Enabled(true);
+        test_support::Tap(*m_Engine, *m_Input, *element);
+        m_Render->Set_Drawing_Enabled(false);
+        m_Engine->Run_Real_Seconds(0.3);
+    }
+
     test_support::Temp_Dir m_Dir;
     App_Runtime m_Runtime;
+    std::unique_ptr<engine::Engine> m_Engine;
+    engine::Input_System* m_Input = nullptr;
+    engine::Render_System* m_Render = nullptr;
 };
 
 // What is tested: a new player's first loop, played with taps as a window delivers them. Actions: the
@@ -68,67 +114,47 @@ protected:
 // 2 is unlocked and shown; after the game is closed, the save read by `--export-save` still holds it.
 TEST_F(Loop_Play, a_first_night_played_from_the_start_screen_pays_home_and_survives_a_restart)
 {
-    std::string error;
-    std::unique_ptr<engine::Render_System> renderer = test_support::Open_Hidden_Window(error);
-    ASSERT_NE(renderer, nullptr) << error;
-    {
-        engine::Engine engine(engine::Engine_Config{21, false});
-        auto& input = engine.Add_System(std::make_unique<engine::Input_System>());
-        engine::Render_System& render = engine.Add_System(std::move(renderer));
-        // Pictures take time and change nothing; a few are drawn on the way all the same.
-        render.Set_Drawing_Enabled(false);
-        m_Runtime.Add_Game_Systems(engine, false);
-        m_Runtime.Register_Scenes(engine.Get_Scenes());
-        m_Runtime.Begin(engine, "Start");
-        auto tap = [&](const engine::Component* element) {
-            ASSERT_NE(element, nullptr);
-            render.Set_Drawing_Enabled(true);
-            test_support::Tap(engine, input, *element);
-            render.Set_Drawing_Enabled(false);
-            engine.Run_Real_Seconds(0.3);
-        };
+    ASSERT_TRUE(Open_Game_Window(21)) << "the start screen never went home";
+    engine::Engine& engine = *m_Engine;
+    Canvas_Home* home = Canvas_Home::Instance();
+    Tap(home->Get_UI_Home()->Get_Btn_Setting());
+    UI_Setting& setting = *home->Get_UI_Setting();
+    setting._Btn_Language_OnClick();
+    setting._Btn_Vietnamese_OnClick();
+    setting._Btn_Close_OnClick();
+    engine.Run_Real_Seconds(0.5);
+    EXPECT_EQ(home->Get_UI_Home()->Get_Txt_Night(), "Đêm 1");
 
-        ASSERT_TRUE(Run_Until(engine, [] { return Canvas_Home::Instance() != nullptr; }, 10.0)) << "the start screen never went home";
-        engine.Run_Real_Seconds(1.0);
-        Canvas_Home* home = Canvas_Home::Instance();
-        tap(home->Get_UI_Home()->Get_Btn_Setting());
-        UI_Setting& setting = *home->Get_UI_Setting();
-        setting._Btn_Language_OnClick();
-        setting._Btn_Vietnamese_OnClick();
-        setting._Btn_Close_OnClick();
-        engine.Run_Real_Seconds(0.5);
-        EXPECT_EQ(home->Get_UI_Home()->Get_Txt_Night(), "Đêm 1");
+    Tap(home->Get_UI_Home()->Get_Btn_Play());
+    UI_Select_Level& list = *home->Get_UI_Select_Level();
+    ASSERT_TRUE(list.Get_Object().Is_Active_Self());
+    EXPECT_EQ(list.Get_Txt_Title(), "Cốt truyện");
+    Tap(list.Get_Cell_Button(1));
+    UI_Waiting_Room& room = *home->Get_UI_Waiting_Room();
+    ASSERT_TRUE(room.Get_Object().Is_Active_Self());
+    EXPECT_EQ(room.Get_Txt_Title().rfind("Đêm 1", 0), 0u) << room.Get_Txt_Title();
+    Tap(room.Get_Btn_Ready());
+    EXPECT_TRUE(room.Get_Is_Waiting());
 
-        tap(home->Get_UI_Home()->Get_Btn_Play());
-        UI_Select_Level& list = *home->Get_UI_Select_Level();
-        ASSERT_TRUE(list.Get_Object().Is_Active_Self());
-        EXPECT_EQ(list.Get_Txt_Title(), "Cốt truyện");
-        tap(list.Get_Cell_Button(1));
-        UI_Waiting_Room& room = *home->Get_UI_Waiting_Room();
-        ASSERT_TRUE(room.Get_Object().Is_Active_Self());
-        EXPECT_EQ(room.Get_Txt_Title().rfind("Đêm 1", 0), 0u) << room.Get_Txt_Title();
-        tap(room.Get_Btn_Ready());
-        EXPECT_TRUE(room.Get_Is_Waiting());
+    ASSERT_TRUE(Run_Until(engine, [] { return Game_Controller::Instance() && Game_Controller::Instance()->Get_Is_Show_UI_Win_Lose(); },
+                          120.0))
+        << "the match never ended";
+    engine.Run_Real_Seconds(0.5);
+    UI_Win_Lose& result = *Canvas_In_Game::Instance()->Get_UI_Win_Lose();
+    ASSERT_EQ(result.Get_Status(), Status_Win_Lose::Player_Mode_Win_Out_Of_Time) << "the first night is won on time";
+    EXPECT_EQ(result.Get_Txt_Title(), "Chiến thắng!");
+    UI_Reward_Mission_Complete* mission = result.Get_UI_Reward_Mission_Complete();
+    ASSERT_TRUE(mission && mission->Get_Object().Is_Active_Self()) << "the first night ends the tutorial";
+    Tap(mission->Get_Btn_Claim());
+    Tap(result.Get_Btn_Claim());
 
-        ASSERT_TRUE(Run_Until(engine, [] { return Game_Controller::Instance() && Game_Controller::Instance()->Get_Is_Show_UI_Win_Lose(); },
-                              120.0))
-            << "the match never ended";
-        engine.Run_Real_Seconds(0.5);
-        UI_Win_Lose& result = *Canvas_In_Game::Instance()->Get_UI_Win_Lose();
-        ASSERT_EQ(result.Get_Status(), Status_Win_Lose::Player_Mode_Win_Out_Of_Time) << "the first night is won on time";
-        EXPECT_EQ(result.Get_Txt_Title(), "Chiến thắng!");
-        UI_Reward_Mission_Complete* mission = result.Get_UI_Reward_Mission_Complete();
-        ASSERT_TRUE(mission && mission->Get_Object().Is_Active_Self()) << "the first night ends the tutorial";
-        tap(mission->Get_Btn_Claim());
-        tap(result.Get_Btn_Claim());
-
-        ASSERT_TRUE(Run_Until(engine, [] { return Canvas_Home::Instance() != nullptr; }, 5.0)) << "the claim did not go home";
-        engine.Run_Real_Seconds(4.0);
-        EXPECT_EQ(Canvas_Home::Instance()->Get_UI_Home()->Get_Txt_Night(), "Đêm 2");
-        EXPECT_EQ(DataSaved::Get_Sum_Coin(), 15);
-        EXPECT_EQ(DataSaved::Get_Sum_Money(), 300);
-        EXPECT_FALSE(DataSaved::Get_Is_Collecting_Reward());
-    }
+    ASSERT_TRUE(Run_Until(engine, [] { return Canvas_Home::Instance() != nullptr; }, 5.0)) << "the claim did not go home";
+    engine.Run_Real_Seconds(4.0);
+    EXPECT_EQ(Canvas_Home::Instance()->Get_UI_Home()->Get_Txt_Night(), "Đêm 2");
+    EXPECT_EQ(DataSaved::Get_Sum_Coin(), 15);
+    EXPECT_EQ(DataSaved::Get_Sum_Money(), 300);
+    EXPECT_FALSE(DataSaved::Get_Is_Collecting_Reward());
+    m_Engine.reset();
     UtilGame::Release_Store();
 
     const fs::path exported = m_Dir.Path() / "export.json";
@@ -148,6 +174,87 @@ TEST_F(Loop_Play, a_first_night_played_from_the_start_screen_pays_home_and_survi
     EXPECT_EQ(value("KEY_LEVEL_COMPLETE_0"), 1);
     EXPECT_EQ(value("KEY_Is_Collecting_Reward"), 0);
     EXPECT_EQ(value("Current_Language"), "Vietnamese");
+}
+
+// The pictures the object and its children show now.
+std::vector<std::string> Sprites_Under(const engine::Scene_Object& object)
+{
+    std::vector<engine::Sprite_Renderer*> renderers;
+    object.Get_Components_In_Children(renderers);
+    std::vector<std::string> names;
+    for (const engine::Sprite_Renderer* renderer : renderers) names.push_back(renderer->Get_Sprite_Name());
+    return names;
+}
+
+bool Has_Sprite_Starting(const std::vector<std::string>& names, const std::string& start)
+{
+    for (const std::string& name : names)
+        if (name.rfind(start, 0) == 0) return true;
+    return false;
+}
+
+// What is tested: a character and a skin bought and worn, then played, with taps as a window
+// delivers them. Actions: from Home the characters button opens the strip; the Manager's tile opens
+// its info; buy, buy skin 2, equip skin 2; back home; night 1, ready. Expected: the gems go on both
+// prices; the home figure and the human's waiting-room row wear the Manager's skin 2; in the match
+// the human's body is drawn in it, and once it lies down so is the sleeper in its bed.
+TEST_F(Loop_Play, a_character_and_skin_bought_at_home_are_worn_in_the_match_body_and_bed)
+{
+    DataSaved::Set_Coin(140, false);
+    ASSERT_TRUE(Open_Game_Window(23)) << "the start screen never went home";
+    engine::Engine& engine = *m_Engine;
+    Canvas_Home* home = Canvas_Home::Instance();
+    Tap(home->Get_UI_Home()->Get_Btn_Shop_Character());
+    Layout_Shop_Character& strip = *home->Get_Layout_Shop_Character();
+    Item_Shop_Home* manager = nullptr;
+    for (Item_Shop_Home* tile : strip.Get_Shown_Items())
+        if (tile->m_Type_Character == Type_Character::Manager) manager = tile;
+    ASSERT_NE(manager, nullptr);
+    Tap(manager->Get_Button());
+    UI_Info_Skin& info = *home->Get_UI_Info_Skin();
+    ASSERT_EQ(info.m_Type_Character, Type_Character::Manager);
+    Tap(info.Get_Btn_Buy());
+    Tap(info.Get_Layout_Skin(true)->Get_Btn_Buy());
+    Tap(info.Get_Layout_Skin(true)->Get_Btn_Equip());
+    EXPECT_EQ(DataSaved::Get_Sum_Coin(), 10);
+    EXPECT_EQ(DataSaved::Get_Skin_Character_Equipped(), Type_Character::Manager);
+    EXPECT_TRUE(DataSaved::Get_Is_Using_Skin_2(Type_Character::Manager));
+    info._Btn_Close_OnClick();
+    strip._Btn_Close_OnClick();
+    engine.Run_Real_Seconds(0.5);
+    EXPECT_EQ(home->Get_UI_Home()->Get_Sprite_Figure(), "home/figure/character/manager/skin_2");
+
+    Tap(home->Get_UI_Home()->Get_Btn_Play());
+    Tap(home->Get_UI_Select_Level()->Get_Cell_Button(1));
+    UI_Waiting_Room& room = *home->Get_UI_Waiting_Room();
+    ASSERT_TRUE(room.Get_Object().Is_Active_Self());
+    ASSERT_FALSE(room.Get_All_Item_Player().empty());
+    EXPECT_EQ(room.Get_All_Item_Player().front()->Get_Sprite_Icon(), "icon/character/manager/skin_2");
+    Tap(room.Get_Btn_Ready());
+
+    const std::string worn = "character/manager/skin_2/";
+    bool body_Seen = false;
+    ASSERT_TRUE(Run_Until(
+        engine,
+        [&] {
+            const Game_Controller* controller = Game_Controller::Instance();
+            const Character_Controller* human = controller ? controller->Get_Curr_Character_Controller() : nullptr;
+            if (human && Has_Sprite_Starting(Sprites_Under(human->Get_Object()), worn)) body_Seen = true;
+            return body_Seen;
+        },
+        60.0))
+        << "the human's body never showed the Manager's skin 2";
+    const Room_Controller* own = nullptr;
+    ASSERT_TRUE(Run_Until(
+        engine,
+        [&] {
+            const Level_Controller* level = Level_Controller::Instance();
+            own = level ? level->Get_Room_Curr_Player() : nullptr;
+            const Bed_Controller* bed = own ? own->Get_Bed_Controller() : nullptr;
+            return bed && Has_Sprite_Starting(Sprites_Under(bed->Get_Object()), worn + "sleep");
+        },
+        60.0))
+        << "the human's bed never showed the Manager asleep in skin 2";
 }
 
 } // namespace

@@ -199,6 +199,15 @@ const Damage_Case k_Cases[] = {
     {"video_bonus_too_large", [](const Content_Fixtures& f) {
          f.Edit_Json("home_screens.json", [](Json& j) { j["m_Ads_Reward_Multiplier"] = 50; });
      }, "home_screens.json", "/m_Ads_Reward_Multiplier", "expected a whole number from 1 to 10"},
+    {"strip_character_twice", [](const Content_Fixtures& f) {
+         f.Edit_Json("character_screens.json", [](Json& j) { j["m_All_Type_Characters"][3] = "Student"; });
+     }, "character_screens.json", "/m_All_Type_Characters/3", "\"Student\" is listed twice"},
+    {"strip_monster_not_a_monster", [](const Content_Fixtures& f) {
+         f.Edit_Json("character_screens.json", [](Json& j) { j["m_All_Type_Boss"][1] = "Player_2"; });
+     }, "character_screens.json", "/m_All_Type_Boss/1", "expected a monster kind"},
+    {"character_screen_text_missing", [](const Content_Fixtures& f) {
+         f.Edit_Json("texts.json", [](Json& j) { j["m_Texts_Character_Screens"].erase("m_Txt_Free"); });
+     }, "texts.json", "/m_Texts_Character_Screens/m_Txt_Free", "missing field"},
     {"not_json", [](const Content_Fixtures& f) { f.Write_Text("texts.json", "{ \"m_All_Des_Alert\": "); },
      "texts.json", "", "not valid JSON"},
     {"missing_file", [](const Content_Fixtures& f) { f.Remove("perks.json"); }, "perks.json", "", "missing file"},

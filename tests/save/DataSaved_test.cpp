@@ -608,6 +608,28 @@ TEST_F(DataSaved_Test, random_characters_come_from_the_right_pool_and_student_wh
     EXPECT_EQ(DataSaved::Get_Random_Skin_Bought(), Type_Character::Student);
 }
 
+// What is tested: the call the daily gift (and any other grant) gives a character with. Expected:
+// the character is owned, and equipped when asked, in one change: a store that refuses the
+// equipment keeps neither; None is refused and writes nothing.
+TEST_F(DataSaved_Test, unlocking_a_character_owns_and_equips_it_in_one_change)
+{
+    EXPECT_TRUE(DataSaved::Unlock_Character(Type_Character::Repairer, false));
+    EXPECT_TRUE(DataSaved::Get_Skin_Character_Bought(Type_Character::Repairer));
+    EXPECT_EQ(DataSaved::Get_Skin_Character_Equipped(), Type_Character::Student);
+    EXPECT_TRUE(DataSaved::Unlock_Character(Type_Character::Vampire_Hunter, true));
+    EXPECT_TRUE(DataSaved::Get_Skin_Character_Bought(Type_Character::Vampire_Hunter));
+    EXPECT_EQ(DataSaved::Get_Skin_Character_Equipped(), Type_Character::Vampire_Hunter);
+
+    Fail_Writes_Touching("KEY_Skin_Character_Equipped");
+    EXPECT_FALSE(DataSaved::Unlock_Character(Type_Character::Witch, true));
+    EXPECT_FALSE(DataSaved::Get_Skin_Character_Bought(Type_Character::Witch));
+    EXPECT_EQ(DataSaved::Get_Skin_Character_Equipped(), Type_Character::Vampire_Hunter);
+
+    const std::size_t stored = m_Contents->values.size();
+    EXPECT_FALSE(DataSaved::Unlock_Character(Type_Character::None, true));
+    EXPECT_EQ(m_Contents->values.size(), stored);
+}
+
 TEST_F(DataSaved_Test, the_quest_character_is_drawn_on_first_read_and_kept)
 {
     DataSaved::Set_Skin_Character_Bought(Type_Character::Scientist, true);

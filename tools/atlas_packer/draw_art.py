@@ -2146,6 +2146,41 @@ def draw_home():
                     circle(234, 26, 4, C["gold_hi"], stroke=None)]))
 
 
+# ---------------------------------------------------------------------------------------------
+# Character screens: the home's characters button (a shirt on its hanger) and the paging arrows of
+# the character info panel. The large and small pictures of every character and skin are the home
+# figures and the portraits above; the tiles use the panel slots of the interface set.
+# ---------------------------------------------------------------------------------------------
+def draw_character_screens():
+    def icon(name, title, build):
+        s = Svg(96, 96)
+        s.add(*build(s))
+        emit(name, s, title)
+
+    def wardrobe(s):
+        hook = "M48 26 L48 18 A7 7 0 1 1 55 11"
+        shirt = [(20, 40), (38, 30), (48, 36), (58, 30), (76, 40), (84, 56), (70, 62), (68, 84), (28, 84), (26, 62), (12, 56)]
+        return [path(hook, "none", OUT, 8), path(hook, "none", C["steel_hi"], 4),
+                poly([(14, 44), (48, 26), (82, 44)], "none", stroke=OUT, sw=8),
+                poly([(14, 44), (48, 26), (82, 44)], "none", stroke=C["steel_hi"], sw=4),
+                poly(shirt, C["purple"], sw=3),
+                path("M38 30 Q48 44 58 30", C["purple_lo"], sw=2.5),
+                line(48, 40, 48, 82, C["purple_lo"], 2.5),
+                circle(48, 54, 2.6, C["gold"], sw=1.5), circle(48, 66, 2.6, C["gold"], sw=1.5),
+                rect(28, 74, 40, 5, C["purple_hi"], rx=2.5, stroke=None, extra='opacity="0.6"')]
+    icon("icon/wardrobe", "Characters button: a shirt on its hanger", wardrobe)
+
+    def arrow(direction):
+        def build(s):
+            points = [(30, 48), (58, 20), (66, 28), (46, 48), (66, 68), (58, 76)]
+            if direction == "right":
+                points = [(96 - x, y) for x, y in points]
+            return [poly(points, GLYPH, sw=3)]
+        return build
+    icon("icon/arrow_left", "Paging arrow: the previous one", arrow("left"))
+    icon("icon/arrow_right", "Paging arrow: the next one", arrow("right"))
+
+
 def main():
     if os.path.isdir(SVG_DIR):
         shutil.rmtree(SVG_DIR)
@@ -2155,7 +2190,7 @@ def main():
     draw_doors()
     draw_turrets()
     draw_buildings()
-    for name in ("draw_characters", "draw_monsters", "draw_fx", "draw_icons", "draw_ui", "draw_home"):
+    for name in ("draw_characters", "draw_monsters", "draw_fx", "draw_icons", "draw_ui", "draw_home", "draw_character_screens"):
         fn = globals().get(name)
         if fn:
             fn()

@@ -13,12 +13,15 @@
 #include "save/UtilGame.h"
 #include "services/Ads_Controller.h"
 #include "ui/home/Home_Kit.h"
+#include "ui/home/Layout_Shop_Character.h"
 #include "ui/home/UI_Home.h"
 #include "ui/home/UI_Home_Notice_Manager.h"
+#include "ui/home/UI_Info_Skin.h"
 #include "ui/home/UI_Refill_Energy.h"
 #include "ui/home/UI_Select_Level.h"
 #include "ui/home/UI_Select_Level_Challenge_Mode.h"
 #include "ui/home/UI_Setting.h"
+#include "ui/home/UI_Try_Skin.h"
 #include "ui/match/UI_Waiting_Room.h"
 
 namespace {
@@ -50,6 +53,11 @@ Canvas_Home& Canvas_Home::Create(engine::Scene& scene, const Game_Content& conte
     home.m_UI_Waiting_Room = &UI_Waiting_Room::Create(root, content, std::move(record));
     home.m_UI_Setting = &UI_Setting::Create(root);
     home.m_UI_Refill_Energy = &UI_Refill_Energy::Create(root);
+    home.m_Layout_Shop_Character = &Layout_Shop_Character::Create(root, content);
+    home.m_Info_Skin = &UI_Info_Skin::Create(root, content, home.m_Layout_Shop_Character.Get());
+    home.m_UI_Info_Skin = home.m_Info_Skin.Get();
+    home.m_UI_Try_Skin = &UI_Try_Skin::Create(root, content, home.m_UI_Waiting_Room.Get());
+    home.m_UI_Waiting_Room->Set_UI_Try_Skin(home.m_UI_Try_Skin.Get());
     UI_Home_Notice_Manager& notices = UI_Home_Notice_Manager::Create(root, content);
     home.m_UI_Home_Notice_Manager = &notices;
     home.m_UI_Waiting_Room->Set_Action_Leave([] {
@@ -81,7 +89,8 @@ void Canvas_Home::Update()
 {
     auto* input = engine::Engine::Get().Get_System<engine::Input_System>();
     if (!input || !input->Was_Key_Pressed(engine::Key::Escape)) return;
-    for (Base_UI* panel : std::initializer_list<Base_UI*>{m_UI_Refill_Energy.Get(), m_UI_Setting.Get(), m_UI_Waiting_Room.Get(),
+    for (Base_UI* panel : std::initializer_list<Base_UI*>{m_UI_Try_Skin.Get(), m_Info_Skin.Get(), m_Layout_Shop_Character.Get(),
+                                                          m_UI_Refill_Energy.Get(), m_UI_Setting.Get(), m_UI_Waiting_Room.Get(),
                                                           m_UI_Select_Level_Challenge_Mode.Get(), m_UI_Select_Level.Get()}) {
         if (panel && panel->Get_Object().Is_Active_Self()) {
             // Once everyone is joining there is no way back, as there is no back button.

@@ -14,19 +14,22 @@ class UI_Canvas;
 class Base_UI;
 class Data_Character_Join_Game;
 class Game_Content;
+class Layout_Shop_Character;
 class UI_Home;
 class UI_Home_Notice_Manager;
+class UI_Info_Skin;
 class UI_Refill_Energy;
 class UI_Select_Level;
 class UI_Select_Level_Challenge_Mode;
 class UI_Setting;
+class UI_Try_Skin;
 class UI_Waiting_Room;
 
 // Made when "Home" loads, with the night background under every panel. At its start the home loop
 // rises now and every second after; 0.5 s later the match reward waiting in the save is paid and
 // shown (or, with none, the automatic pop-ups are checked at once); the day counter counts the day.
 //
-// Panels of features still to come (characters, perks, daily gift, shop, spin, quests) are hooks: the
+// Panels of features still to come (perks, daily gift, shop, spin, quests) are hooks: the
 // canvas has a place for each, empty for now, and the home panel shows their buttons only when there
 // is a panel behind them.
 class Canvas_Home final : public Singleton<Canvas_Home> {
@@ -44,7 +47,7 @@ public:
         std::make_shared<Bool_Global_Variable>("Live_Data_Loop_Time_Update_In_Home");
     int m_Total_Time_Count_Down = 14400;
 
-    // The hooks: empty until their Parts land.
+    // The panels other screens open through the canvas; empty while a panel is not in the game yet.
     engine::Handle<Base_UI> m_UI_Info_Skin;
     engine::Handle<Base_UI> m_UI_Skill_Tree;
     engine::Handle<Base_UI> m_UI_Daily_Gift;
@@ -61,6 +64,9 @@ public:
     UI_Setting* Get_UI_Setting() const { return m_UI_Setting.Get(); }
     UI_Refill_Energy* Get_UI_Refill_Energy() const { return m_UI_Refill_Energy.Get(); }
     UI_Home_Notice_Manager* Get_UI_Home_Notice_Manager() const { return m_UI_Home_Notice_Manager.Get(); }
+    Layout_Shop_Character* Get_Layout_Shop_Character() const { return m_Layout_Shop_Character.Get(); }
+    UI_Info_Skin* Get_UI_Info_Skin() const { return m_Info_Skin.Get(); }
+    UI_Try_Skin* Get_UI_Try_Skin() const { return m_UI_Try_Skin.Get(); }
     const Game_Content& Get_Content() const { return *m_Content; }
     // Whether the reward step of this home start found a reward and showed it.
     bool Get_Is_Reward_Shown() const { return m_Is_Reward_Shown; }
@@ -71,8 +77,9 @@ public:
     // The reward collection step (0.5 s after the start).
     void Delay_Show_Collect_Reward_Win_Lose();
 
-    // Escape is the back button of the panel on top (the refill, the settings, the waiting room, a
-    // level list), and leaves the game from the home panel itself.
+    // Escape is the back button of the panel on top (the skin trial, the character info, the
+    // character strip, the refill, the settings, the waiting room, a level list), and leaves the game
+    // from the home panel itself.
     void Update() override;
     void Start() override;
 
@@ -90,4 +97,7 @@ private:
     engine::Handle<UI_Setting> m_UI_Setting;
     engine::Handle<UI_Refill_Energy> m_UI_Refill_Energy;
     engine::Handle<UI_Home_Notice_Manager> m_UI_Home_Notice_Manager;
+    engine::Handle<Layout_Shop_Character> m_Layout_Shop_Character;
+    engine::Handle<UI_Info_Skin> m_Info_Skin;
+    engine::Handle<UI_Try_Skin> m_UI_Try_Skin;
 };

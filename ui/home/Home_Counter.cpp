@@ -11,6 +11,7 @@
 #include "save/DataSaved.h"
 #include "save/RootManager.h"
 #include "save/Save_Batch.h"
+#include "ui/home/Character_Kit.h"
 #include "ui/match/Screen_Kit.h"
 
 #include <algorithm>
@@ -63,6 +64,8 @@ Home_Counter& Home_Counter::Create(engine::Scene_Object& parent, std::string nam
                                                  {width - 72.0f, is_Energy ? 34.0f : 46.0f});
     engine::UI_Text& text = Screen_Kit::Text(value, "0", is_Energy ? 26.0f : 30.0f, engine::UI_Align::Middle_Right, Screen_Kit::k_Gold);
     text.Set_Bold(true);
+    // One line, made smaller when a big balance would not fit its box.
+    text.Set_Wrapping(false);
     counter.m_Txt_Value = &text;
     if (is_Energy) {
         engine::UI_Rect& clock = Screen_Kit::Element(self, "Count_Down", {1.0f, 0.5f}, {-14.0f, -15.0f}, {width - 72.0f, 24.0f});
@@ -116,6 +119,7 @@ void Home_Counter::Show(int value)
     if (engine::UI_Text* text = m_Txt_Value.Get()) {
         if (m_Kind == Kind::Energy) text->Set_Text(std::to_string(value) + "/" + std::to_string(RootManager::Get_Max_Energy()));
         else text->Set_Text(std::to_string(value));
+        Character_Kit::Fit_Text(*text, m_Kind == Kind::Energy ? 26.0f : 30.0f, 14.0f);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "ui/home/Canvas_Home.h"
 #include "ui/home/Home_Counter.h"
 #include "ui/home/Home_Kit.h"
+#include "ui/home/Layout_Shop_Character.h"
 #include "ui/home/UI_Home_Notice_Manager.h"
 #include "ui/home/UI_Refill_Energy.h"
 #include "ui/home/UI_Select_Level.h"
@@ -66,6 +67,9 @@ UI_Home& UI_Home::Create(engine::Scene_Object& canvas_Root, const Game_Content& 
     // The buttons of the panels still to come; shown once the canvas has their panels.
     home.m_Btn_Daily_Gift = &Home_Kit::Round_Button(self, "Btn_Daily_Gift", {0.0f, 0.5f}, {24.0f, -110.0f}, "icon/gift", 100.0f, " ");
     home.m_Btn_Spin = &Home_Kit::Round_Button(self, "Btn_Spin", {1.0f, 0.5f}, {-24.0f, 40.0f}, "icon/star", 100.0f, " ");
+    // The character strip, across from the gift; its caption names what the mode plays.
+    home.m_Btn_Shop_Character = &Home_Kit::Round_Button(self, "Btn_Shop_Character", {1.0f, 0.5f}, {-24.0f, -110.0f}, "icon/wardrobe", 100.0f, " ");
+    home.m_Btn_Shop_Character->Add_On_Click(home, [&home] { home._Btn_Shop_Character_OnClick(); });
     for (engine::UI_Button* hook : {home.m_Btn_Daily_Gift.Get(), home.m_Btn_Spin.Get()}) {
         engine::UI_Rect& badge = Screen_Kit::Element(hook->Get_Object(), "Badge", {1.0f, 1.0f}, {-4.0f, -4.0f}, {30.0f, 30.0f});
         Screen_Kit::Image(badge, "ui/badge").Set_Raycast_Target(false);
@@ -223,6 +227,11 @@ void UI_Home::Refresh_Mode_And_Figure()
     if (engine::UI_Button* mode = m_Btn_Change_Mode.Get())
         if (engine::UI_Text* caption = Home_Kit::Caption_Of(*mode))
             caption->Set_Text(is_Player ? Screen_Kit::Pick("Player", "Người chơi") : Screen_Kit::Pick("Monster", "Quái vật"));
+    if (engine::UI_Button* strip = m_Btn_Shop_Character.Get()) {
+        const Data_Texts_Character_Screens& texts = m_Content->m_Data_Character_Screens.m_Texts;
+        if (engine::UI_Text* caption = Home_Kit::Caption_Of(*strip))
+            caption->Set_Text(Screen_Kit::Pick(is_Player ? texts.m_Txt_Characters : texts.m_Txt_Monsters));
+    }
     if (engine::UI_Image* figure = m_Figure.Get()) {
         const float height = is_Player ? 256.0f : 300.0f;
         const float ratio = is_Player ? m_Content->Get_Ratio_H_W_Icon_Character(character, skin_2) : m_Content->Get_Ratio_H_W_Icon_Boss(boss);
@@ -308,7 +317,19 @@ void UI_Home::_Btn_Refill_Energy_OnClick()
 
 void UI_Home::Update_Status_Alert_Quest() {}
 
-void UI_Home::Update_UI_Shop_Character() { Refresh_Mode_And_Figure(); }
+void UI_Home::Update_UI_Shop_Character()
+{
+    if (Canvas_Home* canvas = Canvas_Home::Instance())
+        if (Layout_Shop_Character* strip = canvas->Get_Layout_Shop_Character()) strip->Update_State_Data();
+    Refresh_Mode_And_Figure();
+}
+
+void UI_Home::_Btn_Shop_Character_OnClick()
+{
+    Ui_Sound_Hook::Play_Click();
+    if (Canvas_Home* canvas = Canvas_Home::Instance())
+        if (Layout_Shop_Character* strip = canvas->Get_Layout_Shop_Character()) strip->Open_UI();
+}
 
 void UI_Home::Show_Tut_Shop_Item()
 {

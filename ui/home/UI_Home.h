@@ -21,6 +21,8 @@ class Home_Counter;
 // refills by video, carries on with the same action. The challenge levels stay locked until the
 // story has reached its third night.
 //
+// The characters button opens the character strip (the monsters in monster mode).
+//
 // The buttons of panels that are not part of the game yet (daily gift, spin, quests, perks, shop)
 // stay hidden until the home canvas has such a panel; their badges are worked out all the same, once
 // a second on the home loop.
@@ -46,10 +48,11 @@ public:
     void _Btn_Change_Mode_OnClick();
     void _Btn_Setting_OnClick();
     void _Btn_Refill_Energy_OnClick();
+    void _Btn_Shop_Character_OnClick();
 
     // Called by the quest panels; the quest button is one of the panels still to come.
     void Update_Status_Alert_Quest();
-    // The character strip and the figure, after the human's character changed.
+    // The character strip and the figure, after the human's character, monster or skin changed.
     void Update_UI_Shop_Character();
     void Show_Tut_Shop_Item();
     // The once-a-second refresh of the gift and spin badges.
@@ -73,6 +76,7 @@ public:
     engine::UI_Button* Get_Btn_Challenge() const { return m_Btn_Challenge.Get(); }
     engine::UI_Button* Get_Btn_Change_Mode() const { return m_Btn_Change_Mode.Get(); }
     engine::UI_Button* Get_Btn_Setting() const { return m_Btn_Setting.Get(); }
+    engine::UI_Button* Get_Btn_Shop_Character() const { return m_Btn_Shop_Character.Get(); }
     Home_Counter* Get_Counter_Coin() const { return m_Counter_Coin.Get(); }
     Home_Counter* Get_Counter_Money() const { return m_Counter_Money.Get(); }
     Home_Counter* Get_Counter_Energy() const { return m_Counter_Energy.Get(); }
@@ -113,5 +117,6 @@ private:
     engine::Handle<engine::UI_Button> m_Btn_Setting;
     engine::Handle<engine::UI_Button> m_Btn_Daily_Gift;
     engine::Handle<engine::UI_Button> m_Btn_Spin;
+    engine::Handle<engine::UI_Button> m_Btn_Shop_Character;
     Signal_Subscription m_Loop_Subscription;
 };

@@ -108,6 +108,9 @@ UI_Waiting_Room& UI_Waiting_Room::Create(engine::Scene_Object& canvas_Root, cons
     engine::UI_Button& try_Skin = Screen_Kit::Button(panel.Get_Object(), "Btn_Try_Skin", {1.0f, 0.0f}, {-22.0f, 26.0f}, {84.0f, 84.0f},
                                                      "ui/button_round", {}, 0.0f);
     try_Skin.Add_On_Click(room, [&room] { room._Btn_Try_Skin_On_Click(); });
+    engine::UI_Rect& try_Icon = Screen_Kit::Element(try_Skin.Get_Object(), "Icon", {0.5f, 0.5f}, {0.0f, 2.0f}, {64.0f, 64.0f});
+    room.m_Icon_Skin_Try = &Screen_Kit::Image(try_Icon, "");
+    room.m_Icon_Skin_Try->Set_Raycast_Target(false);
     try_Skin.Get_Object().Set_Active(false);
     room.m_Btn_Try_Skin = &try_Skin;
 
@@ -139,6 +142,12 @@ bool UI_Waiting_Room::Get_Is_Ready_Shown() const
     return ready && ready->Get_Object().Is_Active_Self();
 }
 
+bool UI_Waiting_Room::Get_Is_Try_Skin_Shown() const
+{
+    const engine::UI_Button* trial = m_Btn_Try_Skin.Get();
+    return trial && trial->Get_Object().Is_Active_Self();
+}
+
 bool UI_Waiting_Room::Get_Is_Tut_Hand_Shown() const
 {
     const engine::Scene_Object* hand = m_Obj_Btn_Tut_Hand.Get();
@@ -167,8 +176,7 @@ void UI_Waiting_Room::OnReadyOpenUI()
     if (engine::UI_Text* timing = m_Txt_Timing.Get()) timing->Set_Text("...");
     Screen_Kit::Set_Shown(m_Obj_Wait_Other_Player, false);
     if (engine::UI_Button* ready = m_Btn_Ready.Get()) ready->Get_Object().Set_Active(true);
-    // The skin trial needs its panel, which comes with the character screens.
-    if (engine::UI_Button* trial = m_Btn_Try_Skin.Get()) trial->Get_Object().Set_Active(false);
+    Check_UI_Try_Skin();
     Screen_Kit::Set_Shown(m_Obj_Btn_Tut_Hand, !is_Challenge && DataSaved::Get_Max_Level_Unlocked_Index() < 2);
     Refresh_Texts();
     Place_Sections();
@@ -317,11 +325,32 @@ void UI_Waiting_Room::On_Row_Joined()
 
 // ---- Skin trial ----
 
-void UI_Waiting_Room::_Btn_Try_Skin_On_Click() { Ui_Sound_Hook::Play_Click(); }
-
-void UI_Waiting_Room::Watch_Ads_Try_Skin_Success()
+void UI_Waiting_Room::Check_UI_Try_Skin()
 {
-    if (m_Skin_To_Try == Type_Character::None || !DataSaved::Is_Player_Mode()) return;
+    if (engine::UI_Button* trial = m_Btn_Try_Skin.Get()) trial->Get_Object().Set_Active(false);
+    m_Skin_To_Try = Type_Character::None;
+    if (!m_UI_Try_Skin || !DataSaved::Is_Player_Mode() || DataSaved::Check_Is_Bought_All_Skin_Character() ||
+        DataSaved::Get_Skin_Trying() != Type_Character::None)
+        return;
+    m_Skin_To_Try = DataSaved::Get_Random_Skin_Not_Buy_And_Try();
+    if (m_Skin_To_Try == Type_Character::None || DataSaved::Get_Skin_Character_Bought(m_Skin_To_Try)) {
+        m_Skin_To_Try = Type_Character::None;
+        return;
+    }
+    if (engine::UI_Image* icon = m_Icon_Skin_Try.Get()) icon->Set_Sprite(m_Content->Get_Icon_Skin_Small_Character(m_Skin_To_Try, false));
+    if (engine::UI_Button* trial = m_Btn_Try_Skin.Get()) trial->Get_Object().Set_Active(true);
+}
+
+void UI_Waiting_Room::_Btn_Try_Skin_On_Click()
+{
+    Ui_Sound_Hook::Play_Click();
+    if (Base_UI* panel = m_UI_Try_Skin.Get(); panel && m_Skin_To_Try != Type_Character::None)
+        panel->Open_UI(true, Type_Player::None, m_Skin_To_Try, false);
+}
+
+bool UI_Waiting_Room::Watch_Ads_Try_Skin_Success()
+{
+    if (m_Skin_To_Try == Type_Character::None || !DataSaved::Is_Player_Mode() || Get_Is_Waiting()) return false;
     if (engine::UI_Button* trial = m_Btn_Try_Skin.Get()) trial->Get_Object().Set_Active(false);
     m_Curr_Skin_Player_Selected = m_Skin_To_Try;
     DataSaved::Set_Skin_Trying(m_Skin_To_Try);
@@ -332,6 +361,7 @@ void UI_Waiting_Room::Watch_Ads_Try_Skin_Success()
         players.front().is_Using_Skin_2 = false;
     }
     Rebuild_Player_Rows();
+    return true;
 }
 
 // ---- Leaving ----

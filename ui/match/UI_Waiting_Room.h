@@ -14,6 +14,7 @@
 namespace engine {
 class UI_Button;
 class UI_Grid_Layout;
+class UI_Image;
 class UI_Text;
 }
 class Game_Content;
@@ -63,9 +64,16 @@ public:
     void Set_Action_Leave(std::function<void()> action) { m_Action_Leave = std::move(action); }
 
     void _Btn_Ready_OnClick();
-    // The skin trial is a hook: without its panel there is nothing to offer and the button stays hidden.
+    // The skin trial's panel (made by the home canvas); without one the trial button stays hidden.
+    void Set_UI_Try_Skin(Base_UI* panel) { m_UI_Try_Skin = panel; }
+    // Offers a character the player neither owns nor is trying already, when there is one.
+    void Check_UI_Try_Skin();
     void _Btn_Try_Skin_On_Click();
-    void Watch_Ads_Try_Skin_Success();
+    // Lends the offered character for the next match (the human's entry and rows follow); false, and
+    // nothing lent, when there is no offer, a monster is played or everyone is joining already.
+    bool Watch_Ads_Try_Skin_Success();
+    Type_Character Get_Skin_To_Try() const { return m_Skin_To_Try; }
+    bool Get_Is_Try_Skin_Shown() const;
     void _Btn_Close_OnClick() override;
 
     void OnReadyOpenUI() override;
@@ -105,6 +113,8 @@ private:
     engine::Handle<engine::UI_Button> m_Btn_Ready;
     engine::Handle<engine::UI_Button> m_Btn_Back;
     engine::Handle<engine::UI_Button> m_Btn_Try_Skin;
+    engine::Handle<engine::UI_Image> m_Icon_Skin_Try;
+    engine::Handle<Base_UI> m_UI_Try_Skin;
     engine::Handle<engine::Scene_Object> m_Obj_Wait_Other_Player;
     engine::Handle<engine::Scene_Object> m_Obj_Btn_Tut_Hand;
 };
