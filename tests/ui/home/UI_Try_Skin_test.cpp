@@ -116,7 +116,7 @@ TEST_F(UI_Try_Skin_Test, the_first_trial_is_free_and_lends_the_character_for_the
     EXPECT_FALSE(DataSaved::Get_Is_Trying_Skin_2());
     EXPECT_FALSE(DataSaved::Get_Is_Free_First_Try_Skin());
     EXPECT_EQ(Human_Character(), m_Offered);
-    EXPECT_EQ(Ads_Controller::Get_Count_Video_Request(), 0);
+    EXPECT_EQ(Ads_Controller::Get_Count_Video_Requests(), 0);
     EXPECT_FALSE(Home().Get_UI_Waiting_Room()->Get_Is_Try_Skin_Shown());
     Get_Engine().Get_Time().Set_Time_Scale(1.0f);
 }
