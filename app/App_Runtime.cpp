@@ -18,6 +18,7 @@
 #include "engine/Memory_Preferences.h"
 #include "engine/Sqlite_Preferences.h"
 #include "save/DataSaved.h"
+#include "save/Daily_Quest_Manager.h"
 #include "save/HandleAnalytics.h"
 #include "save/Language_Manager.h"
 #include "save/Remote_Config.h"
@@ -123,6 +124,7 @@ void App_Runtime::Build_App_Wide_Objects(engine::Scene& scene)
     root.Add_Component<HandleAnalytics>();
     root.Add_Component<UI_Log>();
     root.Add_Component<SoundController>();
+    root.Add_Component<Daily_Quest_Manager>().Set_Content(m_Content.get());
     scenes.Keep_Across_Scenes(root);
     // The remote step reads the settings file of the data folder once per run.
     if (!m_Data_Dir.empty()) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Enums_type.h"
+
 // Every event is a name without parameters: what happened, the version suffix and the level. Names
 // reach the service in upper case with spaces turned into underscores.
 class Analytics_Event {
@@ -27,4 +29,10 @@ public:
     static void Log_Event_ADS_WIN_GAME_REWARD();
     static void Log_Event_ADS_LOSE_GAME_REWARD();
     static void Log_Event_Sum_AD_VIDEO_REWARD();
+
+    // Perks and daily quests. A perk is named by its value + 1 in three digits (the first is 001).
+    static void Log_Event_BUY_PERK(Type_Skill_Tree perk);
+    static void Log_Event_PERK_CLICK();
+    static void Log_Event_Quest_Daily(std::string_view id_Quest);
+    static void Log_Event_Quest_Complete(std::string_view id_Quest);
 };
