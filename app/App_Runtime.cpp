@@ -28,6 +28,7 @@
 #include "save/UI_Log.h"
 #include "save/UtilGame.h"
 #include "services/Analytics_Service.h"
+#include "ui/match/UI_Win_Lose.h"
 #include "ui/home/Canvas_Home.h"
 
 namespace fs = std::filesystem;
@@ -125,6 +126,12 @@ void App_Runtime::Build_App_Wide_Objects(engine::Scene& scene)
     root.Add_Component<UI_Log>();
     root.Add_Component<SoundController>();
     root.Add_Component<Daily_Quest_Manager>().Set_Content(m_Content.get());
+    // The result screen judges the end-of-match quests through the manager that lives for the run.
+    UI_Win_Lose::Set_Quest_Hook({[](Type_Condition_Quest condition) { Daily_Quest_Manager::Report(condition, Type_Turret::None, 0); },
+                                 [](Type_Condition_Quest condition) {
+                                     const Daily_Quest_Manager* manager = Daily_Quest_Manager::Instance();
+                                     return manager ? manager->Contain_Quest(condition) : Type_Mission_Daily::None;
+                                 }});
     scenes.Keep_Across_Scenes(root);
     // The remote step reads the settings file of the data folder once per run.
     if (!m_Data_Dir.empty()) {

@@ -212,9 +212,9 @@ void Daily_Quest_Manager::Increase_Progress_Upgrade(Type_Turret building, int le
         const Data_Daily_Quest* record = Get_Data_Daily_Quest(DataSaved::Get_Type_Quest_Mission_Daily(slot));
         if (!record) continue;
         const bool upgrades = std::any_of(record->m_Condition_Quest.begin(), record->m_Condition_Quest.end(),
-                                          [building](const Model_Condition_Quest& c) {
+                                          [building, level](const Model_Condition_Quest& c) {
                                               return c.m_Type_Condition_Quest == Type_Condition_Quest::Upgrade &&
-                                                     c.m_Type_Turret == building;
+                                                     c.m_Type_Turret == building && level < c.m_Amount_Or_Level;
                                           });
         if (upgrades) DataSaved::Set_Progress_Mission_Daily(slot, level);
     }
@@ -254,11 +254,11 @@ bool Daily_Quest_Manager::Check_Complete_Record(const Data_Daily_Quest& record, 
             continue;
         }
         if (c.m_Type_Condition_Quest != condition) return false;
-        if (c.m_Type_Condition_Quest == Type_Condition_Quest::Upgrade) {
-            if (building == Type_Turret::None || building != c.m_Type_Turret) return false;
-        } else if (level < c.m_Amount_Or_Level) {
+        // An upgrade names its building; like every other step it must also reach the amount (the
+        // level the quest asks for), so a call made below the goal completes nothing.
+        if (c.m_Type_Condition_Quest == Type_Condition_Quest::Upgrade && (building == Type_Turret::None || building != c.m_Type_Turret))
             return false;
-        }
+        if (level < c.m_Amount_Or_Level) return false;
     }
     return true;
 }
@@ -373,12 +373,12 @@ void Daily_Quest_Manager::Report(Type_Condition_Quest condition, Type_Turret bui
     manager->Notify_Data_Quest_Change();
 }
 
-void Daily_Quest_Manager::Report_Upgrade(Type_Turret building, int level, int goal_Level)
+void Daily_Quest_Manager::Report_Upgrade(Type_Turret building, int level)
 {
     Daily_Quest_Manager* manager = Instance();
     if (!manager || !Get_Is_Playing_Quest_Level()) return;
-    if (level == goal_Level - 1) manager->Check_Quest(Type_Condition_Quest::Upgrade, building, goal_Level);
-    else if (level < goal_Level - 1) manager->Increase_Progress_Upgrade(building, level + 1);
+    manager->Increase_Progress_Upgrade(building, level + 1);
+    manager->Check_Quest(Type_Condition_Quest::Upgrade, building, level + 1);
     manager->Notify_Data_Quest_Change();
 }
 

@@ -57,7 +57,7 @@ public:
 
     // ---- Steps and tests ----
     void Check_Quest(Type_Condition_Quest condition, Type_Turret building, int level);
-    // Every slot whose quest upgrades `building` keeps `level` as its progress.
+    // Every slot whose quest upgrades `building` to beyond `level` keeps `level` as its progress.
     void Increase_Progress_Upgrade(Type_Turret building, int level);
     // The first slot whose quest holds the condition, or None.
     Type_Mission_Daily Contain_Quest(Type_Condition_Quest condition) const;
@@ -103,9 +103,10 @@ public:
     static bool Get_Is_Playing_Quest_Level();
     // A step, counted when the match counts: the check, then the change signal.
     static void Report(Type_Condition_Quest condition, Type_Turret building, int level);
-    // An item of the human reached `level` (from 0): at `goal_Level` - 1 the upgrade quest of
-    // `building` is tested at `goal_Level`, below it the next level is kept as progress.
-    static void Report_Upgrade(Type_Turret building, int level, int goal_Level);
+    // An item of the human stands at `level` (from 0; players count level + 1): each quest to upgrade
+    // `building` keeps level + 1 as its progress below its goal (the condition's level, 8 for a bed)
+    // and is completed once level + 1 reaches it.
+    static void Report_Upgrade(Type_Turret building, int level);
     // A monster was killed (not a forced death). The monster side calls this on every kill.
     static void Report_Monster_Kill();
 

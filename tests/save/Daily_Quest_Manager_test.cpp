@@ -267,14 +267,14 @@ TEST_F(Daily_Quest_Manager_Test, reports_count_only_in_a_story_match_at_the_ques
     EXPECT_TRUE(DataSaved::Get_Is_Complete_Mission_Daily(M::Mission_1));
     EXPECT_EQ(Events_Starting("QUEST_COMPLETE_QUEST_KILL_2_MONSTER"), 1u);
 
-    Daily_Quest_Manager::Report_Upgrade(Type_Turret::Door, 5, 8);
+    Daily_Quest_Manager::Report_Upgrade(Type_Turret::Door, 5);
     EXPECT_EQ(DataSaved::Get_Progress_Mission_Daily(M::Mission_2), 6);
     EXPECT_EQ(DataSaved::Get_Progress_Mission_Daily(M::Mission_3), 0);
-    Daily_Quest_Manager::Report_Upgrade(Type_Turret::Energy_Tower, 1, 3);
+    Daily_Quest_Manager::Report_Upgrade(Type_Turret::Energy_Tower, 1);
     EXPECT_EQ(DataSaved::Get_Progress_Mission_Daily(M::Mission_3), 2);
     EXPECT_FALSE(DataSaved::Get_Is_Complete_Mission_Daily(M::Mission_3));
-    Daily_Quest_Manager::Report_Upgrade(Type_Turret::Energy_Tower, 2, 3);
-    Daily_Quest_Manager::Report_Upgrade(Type_Turret::Door, 7, 8);
+    Daily_Quest_Manager::Report_Upgrade(Type_Turret::Energy_Tower, 2);
+    Daily_Quest_Manager::Report_Upgrade(Type_Turret::Door, 7);
     EXPECT_TRUE(DataSaved::Get_Is_Complete_Mission_Daily(M::Mission_2));
     EXPECT_TRUE(DataSaved::Get_Is_Complete_Mission_Daily(M::Mission_3));
     EXPECT_EQ(changes, 7);
