@@ -127,11 +127,7 @@ void App_Runtime::Build_App_Wide_Objects(engine::Scene& scene)
     root.Add_Component<SoundController>();
     root.Add_Component<Daily_Quest_Manager>().Set_Content(m_Content.get());
     // The result screen judges the end-of-match quests through the manager that lives for the run.
-    UI_Win_Lose::Set_Quest_Hook({[](Type_Condition_Quest condition) { Daily_Quest_Manager::Report(condition, Type_Turret::None, 0); },
-                                 [](Type_Condition_Quest condition) {
-                                     const Daily_Quest_Manager* manager = Daily_Quest_Manager::Instance();
-                                     return manager ? manager->Contain_Quest(condition) : Type_Mission_Daily::None;
-                                 }});
+    UI_Win_Lose::Set_Quest_Hook(UI_Win_Lose::Get_Daily_Quest_Hook());
     scenes.Keep_Across_Scenes(root);
     // The remote step reads the settings file of the data folder once per run.
     if (!m_Data_Dir.empty()) {

@@ -39,7 +39,7 @@ Item_Daily_Quest& Item_Daily_Quest::Create(engine::Scene_Object& rows, Type_Miss
         claim.Add_On_Click(item, [&item] { item._Btn_Claim_OnClick(); });
         item.m_Btn_Claim = &claim;
         engine::UI_Rect& done = Screen_Kit::Stretch(*action, "Completed");
-        item.m_Txt_Completed = &Screen_Kit::Text(done, "", 26.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Gold);
+        item.m_Txt_Completed = &Screen_Kit::Text(done, "", 22.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Gold);
         item.m_Txt_Completed->Set_Bold(true);
         item.m_Txt_Completed->Set_Wrapping(true);
     }

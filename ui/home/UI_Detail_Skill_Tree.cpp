@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr engine::Vec2 k_Box_Size{380.0f, 330.0f};
+constexpr engine::Vec2 k_Box_Size{400.0f, 300.0f};
 // Room kept between the box and the tile, and between the box and the screen's edges.
 constexpr float k_Gap = 10.0f;
 constexpr float k_Require_Icon = 52.0f;
@@ -43,18 +43,22 @@ UI_Detail_Skill_Tree& UI_Detail_Skill_Tree::Create(engine::Scene_Object& parent,
     engine::UI_Button& close = Screen_Kit::Close_Button(body);
     close.Add_On_Click(panel, [&panel] { panel._Btn_Close_OnClick(); });
 
-    engine::UI_Rect& name = Screen_Kit::Element(body, "Name", {0.5f, 1.0f}, {-20.0f, -22.0f}, {k_Box_Size.x - 110.0f, 40.0f});
-    panel.m_Txt_Name = &Screen_Kit::Text(name, "", 26.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Gold);
+    engine::UI_Rect& icon = Screen_Kit::Element(body, "Icon", {0.0f, 1.0f}, {20.0f, -16.0f}, {72.0f, 72.0f});
+    panel.m_Icon = &Screen_Kit::Image(icon, "");
+    panel.m_Icon->Set_Raycast_Target(false);
+    panel.m_Icon->Set_Preserve_Aspect(true);
+    engine::UI_Rect& name = Screen_Kit::Element(body, "Name", {0.0f, 1.0f}, {104.0f, -30.0f}, {k_Box_Size.x - 180.0f, 44.0f});
+    panel.m_Txt_Name = &Screen_Kit::Text(name, "", 25.0f, engine::UI_Align::Middle_Left, Screen_Kit::k_Gold);
     panel.m_Txt_Name->Set_Bold(true);
-    engine::UI_Rect& description = Screen_Kit::Element(body, "Description", {0.5f, 1.0f}, {0.0f, -70.0f}, {k_Box_Size.x - 44.0f, 110.0f});
-    panel.m_Txt_Description = &Screen_Kit::Text(description, "", 21.0f, engine::UI_Align::Upper_Center, Screen_Kit::k_Soft);
+    engine::UI_Rect& description = Screen_Kit::Element(body, "Description", {0.5f, 1.0f}, {0.0f, -98.0f}, {k_Box_Size.x - 44.0f, 76.0f});
+    panel.m_Txt_Description = &Screen_Kit::Text(description, "", 20.0f, engine::UI_Align::Upper_Left, Screen_Kit::k_Soft);
     panel.m_Txt_Description->Set_Wrapping(true);
 
-    engine::UI_Rect& notice = Screen_Kit::Element(body, "Notice", {0.5f, 0.0f}, {0.0f, 112.0f}, {k_Box_Size.x - 40.0f, 30.0f});
+    engine::UI_Rect& notice = Screen_Kit::Element(body, "Notice", {0.5f, 0.0f}, {0.0f, 102.0f}, {k_Box_Size.x - 40.0f, 28.0f});
     panel.m_Txt_Notice = &Screen_Kit::Text(notice, "", 20.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Refused);
     notice.Get_Object().Set_Active(false);
 
-    engine::UI_Button& buy = Screen_Kit::Button(body, "Btn_Buy", {0.5f, 0.0f}, {0.0f, 24.0f}, {220.0f, 80.0f}, "ui/button_green", {}, 0.0f);
+    engine::UI_Button& buy = Screen_Kit::Button(body, "Btn_Buy", {0.5f, 0.0f}, {0.0f, 22.0f}, {220.0f, 76.0f}, "ui/button_green", {}, 0.0f);
     panel.m_BG_Buy = buy.Get_Object().Get_Component<engine::UI_Image>();
     engine::UI_Rect& price = Screen_Kit::Stretch(buy.Get_Object(), "Label");
     panel.m_Txt_Price = &Screen_Kit::Text(price, "", 32.0f, engine::UI_Align::Middle_Center);
@@ -165,6 +169,7 @@ void UI_Detail_Skill_Tree::Refresh()
     }
     const Data_Texts_Perk_Quest& texts = m_Content->m_Data_Texts_Perk_Quest;
     Screen_Kit::Set_Text(m_Txt_Name, Screen_Kit::Pick(record->name_Skill));
+    if (engine::UI_Image* icon = m_Icon.Get()) icon->Set_Sprite(m_Content->Get_Icon_Skill_Tree(record->type_Icon_Skill_Tree));
     Screen_Kit::Set_Text(m_Txt_Description, Screen_Kit::Pick(record->description_Skill));
     if (engine::UI_Text* notice = m_Txt_Notice.Get()) notice->Get_Object().Set_Active(false);
     const bool is_Owned = DataSaved::Get_Unlock_Skill_Tree_Player(m_Type_Skill_Tree);

@@ -58,6 +58,7 @@ private:
     const Game_Content* m_Content = nullptr;
     Type_Skill_Tree m_Type_Skill_Tree = Type_Skill_Tree::Skill_1_Hp_Door_10_Per;
     engine::Handle<engine::UI_Rect> m_Box;
+    engine::Handle<engine::UI_Image> m_Icon;
     engine::Handle<engine::UI_Text> m_Txt_Name;
     engine::Handle<engine::UI_Text> m_Txt_Description;
     engine::Handle<engine::UI_Button> m_Btn_Buy;

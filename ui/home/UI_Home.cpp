@@ -73,7 +73,7 @@ UI_Home& UI_Home::Create(engine::Scene_Object& canvas_Root, const Game_Content& 
     home.m_Btn_Perk->Add_On_Click(home, [&home] { home._Btn_Perk_OnClick(); });
     if (engine::Scene_Object* icon = home.m_Btn_Perk->Get_Object().Find_Child("Icon"))
         home.m_Anim_Perk = &Home_Kit::Add_Loop(*icon, engine::UI_Animation_Property::Scale, {1.0f, 1.0f}, {1.15f, 1.15f}, 0.35);
-    home.m_Btn_Daily_Quest = &Home_Kit::Round_Button(self, "Btn_Daily_Quest", {1.0f, 0.5f}, {-24.0f, -260.0f}, "icon/quest", 100.0f, " ");
+    home.m_Btn_Daily_Quest = &Home_Kit::Round_Button(self, "Btn_Daily_Quest", {1.0f, 0.5f}, {-24.0f, 190.0f}, "icon/quest", 100.0f, " ");
     home.m_Btn_Daily_Quest->Add_On_Click(home, [&home] { home._Btn_Daily_Quest_OnClick(); });
     for (engine::UI_Button* hook : {home.m_Btn_Daily_Gift.Get(), home.m_Btn_Spin.Get(), home.m_Btn_Perk.Get(), home.m_Btn_Daily_Quest.Get()}) {
         engine::UI_Rect& badge = Screen_Kit::Element(hook->Get_Object(), "Badge", {1.0f, 1.0f}, {-4.0f, -4.0f}, {30.0f, 30.0f});

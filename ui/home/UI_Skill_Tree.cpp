@@ -37,7 +37,7 @@ UI_Skill_Tree& UI_Skill_Tree::Create(engine::Scene_Object& canvas_Root, const Ga
     panel.Set_Bottom(18.0f);
     Screen_Kit::Image(panel, "ui/panel", true);
     Fit_Width::Add_To(panel.Get_Object(), 1010.0f, 12.0f);
-    tree.m_Txt_Title = &Screen_Kit::Header(panel.Get_Object(), 360.0f, 50.0f);
+    tree.m_Txt_Title = &Screen_Kit::Header(panel.Get_Object(), 300.0f, 50.0f);
     engine::UI_Button& back = Home_Kit::Round_Button(self, "Btn_Back", {0.0f, 1.0f}, {14.0f, -10.0f}, "icon/back", 76.0f);
     back.Add_On_Click(tree, [&tree] { tree._Btn_Close_OnClick(); });
     tree.m_Counter_Coin = &Home_Counter::Create(self, "Gem", Home_Counter::Kind::Coin, {1.0f, 1.0f}, {-16.0f, -16.0f}, 170.0f);

@@ -18,7 +18,7 @@ Item_Daily_Quest_InGame& Item_Daily_Quest_InGame::Create(engine::Scene_Object& r
     item.m_Row = Quest_Row_Kit::Build_Row(rect.Get_Object(), 150.0f);
     if (engine::Scene_Object* action = item.m_Row.m_Action.Get()) {
         engine::UI_Rect& state = Screen_Kit::Stretch(*action, "State");
-        item.m_Txt_State = &Screen_Kit::Text(state, "", 24.0f, engine::UI_Align::Middle_Center);
+        item.m_Txt_State = &Screen_Kit::Text(state, "", 22.0f, engine::UI_Align::Middle_Center);
         item.m_Txt_State->Set_Bold(true);
         item.m_Txt_State->Set_Wrapping(true);
     }

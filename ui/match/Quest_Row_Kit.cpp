@@ -41,12 +41,12 @@ Quest_Row_Kit::Box Quest_Row_Kit::Build_Box(engine::Scene_Object& root)
     engine::UI_Rect& frame = engine::UI_Rect::Create(root, "Panel");
     frame.Set_Anchors({0.0f, 0.5f}, {1.0f, 0.5f});
     frame.Set_Pivot({0.5f, 0.5f});
-    frame.Set_Size_Delta({0.0f, 560.0f});
-    frame.Set_Anchored_Position({0.0f, -24.0f});
+    frame.Set_Size_Delta({0.0f, 536.0f});
+    frame.Set_Anchored_Position({0.0f, -20.0f});
     Screen_Kit::Image(frame, "ui/panel", true);
     Fit_Width::Add_To(frame.Get_Object(), 780.0f, 12.0f);
     engine::Scene_Object& body = frame.Get_Object();
-    box.m_Txt_Title = &Screen_Kit::Header(body, 440.0f);
+    box.m_Txt_Title = &Screen_Kit::Header(body, 540.0f);
     box.m_Btn_Close = &Screen_Kit::Close_Button(body);
     engine::UI_Rect& time = Band(body, "Time", 60.0f, 60.0f, 60.0f, 36.0f);
     box.m_Txt_Time = &Screen_Kit::Text(time, "", 24.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Soft);
