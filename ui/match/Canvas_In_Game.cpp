@@ -9,6 +9,7 @@
 #include "match/Game_Controller.h"
 #include "ui/match/Character_Screens_In_Game.h"
 #include "ui/match/Layout_Btn_Daily_Quest.h"
+#include "ui/match/Layout_Btn_Skill_2.h"
 #include "ui/match/Layout_Challenge_Wave.h"
 #include "ui/match/Screen_Kit.h"
 #include "ui/match/UI_Build.h"
@@ -38,6 +39,7 @@ Canvas_In_Game& Canvas_In_Game::Create(engine::Scene& scene, const Game_Content&
     screens.m_UI_Upgrade = &UI_Upgrade::Create(root);
     screens.m_UI_Daily_Quest_InGame = &UI_Daily_Quest_InGame::Create(root, content);
     screens.m_Btn_Daily_Quest = &Layout_Btn_Daily_Quest::Create(*screens.m_UI_GamePlay, *screens.m_UI_Daily_Quest_InGame);
+    screens.m_Btn_Skill_2 = &Layout_Btn_Skill_2::Create(*screens.m_UI_GamePlay);
     screens.m_UI_Win_Lose = &UI_Win_Lose::Create(root, content);
     screens.m_UI_Loading = &UI_Loading::Create(root);
     // On its own object: a second bodies' screens component would destroy its object, which must not

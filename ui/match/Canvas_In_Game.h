@@ -14,6 +14,7 @@ class Character_Screens_In_Game;
 class Game_Content;
 class Layout_Challenge_Wave;
 class Layout_Btn_Daily_Quest;
+class Layout_Btn_Skill_2;
 class UI_Build;
 class UI_Daily_Quest_InGame;
 class UI_GamePlay;
@@ -53,6 +54,7 @@ public:
     Layout_Challenge_Wave* Get_Layout_Challenge_Wave() const { return m_Layout_Challenge_Wave.Get(); }
     UI_Daily_Quest_InGame* Get_UI_Daily_Quest_InGame() const { return m_UI_Daily_Quest_InGame.Get(); }
     Layout_Btn_Daily_Quest* Get_Btn_Daily_Quest() const { return m_Btn_Daily_Quest.Get(); }
+    Layout_Btn_Skill_2* Get_Btn_Skill_2() const { return m_Btn_Skill_2.Get(); }
     // The on-screen joystick (its move events are for the human's body) and its object, which the
     // match controller shows and hides.
     engine::Virtual_Joystick* Get_Joystick() const;
@@ -88,4 +90,5 @@ private:
     engine::Handle<Layout_Challenge_Wave> m_Layout_Challenge_Wave;
     engine::Handle<UI_Daily_Quest_InGame> m_UI_Daily_Quest_InGame;
     engine::Handle<Layout_Btn_Daily_Quest> m_Btn_Daily_Quest;
+    engine::Handle<Layout_Btn_Skill_2> m_Btn_Skill_2;
 };
