@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/App_Runtime.h"
+#include "data/Game_Content.h"
 #include "engine/Engine.h"
 #include "engine/Input_System.h"
 #include "engine/Render_System.h"
@@ -21,7 +22,15 @@
 #include "tests/support/Hidden_Window.h"
 #include "tests/support/Save_Fixture.h"
 #include "tests/support/Ui_Finger.h"
+#include "defence/Door_Controller.h"
+#include "defence/Room_Controller.h"
+#include "match/Level_Controller.h"
 #include "ui/home/Canvas_Home.h"
+#include "ui/home/Item_Daily_Quest.h"
+#include "ui/home/Item_Skill_Tree.h"
+#include "ui/home/UI_Daily_Quest.h"
+#include "ui/home/UI_Detail_Skill_Tree.h"
+#include "ui/home/UI_Skill_Tree.h"
 #include "ui/home/UI_Home.h"
 #include "ui/home/UI_Select_Level.h"
 #include "ui/home/UI_Setting.h"
@@ -148,6 +157,86 @@ TEST_F(Loop_Play, a_first_night_played_from_the_start_screen_pays_home_and_survi
     EXPECT_EQ(value("KEY_LEVEL_COMPLETE_0"), 1);
     EXPECT_EQ(value("KEY_Is_Collecting_Reward"), 0);
     EXPECT_EQ(value("Current_Language"), "Vietnamese");
+}
+
+// What is tested: a perk bought and a daily quest claimed in a window, with 50 gems and the tutorial
+// done. Actions: the perk button, the Sturdy Door tile and its buy button; the quest button and the go
+// of the day's first quest (survive night 1), which leads through the waiting room into the night; the
+// human's door upgraded once in that match; the night runs out, the result is claimed; home again, the
+// quest button and the quest's claim. Expected: the perk costs its 10 gems; in the match the upgraded
+// door has the table's health and a tenth more; the won night completes the quest, whose claim pays
+// its 5 gems once.
+TEST_F(Loop_Play, a_perk_bought_on_the_tree_holds_the_next_night_and_its_quest_is_claimed)
+{
+    DataSaved::Set_Is_Complete_Tutorial(true);
+    DataSaved::Set_Coin(50, false);
+    std::string error;
+    std::unique_ptr<engine::Render_System> renderer = test_support::Open_Hidden_Window(error);
+    ASSERT_NE(renderer, nullptr) << error;
+    engine::Engine engine(engine::Engine_Config{22, false});
+    auto& input = engine.Add_System(std::make_unique<engine::Input_System>());
+    engine::Render_System& render = engine.Add_System(std::move(renderer));
+    render.Set_Drawing_Enabled(false);
+    m_Runtime.Add_Game_Systems(engine, false);
+    m_Runtime.Register_Scenes(engine.Get_Scenes());
+    m_Runtime.Begin(engine, "Start");
+    auto tap = [&](const engine::Component* element) {
+        ASSERT_NE(element, nullptr);
+        render.Set_Drawing_Enabled(true);
+        test_support::Tap(engine, input, *element);
+        render.Set_Drawing_Enabled(false);
+        engine.Run_Real_Seconds(0.3);
+    };
+    ASSERT_TRUE(Run_Until(engine, [] { return Canvas_Home::Instance() != nullptr; }, 10.0));
+    engine.Run_Real_Seconds(1.0);
+    Canvas_Home* home = Canvas_Home::Instance();
+    tap(home->Get_UI_Home()->Get_Btn_Perk());
+    auto* tree = dynamic_cast<UI_Skill_Tree*>(home->m_UI_Skill_Tree.Get());
+    ASSERT_TRUE(tree && tree->Get_Object().Is_Active_Self());
+    tap(tree->Get_Item(Type_Skill_Tree::Skill_1_Hp_Door_10_Per)->Get_Button());
+    tap(tree->Get_UI_Detail()->Get_Btn_Buy());
+    EXPECT_EQ(DataSaved::Get_Sum_Coin(), 40);
+    EXPECT_TRUE(DataSaved::Get_Unlock_Skill_Tree_Player(Type_Skill_Tree::Skill_1_Hp_Door_10_Per));
+    tree->_Btn_Close_OnClick();
+    engine.Run_Real_Seconds(0.5);
+
+    tap(home->Get_UI_Home()->Get_Btn_Daily_Quest());
+    auto* quests = dynamic_cast<UI_Daily_Quest*>(home->m_UI_Daily_Quest.Get());
+    ASSERT_TRUE(quests && quests->Get_Object().Is_Active_Self());
+    ASSERT_EQ(DataSaved::Get_Type_Quest_Mission_Daily(Type_Mission_Daily::Mission_1), Type_Quest_Daily::Survive_1_Night);
+    tap(quests->Get_Item(0)->Get_Btn_Go());
+    UI_Waiting_Room& room = *home->Get_UI_Waiting_Room();
+    ASSERT_TRUE(room.Get_Object().Is_Active_Self());
+    tap(room.Get_Btn_Ready());
+
+    ASSERT_TRUE(Run_Until(engine, [] {
+        const Level_Controller* rooms = Level_Controller::Instance();
+        const Room_Controller* own = rooms ? rooms->Get_Room_Curr_Player() : nullptr;
+        return own && own->Get_Door_Of_Room();
+    }, 60.0)) << "the human never took a room";
+    Door_Controller& door = *Level_Controller::Instance()->Get_Room_Curr_Player()->Get_Door_Of_Room();
+    door.InCrease_Level();
+    const Game_Content& content = m_Runtime.Get_Content();
+    EXPECT_FLOAT_EQ(door.Get_Max_Health(), static_cast<float>(content.Get_Data_Info_Turret(Type_Turret::Door, 1).model_Skills.HP) * 1.1f);
+
+    ASSERT_TRUE(Run_Until(engine, [] { return Game_Controller::Instance() && Game_Controller::Instance()->Get_Is_Show_UI_Win_Lose(); },
+                          120.0));
+    engine.Run_Real_Seconds(0.5);
+    UI_Win_Lose& result = *Canvas_In_Game::Instance()->Get_UI_Win_Lose();
+    ASSERT_EQ(result.Get_Status(), Status_Win_Lose::Player_Mode_Win_Out_Of_Time);
+    EXPECT_TRUE(DataSaved::Get_Is_Complete_Mission_Daily(Type_Mission_Daily::Mission_1));
+    tap(result.Get_Btn_Claim());
+    ASSERT_TRUE(Run_Until(engine, [] { return Canvas_Home::Instance() != nullptr; }, 5.0));
+    engine.Run_Real_Seconds(4.0);
+    home = Canvas_Home::Instance();
+    const int before = DataSaved::Get_Sum_Coin();
+    tap(home->Get_UI_Home()->Get_Btn_Daily_Quest());
+    quests = dynamic_cast<UI_Daily_Quest*>(home->m_UI_Daily_Quest.Get());
+    ASSERT_TRUE(quests->Get_Item(0)->Get_Is_Claim_Shown());
+    tap(quests->Get_Item(0)->Get_Btn_Claim());
+    engine.Run_Real_Seconds(1.5);
+    EXPECT_EQ(DataSaved::Get_Sum_Coin(), before + 5);
+    EXPECT_TRUE(quests->Get_Item(0)->Get_Is_Completed_Shown());
 }
 
 } // namespace
