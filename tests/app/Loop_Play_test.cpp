@@ -55,6 +55,37 @@ protected:
     }
     void TearDown() override { UtilGame::Release_Store(); }
 
+    // The game in a hidden window on the fixture's runtime, begun at the start screen, with a finger
+    // that taps as the window delivers: each tap drawn, then 0.3 s of real time.
+    class Window_Game {
+    public:
+        Window_Game(App_Runtime& runtime, std::unique_ptr<engine::Render_System> renderer, std::uint64_t seed)
+            : m_Engine(engine::Engine_Config{seed, false})
+        {
+            m_Input = &m_Engine.Add_System(std::make_unique<engine::Input_System>());
+            m_Render = &m_Engine.Add_System(std::move(renderer));
+            // Pictures take time and change nothing; a few are drawn on the way all the same.
+            m_Render->Set_Drawing_Enabled(false);
+            runtime.Add_Game_Systems(m_Engine, false);
+            runtime.Register_Scenes(m_Engine.Get_Scenes());
+            runtime.Begin(m_Engine, "Start");
+        }
+        engine::Engine& Get() { return m_Engine; }
+        void Tap(const engine::Component* element)
+        {
+            ASSERT_NE(element, nullptr);
+            m_Render->Set_Drawing_Enabled(true);
+            test_support::Tap(m_Engine, *m_Input, *element);
+            m_Render->Set_Drawing_Enabled(false);
+            m_Engine.Run_Real_Seconds(0.3);
+        }
+
+    private:
+        engine::Engine m_Engine;
+        engine::Input_System* m_Input = nullptr;
+        engine::Render_System* m_Render = nullptr;
+    };
+
     // Runs frames until `done` answers true, at most `seconds` of game frames; answers `done`.
     bool Run_Until(engine::Engine& engine, const std::function<bool()>& done, double seconds)
     {
@@ -81,21 +112,9 @@ TEST_F(Loop_Play, a_first_night_played_from_the_start_screen_pays_home_and_survi
     std::unique_ptr<engine::Render_System> renderer = test_support::Open_Hidden_Window(error);
     ASSERT_NE(renderer, nullptr) << error;
     {
-        engine::Engine engine(engine::Engine_Config{21, false});
-        auto& input = engine.Add_System(std::make_unique<engine::Input_System>());
-        engine::Render_System& render = engine.Add_System(std::move(renderer));
-        // Pictures take time and change nothing; a few are drawn on the way all the same.
-        render.Set_Drawing_Enabled(false);
-        m_Runtime.Add_Game_Systems(engine, false);
-        m_Runtime.Register_Scenes(engine.Get_Scenes());
-        m_Runtime.Begin(engine, "Start");
-        auto tap = [&](const engine::Component* element) {
-            ASSERT_NE(element, nullptr);
-            render.Set_Drawing_Enabled(true);
-            test_support::Tap(engine, input, *element);
-            render.Set_Drawing_Enabled(false);
-            engine.Run_Real_Seconds(0.3);
-        };
+        Window_Game game(m_Runtime, std::move(renderer), 21);
+        engine::Engine& engine = game.Get();
+        auto tap = [&game](const engine::Component* element) { game.Tap(element); };
 
         ASSERT_TRUE(Run_Until(engine, [] { return Canvas_Home::Instance() != nullptr; }, 10.0)) << "the start screen never went home";
         engine.Run_Real_Seconds(1.0);
@@ -173,20 +192,9 @@ TEST_F(Loop_Play, a_perk_bought_on_the_tree_holds_the_next_night_and_its_quest_i
     std::string error;
     std::unique_ptr<engine::Render_System> renderer = test_support::Open_Hidden_Window(error);
     ASSERT_NE(renderer, nullptr) << error;
-    engine::Engine engine(engine::Engine_Config{22, false});
-    auto& input = engine.Add_System(std::make_unique<engine::Input_System>());
-    engine::Render_System& render = engine.Add_System(std::move(renderer));
-    render.Set_Drawing_Enabled(false);
-    m_Runtime.Add_Game_Systems(engine, false);
-    m_Runtime.Register_Scenes(engine.Get_Scenes());
-    m_Runtime.Begin(engine, "Start");
-    auto tap = [&](const engine::Component* element) {
-        ASSERT_NE(element, nullptr);
-        render.Set_Drawing_Enabled(true);
-        test_support::Tap(engine, input, *element);
-        render.Set_Drawing_Enabled(false);
-        engine.Run_Real_Seconds(0.3);
-    };
+    Window_Game game(m_Runtime, std::move(renderer), 22);
+    engine::Engine& engine = game.Get();
+    auto tap = [&game](const engine::Component* element) { game.Tap(element); };
     ASSERT_TRUE(Run_Until(engine, [] { return Canvas_Home::Instance() != nullptr; }, 10.0));
     engine.Run_Real_Seconds(1.0);
     Canvas_Home* home = Canvas_Home::Instance();

@@ -86,8 +86,11 @@ TEST_F(Daily_Quest_Manager_Test, the_day_sequence_draws_the_fixed_lists_then_the
             const std::vector<Q>* fixed[] = {&Content().m_Quest_Day_1, &Content().m_Quest_Day_2, &Content().m_Quest_Day_3};
             EXPECT_EQ(kinds, *fixed[day]);
         } else {
-            if (day == 6) EXPECT_EQ(kinds[0], Q::Win_And_Use_Character);
-            else EXPECT_TRUE(In(Content().m_Data_Daily_Quest_Level_1, kinds[0]));
+            if (day == 6) {
+                EXPECT_EQ(kinds[0], Q::Win_And_Use_Character);
+            } else {
+                EXPECT_TRUE(In(Content().m_Data_Daily_Quest_Level_1, kinds[0]));
+            }
             EXPECT_TRUE(In(Content().m_Data_Daily_Quest_Level_2, kinds[1]));
             EXPECT_TRUE(In(Content().m_Data_Daily_Quest_Level_3, kinds[2]));
         }
@@ -164,7 +167,9 @@ TEST_F(Daily_Quest_Manager_Test, the_day_check_begins_a_quest_day_once_per_date)
             m_Clock->Set(step.clock);
             Run_Seconds(1.0);
             EXPECT_EQ(DataSaved::Get_Sum_Day_Played(), step.days_Counted);
-            if (step.days_Counted == 1) EXPECT_EQ(Kinds(), first);
+            if (step.days_Counted == 1) {
+                EXPECT_EQ(Kinds(), first);
+            }
         }
         EXPECT_FALSE(DataSaved::Get_Is_New_Day());
     }

@@ -162,7 +162,9 @@ TEST_F(Data_Skill_Tree_Manager_Test, a_purchase_charges_and_grants_together_or_n
         const bool bought = c.result == Buy_Result::Bought;
         EXPECT_EQ(raised, bought ? 1 : 0);
         EXPECT_EQ(Analytics_Service::Get_Memory_Lines().size(), events + (bought ? 1u : 0u));
-        if (bought) EXPECT_NE(Analytics_Service::Get_Memory_Lines().back().find("BUY_PERK_004"), std::string::npos);
+        if (bought) {
+            EXPECT_NE(Analytics_Service::Get_Memory_Lines().back().find("BUY_PERK_004"), std::string::npos);
+        }
         DataSaved::Instance()->m_Live_Data_Coin_Change->OnValueChanged.Remove_All_Listeners();
     }
 }

@@ -21,11 +21,9 @@ UI_Daily_Quest& UI_Daily_Quest::Create(engine::Scene_Object& canvas_Root, const 
     rect.Get_Object().Set_Active(false);
     UI_Daily_Quest& panel = rect.Get_Object().Add_Component<UI_Daily_Quest>();
     panel.m_Content = &content;
-    panel.m_Box = Quest_Row_Kit::Build_Box(rect.Get_Object());
-    if (engine::UI_Button* close = panel.m_Box.m_Btn_Close.Get()) close->Add_On_Click(panel, [&panel] { panel._Btn_Close_OnClick(); });
-    if (engine::Scene_Object* rows = panel.m_Box.m_Rows.Get())
-        for (Type_Mission_Daily slot : {Type_Mission_Daily::Mission_1, Type_Mission_Daily::Mission_2, Type_Mission_Daily::Mission_3})
-            panel.m_Item_Daily_Quest.emplace_back(&Item_Daily_Quest::Create(*rows, slot, content, panel));
+    panel.m_Box = Quest_Row_Kit::Build_Box(panel, [&panel, &content](engine::Scene_Object& rows, Type_Mission_Daily slot) {
+        panel.m_Item_Daily_Quest.emplace_back(&Item_Daily_Quest::Create(rows, slot, content, panel));
+    });
     return panel;
 }
 

@@ -1,6 +1,7 @@
 // Quest_Row_Kit: building the quest box and rows, filling a row, and the countdown line.
 #include "ui/match/Quest_Row_Kit.h"
 
+#include "core/Base_UI.h"
 #include "core/MyExtensions.h"
 #include "data/Table_Records_type.h"
 #include "engine/Component.h"
@@ -34,9 +35,11 @@ engine::UI_Rect& Band(engine::Scene_Object& parent, std::string name, float left
 
 } // namespace
 
-Quest_Row_Kit::Box Quest_Row_Kit::Build_Box(engine::Scene_Object& root)
+Quest_Row_Kit::Box Quest_Row_Kit::Build_Box(Base_UI& panel,
+                                            const std::function<void(engine::Scene_Object& rows, Type_Mission_Daily slot)>& make_Row)
 {
     Box box;
+    engine::Scene_Object& root = panel.Get_Object();
     if (engine::UI_Rect* rect = engine::UI_Rect::Find_On(root)) Screen_Kit::Plain(*rect, Screen_Kit::k_Backdrop);
     engine::UI_Rect& frame = engine::UI_Rect::Create(root, "Panel");
     frame.Set_Anchors({0.0f, 0.5f}, {1.0f, 0.5f});
@@ -55,6 +58,9 @@ Quest_Row_Kit::Box Quest_Row_Kit::Build_Box(engine::Scene_Object& root)
     layout.Set_Spacing(12.0f);
     layout.Set_Child_Force_Expand(true, false);
     box.m_Rows = &rows.Get_Object();
+    box.m_Btn_Close->Add_On_Click(panel, [&panel] { panel._Btn_Close_OnClick(); });
+    for (Type_Mission_Daily slot : {Type_Mission_Daily::Mission_1, Type_Mission_Daily::Mission_2, Type_Mission_Daily::Mission_3})
+        make_Row(rows.Get_Object(), slot);
     return box;
 }
 

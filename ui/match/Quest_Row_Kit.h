@@ -4,6 +4,7 @@
 #include "engine/Handle.h"
 #include "save/Daily_Quest_Manager.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -13,6 +14,7 @@ class UI_Button;
 class UI_Image;
 class UI_Text;
 }
+class Base_UI;
 struct Data_Texts_Perk_Quest;
 
 // The home quest panel (ui/home/UI_Daily_Quest) and the match's (UI_Daily_Quest_InGame) show the same
@@ -32,8 +34,9 @@ public:
         // Where the three rows go, top to bottom.
         engine::Handle<engine::Scene_Object> m_Rows;
     };
-    // The dimmed screen and the framed box of a quest panel under `root`, at most 780 wide.
-    static Box Build_Box(engine::Scene_Object& root);
+    // The dimmed screen and the framed box of a quest panel under `root` (the panel's object), at most
+    // 780 wide, its close button wired to the panel, and one row a slot made by `make_Row` in the rows.
+    static Box Build_Box(Base_UI& panel, const std::function<void(engine::Scene_Object& rows, Type_Mission_Daily slot)>& make_Row);
 
     struct Row {
         engine::Handle<engine::UI_Text> m_Txt_Des;
