@@ -18,6 +18,7 @@
 #include "engine/Memory_Preferences.h"
 #include "engine/Sqlite_Preferences.h"
 #include "save/DataSaved.h"
+#include "save/Daily_Quest_Manager.h"
 #include "save/HandleAnalytics.h"
 #include "save/Language_Manager.h"
 #include "save/Remote_Config.h"
@@ -27,6 +28,7 @@
 #include "save/UI_Log.h"
 #include "save/UtilGame.h"
 #include "services/Analytics_Service.h"
+#include "ui/match/UI_Win_Lose.h"
 #include "ui/home/Canvas_Home.h"
 
 namespace fs = std::filesystem;
@@ -123,6 +125,9 @@ void App_Runtime::Build_App_Wide_Objects(engine::Scene& scene)
     root.Add_Component<HandleAnalytics>();
     root.Add_Component<UI_Log>();
     root.Add_Component<SoundController>();
+    root.Add_Component<Daily_Quest_Manager>().Set_Content(m_Content.get());
+    // The result screen judges the end-of-match quests through the manager that lives for the run.
+    UI_Win_Lose::Set_Quest_Hook(UI_Win_Lose::Get_Daily_Quest_Hook());
     scenes.Keep_Across_Scenes(root);
     // The remote step reads the settings file of the data folder once per run.
     if (!m_Data_Dir.empty()) {

@@ -3,6 +3,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "core/Base_UI.h"
+#include "core/Enum_Names.h"
 #include "engine/Scene_Manager.h"
 #include "match/Game_Controller.h"
 #include "match/In_Game_Scene.h"
@@ -13,8 +15,10 @@
 #include "ui/home/UI_Info_Skin.h"
 #include "ui/home/UI_Select_Level.h"
 #include "ui/home/UI_Select_Level_Challenge_Mode.h"
+#include "ui/home/Item_Skill_Tree.h"
 #include "ui/home/UI_Setting.h"
 #include "ui/home/UI_Try_Skin.h"
+#include "ui/home/UI_Skill_Tree.h"
 #include "ui/match/UI_Waiting_Room.h"
 
 namespace {
@@ -52,13 +56,35 @@ private:
     bool m_Is_Done = false;
 };
 
+// Opens the detail of the tree's first perk that is neither owned nor locked, once the tree is laid out.
+class Open_Perk_Detail_Now final : public engine::Component {
+public:
+    void Update() override
+    {
+        const Canvas_Home* canvas = Canvas_Home::Instance();
+        auto* tree = canvas ? dynamic_cast<UI_Skill_Tree*>(canvas->m_UI_Skill_Tree.Get()) : nullptr;
+        if (m_Is_Done || !tree || !tree->isStart) return;
+        m_Is_Done = true;
+        for (Type_Skill_Tree perk : Enum_Values<Type_Skill_Tree>())
+            if (tree->Get_Tree().Get_Tile(perk).m_State == Data_Skill_Tree_Manager::Tile_State::Open)
+                if (Item_Skill_Tree* item = tree->Get_Item(perk)) {
+                    tree->Open_Detail(*item);
+                    return;
+                }
+    }
+
+private:
+    bool m_Is_Done = false;
+};
+
 } // namespace
 
 const std::vector<std::string>& Screen_Scenes::Get_Names()
 {
     static const std::vector<std::string> names = {"Home_Story_List", "Home_Challenge_List", "Home_Settings",
                                                    "Home_Waiting_Room", "Home_Characters", "Home_Character_Info",
-                                                   "Home_Try_Skin", "Result_Win", "Result_Lose"};
+                                                   "Home_Try_Skin", "Home_Perks", "Home_Perk_Detail", "Home_Quests",
+                                                   "Result_Win", "Result_Lose"};
     return names;
 }
 
@@ -92,6 +118,16 @@ void Screen_Scenes::Register(engine::Scene_Manager& scenes, const Game_Content& 
     scenes.Register_Scene("Home_Try_Skin", [tables, record](engine::Scene& scene) {
         if (UI_Waiting_Room* room = Canvas_Home::Create(scene, *tables, record).Get_UI_Waiting_Room()) room->Open_UI();
         scene.Create_Object("Open_Trial_Now").Add_Component<Open_Trial_Now>();
+    });
+    scenes.Register_Scene("Home_Perks", [tables, record](engine::Scene& scene) {
+        if (Base_UI* tree = Canvas_Home::Create(scene, *tables, record).m_UI_Skill_Tree.Get()) tree->Open_UI();
+    });
+    scenes.Register_Scene("Home_Perk_Detail", [tables, record](engine::Scene& scene) {
+        if (Base_UI* tree = Canvas_Home::Create(scene, *tables, record).m_UI_Skill_Tree.Get()) tree->Open_UI();
+        scene.Create_Object("Open_Perk_Detail_Now").Add_Component<Open_Perk_Detail_Now>();
+    });
+    scenes.Register_Scene("Home_Quests", [tables, record](engine::Scene& scene) {
+        if (Base_UI* quests = Canvas_Home::Create(scene, *tables, record).m_UI_Daily_Quest.Get()) quests->Open_UI();
     });
     for (const auto& [name, status] : {std::pair{"Result_Win", Status_Win_Lose::Player_Mode_Win_Out_Of_Time},
                                        std::pair{"Result_Lose", Status_Win_Lose::Player_Mode_Lose}}) {

@@ -11,9 +11,11 @@ class Scene_Manager;
 class Data_Character_Join_Game;
 class Game_Content;
 
-// "Home_Story_List", "Home_Challenge_List", "Home_Settings" and "Home_Waiting_Room" are the home
-// scene with that panel open ("Home_Characters": the character strip, "Home_Character_Info": the
-// info panel on the equipped entry over it, "Home_Try_Skin": the waiting room with its trial); "Result_Win" and "Result_Lose" are the saved current level's match,
+// "Home_Story_List", "Home_Challenge_List", "Home_Settings", "Home_Waiting_Room", "Home_Perks" and
+// "Home_Quests" are the home scene with that panel open ("Home_Characters": the character strip,
+// "Home_Character_Info": the info panel on the equipped entry over it, "Home_Try_Skin": the waiting room
+// with its trial, "Home_Perk_Detail": the tree with the detail of its first open perk); "Result_Win" and
+// "Result_Lose" are the saved current level's match,
 // ended at once by a time-out win or by the human's loss, with its result screen. They use the
 // player's save as the game does (the result writes its reward), so pictures are best taken with a
 // --data-dir of their own.

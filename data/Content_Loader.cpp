@@ -848,13 +848,38 @@ Data_Texts_Character_Screens Read_Texts_Character_Screens(const Json_Reader& blo
 
 // ---- Texts ----
 
+void Read_Texts_Perk_Quest(const Json_Reader& node, Data_Texts_Perk_Quest& texts)
+{
+    if (!node.Expect_Object()) return;
+    const std::pair<std::string_view, Model_Name Data_Texts_Perk_Quest::*> fields[] = {
+        {"m_Txt_Perks", &Data_Texts_Perk_Quest::m_Txt_Perks},
+        {"m_Txt_Owned", &Data_Texts_Perk_Quest::m_Txt_Owned},
+        {"m_Txt_Requires", &Data_Texts_Perk_Quest::m_Txt_Requires},
+        {"m_Txt_Not_Enough_Gem", &Data_Texts_Perk_Quest::m_Txt_Not_Enough_Gem},
+        {"m_Txt_Quests", &Data_Texts_Perk_Quest::m_Txt_Quests},
+        {"m_Title_Daily_Quest", &Data_Texts_Perk_Quest::m_Title_Daily_Quest},
+        {"m_Txt_New_Quests_In", &Data_Texts_Perk_Quest::m_Txt_New_Quests_In},
+        {"m_Txt_Go", &Data_Texts_Perk_Quest::m_Txt_Go},
+        {"m_Txt_Claim", &Data_Texts_Perk_Quest::m_Txt_Claim},
+        {"m_Txt_Completed", &Data_Texts_Perk_Quest::m_Txt_Completed},
+        {"m_Txt_In_Progress", &Data_Texts_Perk_Quest::m_Txt_In_Progress},
+    };
+    std::vector<std::string_view> keys;
+    for (const auto& [key, field] : fields) {
+        keys.push_back(key);
+        texts.*field = Read_Name(node.Child(key));
+    }
+    node.Expect_Only_Keys(keys);
+}
+
 void Load_Texts(Load_Context& ctx, Game_Content& c)
 {
     Json_Reader file = ctx.Open("texts.json");
     if (!file.Is_Present()) return;
     file.Expect_Only_Keys({"m_All_Des_Alert", "m_Data_Alerts", "m_All_Des_Missions", "m_All_Name_Player", "m_Panel_Texts",
-                           "m_Texts_Character_Screens"});
+                           "m_Texts_Character_Screens", "m_Data_Texts_Perk_Quest"});
     c.m_Data_Character_Screens.m_Texts = Read_Texts_Character_Screens(file.Child("m_Texts_Character_Screens"));
+    Read_Texts_Perk_Quest(file.Child("m_Data_Texts_Perk_Quest"), c.m_Data_Texts_Perk_Quest);
     c.m_All_Des_Alert = Read_By_Kind<Type_Alert, Model_Name>(
         file.Child("m_All_Des_Alert"), 0, static_cast<int>(Type_Alert::Vampire_Use_Skill_M),
         [](const Json_Reader& node, Type_Alert) { return Read_Name(node); });

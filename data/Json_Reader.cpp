@@ -80,6 +80,11 @@ bool Json_Reader::Expect_Array() const
 
 void Json_Reader::Expect_Only_Keys(std::initializer_list<std::string_view> keys) const
 {
+    Expect_Only_Keys(std::span<const std::string_view>(keys.begin(), keys.size()));
+}
+
+void Json_Reader::Expect_Only_Keys(std::span<const std::string_view> keys) const
+{
     if (!Is_Object()) return;
     for (auto it = m_Node->begin(); it != m_Node->end(); ++it) {
         bool known = false;

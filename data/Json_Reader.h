@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <optional>
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,7 @@ public:
     bool Expect_Array() const;
     // Names keys that no record field matches: a misspelt key would otherwise be silently ignored.
     void Expect_Only_Keys(std::initializer_list<std::string_view> keys) const;
+    void Expect_Only_Keys(std::span<const std::string_view> keys) const;
 
     // A required member; a missing one is reported and the returned reader is absent.
     Json_Reader Child(std::string_view key) const;

@@ -270,6 +270,21 @@ struct Data_Daily_Quest {
     Model_Reward m_Reward;
 };
 
+// The words of the perk tree and the daily quest panels (home and in the match).
+struct Data_Texts_Perk_Quest {
+    Model_Name m_Txt_Perks;           // the home button and the tree's title
+    Model_Name m_Txt_Owned;
+    Model_Name m_Txt_Requires;
+    Model_Name m_Txt_Not_Enough_Gem;
+    Model_Name m_Txt_Quests;          // the home and match buttons
+    Model_Name m_Title_Daily_Quest;
+    Model_Name m_Txt_New_Quests_In;   // before the time left until midnight
+    Model_Name m_Txt_Go;
+    Model_Name m_Txt_Claim;
+    Model_Name m_Txt_Completed;
+    Model_Name m_Txt_In_Progress;
+};
+
 // ---- Daily gift and lucky spin ----
 
 // Seven day amounts (coins on positions 1 and 4, Money on the others) and six wheel segments.

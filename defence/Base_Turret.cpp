@@ -12,6 +12,7 @@
 #include "match/Game_Controller.h"
 #include "match/Match_Boss.h"
 #include "match/Player_Manager.h"
+#include "save/Daily_Quest_Manager.h"
 #include "save/DataSaved.h"
 
 #include <algorithm>
@@ -139,7 +140,13 @@ void Base_Turret::Init_Data()
     Update_Model_By_Level();
 }
 
-void Base_Turret::Add_Listener() { Add_Data_To_Player(); }
+void Base_Turret::Add_Listener()
+{
+    Add_Data_To_Player();
+    // The quest to build either of two buildings: a bible or an electrical box taking the human as owner.
+    if ((type_Turret == Type_Turret::Bible || type_Turret == Type_Turret::Electrical) && Utils::Is_Human(type_Player))
+        Daily_Quest_Manager::Report(Type_Condition_Quest::Build, type_Turret, 0);
+}
 
 void Base_Turret::Add_Data_To_Player()
 {

@@ -17,6 +17,7 @@
 #include "match/Data_Player.h"
 #include "match/Game_Controller.h"
 #include "match/Level_Controller.h"
+#include "save/Daily_Quest_Manager.h"
 #include "save/DataSaved.h"
 #include "save/SoundController.h"
 
@@ -128,7 +129,7 @@ void Bed_Controller::Add_Listener()
         DataSaved::Set_Is_Same_Character_Quest_Daily(m_Type_Character == DataSaved::Get_Type_Character_Mission_Daily());
     }
     Play_Anim(true);
-    // Daily-quest progress for the bed's level joins with the daily quests.
+    if (Utils::Is_Human(type_Player)) Daily_Quest_Manager::Report_Upgrade(Type_Turret::Bed, level_Curr);
 }
 
 // ---- Payment ----
@@ -210,7 +211,7 @@ void Bed_Controller::InCrease_Level()
         Utils::Get_Index_Claimed_Mission_Tutorial() == 1)
         if (Game_Controller* controller = Game_Controller::Instance())
             controller->Set_Complete_Mission_Tutorial(Type_Mission_Tut::Mission_2, type_Player);
-    // Daily-quest progress for the upgrade joins with the daily quests.
+    if (Utils::Is_Human(type_Player)) Daily_Quest_Manager::Report_Upgrade(Type_Turret::Bed, level_Curr);
 }
 
 void Bed_Controller::Update_Model_By_Level()

@@ -21,6 +21,7 @@
 #include "match/Level_Controller.h"
 #include "match/Match_Pause.h"
 #include "match/Match_Boss.h"
+#include "save/Daily_Quest_Manager.h"
 #include "save/DataSaved.h"
 #include "save/SoundController.h"
 #include "services/Ads_Controller.h"
@@ -210,7 +211,7 @@ void Door_Controller::Add_Listener()
                                                     [this] { On_Door_Protect_Change(); });
             m_Live_Data_Item_SP_Meteorite.Listen(*this, data_Player->Get_Live_Data_Item_Support_Meteorite_Change(),
                                                  [this] { On_Meteorite_Change(); });
-            // Daily-quest progress for the door's level joins with the daily quests.
+            Daily_Quest_Manager::Report_Upgrade(Type_Turret::Door, level_Curr);
         }
         m_Live_Data_Air_Conditioner_Change.Listen(*this, data_Player->Get_Live_Data_Air_Conditioner_Change(),
                                                   [this] { On_Air_Conditioner_Change(); });
@@ -431,7 +432,7 @@ void Door_Controller::InCrease_Level()
         Utils::Get_Index_Claimed_Mission_Tutorial() == 2)
         if (Game_Controller* controller = Game_Controller::Instance())
             controller->Set_Complete_Mission_Tutorial(Type_Mission_Tut::Mission_3, type_Player);
-    // Daily-quest progress for the upgrade joins with the daily quests.
+    if (is_Raised && Utils::Is_Human(type_Player)) Daily_Quest_Manager::Report_Upgrade(Type_Turret::Door, level_Curr);
 }
 
 void Door_Controller::Update_Model_By_Level()

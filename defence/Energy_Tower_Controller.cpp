@@ -11,6 +11,7 @@
 #include "engine/Skeleton_Asset.h"
 #include "engine/Sprite_Renderer.h"
 #include "engine/World_Text.h"
+#include "save/Daily_Quest_Manager.h"
 
 #include <algorithm>
 
@@ -70,8 +71,10 @@ void Energy_Tower_Controller::Update_Model_Price()
 
 void Energy_Tower_Controller::InCrease_Level()
 {
+    const int level_Before = level_Curr;
     Base_Turret_Can_Upgrade::InCrease_Level();
-    // Daily-quest progress for the tower's level joins with the daily quests.
+    if (level_Curr != level_Before && Utils::Is_Human(type_Player))
+        Daily_Quest_Manager::Report_Upgrade(Type_Turret::Energy_Tower, level_Curr);
 }
 
 void Energy_Tower_Controller::Data_Coin_Energy_Change()

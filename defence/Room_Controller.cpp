@@ -303,6 +303,21 @@ bool Room_Controller::Check_Has_Holy_Water_Conditioner() const
     return data_Player && data_Player->Get_Sum_Holy_Water_Builded() > 0;
 }
 
+float Room_Controller::Get_Ratio_Attack_Interval_Air_Conditioner(bool has_Skill_H, int level_Skill_H) const
+{
+    if (!Check_Has_Air_Conditioner()) return 1.0f;
+    const float ratio = Utils::Is_Unlocked(Type_Skill_Tree::Skill_25_Air_Conditioner_20_Per) ? 1.5f : 1.3f;
+    return has_Skill_H ? ratio - 0.1f * static_cast<float>(std::clamp(level_Skill_H, 0, 2)) : ratio;
+}
+
+float Room_Controller::Get_Percent_Holy_Water() const
+{
+    if (!Check_Has_Holy_Water_Conditioner()) return 0.0f;
+    float percent = Utils::Is_Unlocked(Type_Skill_Tree::Skill_29_Holy_Water_15_Per) ? 0.15f : 0.10f;
+    if (Get_Type_Character() == Type_Character::Priest && DataSaved::Get_Is_Unlock_Skill_2(Type_Character::Priest)) percent += 0.05f;
+    return percent;
+}
+
 engine::Vec3 Room_Controller::Get_Position_Door() const
 {
     if (Door_Controller* door = m_Door.Get()) return door->Get_Position_Door();

@@ -71,6 +71,14 @@ public:
     bool Check_Bed_Not_Kill() const;
     bool Check_Has_Air_Conditioner() const;
     bool Check_Has_Holy_Water_Conditioner() const;
+    // What the room's air conditioners do to a monster attacking it: its attack interval is multiplied
+    // by this (1 without one; 1.3, or 1.5 with the perk, less 0.1 per level of the monster's skill H up
+    // to 2 when it has learnt H). The monster side reads it when it times its next blow.
+    float Get_Ratio_Attack_Interval_Air_Conditioner(bool has_Skill_H, int level_Skill_H) const;
+    // The share of its maximum health a monster loses to the room's holy water (0 without one; 0.10,
+    // or 0.15 with the perk, and 0.05 more for a Priest owner with the Priest's second skill). The
+    // monster side applies it once, when its health falls below a quarter while attacking the room.
+    float Get_Percent_Holy_Water() const;
 
     // Where monsters stand to hit the door; the last known spot once the door is gone.
     engine::Vec3 Get_Position_Door() const;

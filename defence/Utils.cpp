@@ -12,6 +12,7 @@
 #include "match/Data_Player.h"
 #include "match/Game_Controller.h"
 #include "match/Player_Manager.h"
+#include "save/Daily_Quest_Manager.h"
 #include "save/DataSaved.h"
 #include "save/Save_Batch.h"
 #include "save/SoundController.h"
@@ -439,10 +440,7 @@ bool Utils::Check_Tut_Mission_7(Type_Player type_Player)
     return data_Player && data_Player->Get_Sum_Energy() >= 64;
 }
 
-bool Utils::Get_Is_Playing_Max_Level()
-{
-    return Is_Story_Mode() && DataSaved::Get_Current_Loading_Level() >= DataSaved::Get_Level_Night_Story_Quest();
-}
+bool Utils::Get_Is_Playing_Max_Level() { return Daily_Quest_Manager::Get_Is_Playing_Quest_Level(); }
 
 Type_Mode_Play Utils::Get_Type_Mode_Play()
 {

@@ -430,15 +430,17 @@ Saved_State& Get_Saved_State()
 }
 
 // A list of characters picked by the rule of the table: in enumeration order, shuffled by the
-// engine's generator, first member; Student when none qualifies.
+// engine's generator (or the one given), first member; Student when none qualifies.
 template <class Predicate>
-Type_Character Pick_Character(Predicate qualifies)
+Type_Character Pick_Character(Predicate qualifies, engine::Random* random = nullptr)
 {
     std::vector<Type_Character> pool;
     for (Type_Character character : Enum_Values<Type_Character>())
         if (character != Type_Character::None && qualifies(character)) pool.push_back(character);
     if (pool.empty()) return Type_Character::Student;
-    if (engine::Engine* engine = engine::Engine::Get_If_Exists()) {
+    if (random) {
+        random->Shuffle(pool);
+    } else if (engine::Engine* engine = engine::Engine::Get_If_Exists()) {
         engine->Get_Random().Shuffle(pool);
     } else {
         engine::Log::Warning_Once("DataSaved.no_random", "DataSaved: no engine generator yet; a random character "
@@ -1008,6 +1010,10 @@ Type_Character DataSaved::Get_Random_Skin_Bought()
 {
     return Pick_Character([](Type_Character c) { return Get_Skin_Character_Bought(c); });
 }
+Type_Character DataSaved::Get_Random_Skin_Bought(engine::Random& random)
+{
+    return Pick_Character([](Type_Character c) { return Get_Skin_Character_Bought(c); }, &random);
+}
 Type_Character DataSaved::Get_Random_Skin_Not_Buy()
 {
     return Pick_Character([](Type_Character c) { return !Get_Skin_Character_Bought(c); });
@@ -1221,6 +1227,7 @@ void DataSaved::Set_Sum_Day_Played(int value) { Write_Count(k_Sum_Day_Played, va
 void DataSaved::Increase_Sum_Day_Played() { Set_Sum_Day_Played(Saturating_Add(Get_Sum_Day_Played(), 1)); }
 bool DataSaved::Get_Is_New_Day() { return Read_Flag(k_Is_New_Day, true); }
 void DataSaved::Set_Is_New_Day(bool value) { UtilGame::SetBool(k_Is_New_Day, value); }
+bool DataSaved::Get_Has_Is_New_Day() { return UtilGame::isHashkey(k_Is_New_Day); }
 std::int64_t DataSaved::Get_Last_Date_Played() { return Read_Stamp(k_Last_Date_Played, Get_TimeStamp_Today()); }
 void DataSaved::Set_Last_Date_Played(std::int64_t date_stamp) { Write_Stamp(k_Last_Date_Played, date_stamp); }
 

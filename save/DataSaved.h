@@ -16,6 +16,7 @@
 
 namespace engine {
 class Device_Clock;
+class Random;
 }
 
 // The accessors are class-level and work without an instance; only the change signals need the
@@ -222,6 +223,8 @@ public:
     static void Set_Type_Character_Playing(Type_Player slot, Type_Character character, bool is_Using_Skin_2);
 
     static Type_Character Get_Random_Skin_Bought();
+    // The same pick with a generator of the caller's (draws made outside the match's generator).
+    static Type_Character Get_Random_Skin_Bought(engine::Random& random);
     static Type_Character Get_Random_Skin_Not_Buy();
     static Type_Character Get_Random_Skin_Not_Buy_And_Try();
     static bool Check_Is_Bought_All_Skin_Character();
@@ -291,6 +294,8 @@ public:
     static void Increase_Sum_Day_Played();
     static bool Get_Is_New_Day();
     static void Set_Is_New_Day(bool value);
+    // Whether a new-day marker was ever stored (false on the first run).
+    static bool Get_Has_Is_New_Day();
     static std::int64_t Get_Last_Date_Played();
     static void Set_Last_Date_Played(std::int64_t date_stamp);
 

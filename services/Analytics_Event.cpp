@@ -138,3 +138,19 @@ void Analytics_Event::Log_Event_Buy_Skill_2_Character(Type_Character character)
     Log_Event_With_String("BUY_CHARACTER_SKILL2" + Get_Version(true) + std::string(Enum_Name(character)));
 }
 void Analytics_Event::Log_Event_ADS_Try_Skin() { Log_Ads_Event("TRY_CHARACTER"); }
+
+void Analytics_Event::Log_Event_BUY_PERK(Type_Skill_Tree perk)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", static_cast<int>(perk) + 1);
+    Log_Event_With_String("BUY_PERK" + Get_Version(true) + digits);
+}
+void Analytics_Event::Log_Event_PERK_CLICK() { Log_Event_With_String("PERK_CLICK" + Get_Version(false)); }
+void Analytics_Event::Log_Event_Quest_Daily(std::string_view id_Quest)
+{
+    Log_Event_With_String("QUEST_DAILY_" + std::string(id_Quest));
+}
+void Analytics_Event::Log_Event_Quest_Complete(std::string_view id_Quest)
+{
+    Log_Event_With_String("QUEST_COMPLETE_" + std::string(id_Quest));
+}

@@ -4,6 +4,7 @@
 #include "core/Enums_type.h"
 
 #include <string>
+#include <string_view>
 
 // Every event is a name without parameters; the name carries what happened, the build version and
 // experiment tag, the level and the item concerned. Names reach the service in upper case with
@@ -51,4 +52,10 @@ public:
     static void Log_Event_Buy_Skin_Character(Type_Character character);
     static void Log_Event_Buy_Skill_2_Character(Type_Character character);
     static void Log_Event_ADS_Try_Skin();
+
+    // Perks and daily quests. A perk is named by its value + 1 in three digits (the first is 001).
+    static void Log_Event_BUY_PERK(Type_Skill_Tree perk);
+    static void Log_Event_PERK_CLICK();
+    static void Log_Event_Quest_Daily(std::string_view id_Quest);
+    static void Log_Event_Quest_Complete(std::string_view id_Quest);
 };

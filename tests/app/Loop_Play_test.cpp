@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/App_Runtime.h"
+#include "data/Game_Content.h"
 #include "engine/Engine.h"
 #include "engine/Input_System.h"
 #include "engine/Render_System.h"
@@ -26,10 +27,18 @@
 #include "tests/support/Hidden_Window.h"
 #include "tests/support/Save_Fixture.h"
 #include "tests/support/Ui_Finger.h"
+#include "defence/Door_Controller.h"
+#include "defence/Room_Controller.h"
+#include "match/Level_Controller.h"
 #include "ui/home/Canvas_Home.h"
 #include "ui/home/Item_Shop_Home.h"
 #include "ui/home/Layout_Shop_Character.h"
 #include "ui/home/Layout_Skin.h"
+#include "ui/home/Item_Daily_Quest.h"
+#include "ui/home/Item_Skill_Tree.h"
+#include "ui/home/UI_Daily_Quest.h"
+#include "ui/home/UI_Detail_Skill_Tree.h"
+#include "ui/home/UI_Skill_Tree.h"
 #include "ui/home/UI_Home.h"
 #include "ui/home/UI_Info_Skin.h"
 #include "ui/home/UI_Select_Level.h"
@@ -255,6 +264,69 @@ TEST_F(Loop_Play, a_character_and_skin_bought_at_home_are_worn_in_the_match_body
         },
         60.0))
         << "the human's bed never showed the Manager asleep in skin 2";
+}
+
+// What is tested: a perk bought and a daily quest claimed in a window, with 50 gems and the tutorial
+// done. Actions: the perk button, the Sturdy Door tile and its buy button; the quest button and the go
+// of the day's first quest (survive night 1), which leads through the waiting room into the night; the
+// human's door upgraded once in that match; the night runs out, the result is claimed; home again, the
+// quest button and the quest's claim. Expected: the perk costs its 10 gems; in the match the upgraded
+// door has the table's health and a tenth more; the won night completes the quest, whose claim pays
+// its 5 gems once.
+TEST_F(Loop_Play, a_perk_bought_on_the_tree_holds_the_next_night_and_its_quest_is_claimed)
+{
+    DataSaved::Set_Is_Complete_Tutorial(true);
+    DataSaved::Set_Coin(50, false);
+    ASSERT_TRUE(Open_Game_Window(22)) << "the start screen never went home";
+    engine::Engine& engine = *m_Engine;
+    Canvas_Home* home = Canvas_Home::Instance();
+    Tap(home->Get_UI_Home()->Get_Btn_Perk());
+    auto* tree = dynamic_cast<UI_Skill_Tree*>(home->m_UI_Skill_Tree.Get());
+    ASSERT_TRUE(tree && tree->Get_Object().Is_Active_Self());
+    Tap(tree->Get_Item(Type_Skill_Tree::Skill_1_Hp_Door_10_Per)->Get_Button());
+    Tap(tree->Get_UI_Detail()->Get_Btn_Buy());
+    EXPECT_EQ(DataSaved::Get_Sum_Coin(), 40);
+    EXPECT_TRUE(DataSaved::Get_Unlock_Skill_Tree_Player(Type_Skill_Tree::Skill_1_Hp_Door_10_Per));
+    tree->_Btn_Close_OnClick();
+    engine.Run_Real_Seconds(0.5);
+
+    Tap(home->Get_UI_Home()->Get_Btn_Daily_Quest());
+    auto* quests = dynamic_cast<UI_Daily_Quest*>(home->m_UI_Daily_Quest.Get());
+    ASSERT_TRUE(quests && quests->Get_Object().Is_Active_Self());
+    ASSERT_EQ(DataSaved::Get_Type_Quest_Mission_Daily(Type_Mission_Daily::Mission_1), Type_Quest_Daily::Survive_1_Night);
+    Tap(quests->Get_Item(0)->Get_Btn_Go());
+    UI_Waiting_Room& room = *home->Get_UI_Waiting_Room();
+    ASSERT_TRUE(room.Get_Object().Is_Active_Self());
+    Tap(room.Get_Btn_Ready());
+
+    ASSERT_TRUE(Run_Until(engine, [] {
+        const Level_Controller* rooms = Level_Controller::Instance();
+        const Room_Controller* own = rooms ? rooms->Get_Room_Curr_Player() : nullptr;
+        return own && own->Get_Door_Of_Room();
+    }, 60.0)) << "the human never took a room";
+    Door_Controller& door = *Level_Controller::Instance()->Get_Room_Curr_Player()->Get_Door_Of_Room();
+    door.InCrease_Level();
+    const Game_Content& content = m_Runtime.Get_Content();
+    EXPECT_FLOAT_EQ(door.Get_Max_Health(), static_cast<float>(content.Get_Data_Info_Turret(Type_Turret::Door, 1).model_Skills.HP) * 1.1f);
+
+    ASSERT_TRUE(Run_Until(engine, [] { return Game_Controller::Instance() && Game_Controller::Instance()->Get_Is_Show_UI_Win_Lose(); },
+                          120.0));
+    engine.Run_Real_Seconds(0.5);
+    UI_Win_Lose& result = *Canvas_In_Game::Instance()->Get_UI_Win_Lose();
+    ASSERT_EQ(result.Get_Status(), Status_Win_Lose::Player_Mode_Win_Out_Of_Time);
+    EXPECT_TRUE(DataSaved::Get_Is_Complete_Mission_Daily(Type_Mission_Daily::Mission_1));
+    Tap(result.Get_Btn_Claim());
+    ASSERT_TRUE(Run_Until(engine, [] { return Canvas_Home::Instance() != nullptr; }, 5.0));
+    engine.Run_Real_Seconds(4.0);
+    home = Canvas_Home::Instance();
+    const int before = DataSaved::Get_Sum_Coin();
+    Tap(home->Get_UI_Home()->Get_Btn_Daily_Quest());
+    quests = dynamic_cast<UI_Daily_Quest*>(home->m_UI_Daily_Quest.Get());
+    ASSERT_TRUE(quests->Get_Item(0)->Get_Is_Claim_Shown());
+    Tap(quests->Get_Item(0)->Get_Btn_Claim());
+    engine.Run_Real_Seconds(1.5);
+    EXPECT_EQ(DataSaved::Get_Sum_Coin(), before + 5);
+    EXPECT_TRUE(quests->Get_Item(0)->Get_Is_Completed_Shown());
 }
 
 } // namespace

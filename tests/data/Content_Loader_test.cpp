@@ -190,6 +190,12 @@ const Damage_Case k_Cases[] = {
     {"quest_in_the_wrong_pool", [](const Content_Fixtures& f) {
          f.Edit_Json("daily_quests.json", [](Json& j) { j["m_Data_Daily_Quest_Level_1"].push_back("Kill_3_Monster"); });
      }, "daily_quests.json", "/m_Data_Daily_Quest_Level_1", "is of level 3, not 1"},
+    {"quest_pool_empty", [](const Content_Fixtures& f) {
+         f.Edit_Json("daily_quests.json", [](Json& j) { j["m_Data_Daily_Quest_Level_2"] = Json::array(); });
+     }, "daily_quests.json", "/m_Data_Daily_Quest_Level_2", "expected at least 1 entries, found 0"},
+    {"quest_day_list_short", [](const Content_Fixtures& f) {
+         f.Edit_Json("daily_quests.json", [](Json& j) { j["m_Quest_Day_2"].erase(2); });
+     }, "daily_quests.json", "/m_Quest_Day_2", "expected at least 3 entries, found 2"},
     {"spin_chances_not_adding_up", [](const Content_Fixtures& f) {
          f.Edit_Json("home_rewards.json", [](Json& j) { j["m_Data_Rate_Rewards"][0] = 5; });
      }, "home_rewards.json", "/m_Data_Rate_Rewards", "adding up to 100, found 75"},

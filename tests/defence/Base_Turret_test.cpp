@@ -8,9 +8,13 @@
 #include "defence/Ground_Controller.h"
 #include "defence/Room_Controller.h"
 #include "defence/Utils.h"
+#include "data/Game_Content.h"
 #include "match/Data_Player.h"
+#include "save/Daily_Quest_Manager.h"
 #include "save/DataSaved.h"
 #include "tests/defence/Defence_Fixture.h"
+#include "tests/support/Content_Fixtures.h"
+#include "tests/support/Quest_Support.h"
 
 namespace {
 
@@ -548,6 +552,60 @@ TEST_F(Item_Test, at_the_last_level_a_tap_shows_the_maximum_level_notice_instead
     door->On_Ready_Click_Turret();
     EXPECT_EQ(Screens().Get_Count_Open_UI_Upgrade(), 0);
     EXPECT_EQ(Screens().Get_Count_Max_Level(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// What is tested: the human's bed, door and energy tower rising level by level, and a bible built,
+// in a story night at the quest level, with the upgrade quests asking for level 3 (Lv 3, index 2);
+// a computer occupant doing the same. Expected: each of the human's items keeps its next level as its
+// quest's progress and completes the quest on reaching it; the bible completes the build quest; the
+// computer occupant's items count for nothing.
+TEST_F(Item_Test, the_humans_items_report_their_daily_quest_steps)
+{
+    Game_Content quests = Content_Fixtures::Shipped_Content();
+    for (Type_Quest_Daily kind : {Type_Quest_Daily::Upgrade_Bed_LV_8, Type_Quest_Daily::Upgrade_Door_LV_8})
+        quests.m_All_Data_Daily_Quest[static_cast<std::size_t>(kind)].m_Condition_Quest[0].m_Amount_Or_Level = 3;
+    Daily_Quest_Manager& manager = Make_Object("Daily_Quest_Manager").Add_Component<Daily_Quest_Manager>();
+    manager.Set_Content(&quests);
+    using M = Type_Mission_Daily;
+    for (Type_Player owner : {Type_Player::Player_2, Type_Player::Player_1}) {
+        SCOPED_TRACE(owner == Type_Player::Player_1 ? "the human" : "a computer occupant");
+        const bool is_Human = owner == Type_Player::Player_1;
+        test_support::Set_Quest_Day({Type_Quest_Daily::Upgrade_Bed_LV_8, Type_Quest_Daily::Upgrade_Door_LV_8,
+                                     Type_Quest_Daily::Energy_Tower_LV_3});
+        DataSaved::Set_Type_Mode_Gameplay_Playing(Type_Mode_Gameplay::Story);
+        Room_Controller& room = Owned_Room(owner, 0);
+        Run_Frames(2);
+        EXPECT_EQ(DataSaved::Get_Progress_Mission_Daily(M::Mission_1), is_Human ? 1 : 0) << "the bed taken at Lv 1";
+        Bed_Controller& bed = *room.Get_Bed_Controller();
+        bed.InCrease_Level();
+        EXPECT_EQ(DataSaved::Get_Progress_Mission_Daily(M::Mission_1), is_Human ? 2 : 0);
+        EXPECT_FALSE(DataSaved::Get_Is_Complete_Mission_Daily(M::Mission_1));
+        bed.InCrease_Level();
+        EXPECT_EQ(DataSaved::Get_Is_Complete_Mission_Daily(M::Mission_1), is_Human);
+        Door_Controller& door = *room.Get_Door_Of_Room();
+        door.InCrease_Level();
+        door.InCrease_Level();
+        EXPECT_EQ(DataSaved::Get_Is_Complete_Mission_Daily(M::Mission_2), is_Human);
+        Base_Turret* tower = Gift(room, Type_Turret::Energy_Tower, 1);
+        ASSERT_NE(tower, nullptr);
+        tower->InCrease_Level();
+        EXPECT_EQ(DataSaved::Get_Progress_Mission_Daily(M::Mission_3), is_Human ? 2 : 0);
+        tower->InCrease_Level();
+        EXPECT_EQ(DataSaved::Get_Is_Complete_Mission_Daily(M::Mission_3), is_Human);
+
+        test_support::Set_Quest_Day({Type_Quest_Daily::Build_1_Of_2_Turret, Type_Quest_Daily::Kill_1_Monster,
+                                     Type_Quest_Daily::Survive_1_Night});
+        ASSERT_NE(Gift(room, Type_Turret::Garlic), nullptr);
+        EXPECT_FALSE(DataSaved::Get_Is_Complete_Mission_Daily(M::Mission_1));
+        ASSERT_NE(Gift(room, Type_Turret::Bible), nullptr);
+        EXPECT_EQ(DataSaved::Get_Is_Complete_Mission_Daily(M::Mission_1), is_Human);
+        room.Get_Object().Destroy();
+        Run_Frames(1);
+    }
 }
 
 } // namespace

@@ -820,3 +820,56 @@ TEST_F(Shipped_Match_Test, four_occupants_take_rooms_on_the_first_shipped_map_an
 }
 
 } // namespace
+
+namespace {
+
+// What is tested: the numbers the monster side reads from an attacked room's air conditioners and
+// holy water. Expected: nothing without the item; the item's share, the perk's larger share, less 0.1
+// per level of skill H (at most two) for the air conditioner, and 0.05 more for a Priest owner with
+// the Priest's second skill for the holy water (a Priest's room always has its free one).
+TEST_F(Room_Test, air_conditioners_and_holy_water_give_the_monster_side_their_shares)
+{
+    struct Case {
+        const char* what;
+        bool is_Air;
+        Type_Turret item;
+        Type_Character character;
+        bool is_Perk;
+        bool is_Priest_Skill;
+        bool has_H;
+        int level_H;
+        float expected;
+    };
+    const Case cases[] = {
+        {"no air conditioner", true, Type_Turret::Garlic, Type_Character::Student, true, false, false, 0, 1.0f},
+        {"an air conditioner", true, Type_Turret::Air_Conditioner, Type_Character::Student, false, false, false, 0, 1.3f},
+        {"with the perk", true, Type_Turret::Air_Conditioner, Type_Character::Student, true, false, false, 0, 1.5f},
+        {"skill H at level 1", true, Type_Turret::Air_Conditioner, Type_Character::Student, true, false, true, 1, 1.4f},
+        {"skill H past level 2", true, Type_Turret::Air_Conditioner, Type_Character::Student, false, false, true, 5, 1.1f},
+        {"no holy water", false, Type_Turret::Garlic, Type_Character::Student, true, true, false, 0, 0.0f},
+        {"holy water", false, Type_Turret::Holy_Water, Type_Character::Student, false, false, false, 0, 0.10f},
+        {"holy water with the perk", false, Type_Turret::Holy_Water, Type_Character::Student, true, false, false, 0, 0.15f},
+        {"a Priest without the second skill", false, Type_Turret::Holy_Water, Type_Character::Priest, false, false, false, 0, 0.10f},
+        {"a Priest with the second skill and the perk", false, Type_Turret::Holy_Water, Type_Character::Priest, true, true, false, 0, 0.20f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Contents->values.clear();
+        if (c.is_Perk) {
+            Unlock(Type_Skill_Tree::Skill_25_Air_Conditioner_20_Per);
+            Unlock(Type_Skill_Tree::Skill_29_Holy_Water_15_Per);
+        }
+        DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Priest, c.is_Priest_Skill);
+        Player_Manager::Instance()->Set_Type_Character(Type_Player::Player_2, c.character);
+        Room_Controller& room = Make_Room(3);
+        Run_Frames(1);
+        room.Get_Bed_Controller()->Set_Player_Owner(Type_Player::Player_2);
+        ASSERT_NE(Gift(room, c.item), nullptr);
+        const float got = c.is_Air ? room.Get_Ratio_Attack_Interval_Air_Conditioner(c.has_H, c.level_H) : room.Get_Percent_Holy_Water();
+        EXPECT_NEAR(got, c.expected, 1e-5f);
+        room.Get_Object().Destroy();
+        Run_Frames(1);
+    }
+}
+
+} // namespace

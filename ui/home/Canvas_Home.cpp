@@ -14,6 +14,7 @@
 #include "services/Ads_Controller.h"
 #include "ui/home/Home_Kit.h"
 #include "ui/home/Layout_Shop_Character.h"
+#include "ui/home/UI_Daily_Quest.h"
 #include "ui/home/UI_Home.h"
 #include "ui/home/UI_Home_Notice_Manager.h"
 #include "ui/home/UI_Info_Skin.h"
@@ -22,6 +23,7 @@
 #include "ui/home/UI_Select_Level_Challenge_Mode.h"
 #include "ui/home/UI_Setting.h"
 #include "ui/home/UI_Try_Skin.h"
+#include "ui/home/UI_Skill_Tree.h"
 #include "ui/match/UI_Waiting_Room.h"
 
 namespace {
@@ -50,6 +52,8 @@ Canvas_Home& Canvas_Home::Create(engine::Scene& scene, const Game_Content& conte
     home.m_UI_Home = &UI_Home::Create(root, content);
     home.m_UI_Select_Level = &UI_Select_Level::Create(root, content);
     home.m_UI_Select_Level_Challenge_Mode = &UI_Select_Level_Challenge_Mode::Create(root, content);
+    home.m_UI_Skill_Tree = &UI_Skill_Tree::Create(root, content);
+    home.m_UI_Daily_Quest = &UI_Daily_Quest::Create(root, content);
     home.m_UI_Waiting_Room = &UI_Waiting_Room::Create(root, content, std::move(record));
     home.m_UI_Setting = &UI_Setting::Create(root);
     home.m_UI_Refill_Energy = &UI_Refill_Energy::Create(root);
@@ -91,6 +95,7 @@ void Canvas_Home::Update()
     if (!input || !input->Was_Key_Pressed(engine::Key::Escape)) return;
     for (Base_UI* panel : std::initializer_list<Base_UI*>{m_UI_Try_Skin.Get(), m_Info_Skin.Get(), m_Layout_Shop_Character.Get(),
                                                           m_UI_Refill_Energy.Get(), m_UI_Setting.Get(), m_UI_Waiting_Room.Get(),
+                                                          m_UI_Daily_Quest.Get(), m_UI_Skill_Tree.Get(),
                                                           m_UI_Select_Level_Challenge_Mode.Get(), m_UI_Select_Level.Get()}) {
         if (panel && panel->Get_Object().Is_Active_Self()) {
             // Once everyone is joining there is no way back, as there is no back button.

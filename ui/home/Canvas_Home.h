@@ -29,9 +29,9 @@ class UI_Waiting_Room;
 // rises now and every second after; 0.5 s later the match reward waiting in the save is paid and
 // shown (or, with none, the automatic pop-ups are checked at once); the day counter counts the day.
 //
-// Panels of features still to come (perks, daily gift, shop, spin, quests) are hooks: the
-// canvas has a place for each, empty for now, and the home panel shows their buttons only when there
-// is a panel behind them.
+// Panels of features still to come (daily gift, shop, spin) are hooks: the canvas has a place for each,
+// empty for now, and the home panel shows their buttons only when there is a panel behind them. The
+// character strip, the perk tree and the quest panel fill theirs.
 class Canvas_Home final : public Singleton<Canvas_Home> {
 public:
     static constexpr double k_Delay_Collect_Reward = 0.5;

@@ -11,6 +11,9 @@
 #include "engine/UI_Image.h"
 #include "engine/UI_Rect.h"
 #include "engine/UI_Text.h"
+#include "services/Analytics_Event.h"
+#include "save/Daily_Quest_Manager.h"
+#include "save/Data_Skill_Tree_Manager.h"
 #include "save/DataSaved.h"
 #include "save/Save_Batch.h"
 #include "save/SoundController.h"
@@ -70,7 +73,13 @@ UI_Home& UI_Home::Create(engine::Scene_Object& canvas_Root, const Game_Content& 
     // The character strip, across from the gift; its caption names what the mode plays.
     home.m_Btn_Shop_Character = &Home_Kit::Round_Button(self, "Btn_Shop_Character", {1.0f, 0.5f}, {-24.0f, -110.0f}, "icon/wardrobe", 100.0f, " ");
     home.m_Btn_Shop_Character->Add_On_Click(home, [&home] { home._Btn_Shop_Character_OnClick(); });
-    for (engine::UI_Button* hook : {home.m_Btn_Daily_Gift.Get(), home.m_Btn_Spin.Get()}) {
+    home.m_Btn_Perk = &Home_Kit::Round_Button(self, "Btn_Perk", {1.0f, 0.5f}, {-24.0f, -260.0f}, "icon/upgrade", 100.0f, " ");
+    home.m_Btn_Perk->Add_On_Click(home, [&home] { home._Btn_Perk_OnClick(); });
+    if (engine::Scene_Object* icon = home.m_Btn_Perk->Get_Object().Find_Child("Icon"))
+        home.m_Anim_Perk = &Home_Kit::Add_Loop(*icon, engine::UI_Animation_Property::Scale, {1.0f, 1.0f}, {1.15f, 1.15f}, 0.35);
+    home.m_Btn_Daily_Quest = &Home_Kit::Round_Button(self, "Btn_Daily_Quest", {1.0f, 0.5f}, {-24.0f, 190.0f}, "icon/quest", 100.0f, " ");
+    home.m_Btn_Daily_Quest->Add_On_Click(home, [&home] { home._Btn_Daily_Quest_OnClick(); });
+    for (engine::UI_Button* hook : {home.m_Btn_Daily_Gift.Get(), home.m_Btn_Spin.Get(), home.m_Btn_Perk.Get(), home.m_Btn_Daily_Quest.Get()}) {
         engine::UI_Rect& badge = Screen_Kit::Element(hook->Get_Object(), "Badge", {1.0f, 1.0f}, {-4.0f, -4.0f}, {30.0f, 30.0f});
         Screen_Kit::Image(badge, "ui/badge").Set_Raycast_Target(false);
         hook->Get_Object().Set_Active(false);
@@ -174,6 +183,9 @@ void UI_Home::Start()
     Update_Status_Alert_Quest();
     if (Canvas_Home* canvas = Canvas_Home::Instance())
         m_Loop_Subscription.Listen(*this, canvas->m_Live_Data_Loop_Time_Update_In_Home, [this] { Refresh_Per_Second(); });
+    if (DataSaved* saved = DataSaved::Instance()) m_Coin_Subscription.Listen(*this, saved->m_Live_Data_Coin_Change, [this] { Check_Alert_Skill(); });
+    if (Daily_Quest_Manager* quests = Daily_Quest_Manager::Instance())
+        m_Quest_Subscription.Listen(*this, quests->m_Live_Data_Quest_Daily_Change, [this] { Update_Status_Alert_Quest(); });
     Refresh_Challenge();
 }
 
@@ -201,6 +213,11 @@ void UI_Home::Refresh_Texts()
         if (engine::UI_Text* caption = Home_Kit::Caption_Of(*spin)) caption->Set_Text(Screen_Kit::Pick("Spin", "Quay"));
     if (engine::UI_Button* gift = m_Btn_Daily_Gift.Get())
         if (engine::UI_Text* caption = Home_Kit::Caption_Of(*gift)) caption->Set_Text(Screen_Kit::Pick("Gift", "Quà"));
+    const Data_Texts_Perk_Quest& texts = m_Content->m_Data_Texts_Perk_Quest;
+    if (engine::UI_Button* perk = m_Btn_Perk.Get())
+        if (engine::UI_Text* caption = Home_Kit::Caption_Of(*perk)) caption->Set_Text(Screen_Kit::Pick(texts.m_Txt_Perks));
+    if (engine::UI_Button* quest = m_Btn_Daily_Quest.Get())
+        if (engine::UI_Text* caption = Home_Kit::Caption_Of(*quest)) caption->Set_Text(Screen_Kit::Pick(texts.m_Txt_Quests));
     Refresh_Challenge();
 }
 
@@ -315,7 +332,46 @@ void UI_Home::_Btn_Refill_Energy_OnClick()
 
 // ---- Hooks, badges and pop-ups ----
 
-void UI_Home::Update_Status_Alert_Quest() {}
+void UI_Home::Update_Status_Alert_Quest()
+{
+    const Canvas_Home* canvas = Canvas_Home::Instance();
+    engine::UI_Button* quest = m_Btn_Daily_Quest.Get();
+    if (!quest) return;
+    const bool has_Panel = canvas && canvas->m_UI_Daily_Quest && Daily_Quest_Manager::Instance();
+    quest->Get_Object().Set_Active(has_Panel);
+    m_Is_Quest_Badge = has_Panel && !Daily_Quest_Manager::Check_Is_Claimed_All_Quest();
+    if (engine::Scene_Object* badge = quest->Get_Object().Find_Child("Badge")) badge->Set_Active(m_Is_Quest_Badge);
+}
+
+void UI_Home::Check_Alert_Skill()
+{
+    const Canvas_Home* canvas = Canvas_Home::Instance();
+    engine::UI_Button* perk = m_Btn_Perk.Get();
+    if (!perk || !m_Content) return;
+    const bool has_Panel = canvas && canvas->m_UI_Skill_Tree;
+    perk->Get_Object().Set_Active(has_Panel);
+    m_Is_Perk_Badge = has_Panel && Data_Skill_Tree_Manager(m_Content->m_All_Data_Skill_Tree).Check_Can_Update_Skill_Tree();
+    if (engine::Scene_Object* badge = perk->Get_Object().Find_Child("Badge")) badge->Set_Active(m_Is_Perk_Badge);
+    if (engine::UI_Animator* beat = m_Anim_Perk.Get()) {
+        beat->Set_Enabled(m_Is_Perk_Badge);
+        if (!m_Is_Perk_Badge) beat->Get_Object().Set_Local_Scale(1.0f);
+    }
+}
+
+void UI_Home::_Btn_Perk_OnClick()
+{
+    Ui_Sound_Hook::Play_Click();
+    Canvas_Home* canvas = Canvas_Home::Instance();
+    if (!canvas || !canvas->m_UI_Skill_Tree) return;
+    Analytics_Event::Log_Event_PERK_CLICK();
+    canvas->m_UI_Skill_Tree->Open_UI();
+}
+
+void UI_Home::_Btn_Daily_Quest_OnClick()
+{
+    Ui_Sound_Hook::Play_Click();
+    if (Canvas_Home* canvas = Canvas_Home::Instance(); canvas && canvas->m_UI_Daily_Quest) canvas->m_UI_Daily_Quest->Open_UI();
+}
 
 void UI_Home::Update_UI_Shop_Character()
 {
@@ -360,6 +416,8 @@ void UI_Home::Refresh_Per_Second()
         spin->Get_Object().Set_Active(canvas && canvas->m_UI_Spin);
         if (engine::Scene_Object* badge = spin->Get_Object().Find_Child("Badge")) badge->Set_Active(m_Is_Spin_Free);
     }
+    Check_Alert_Skill();
+    Update_Status_Alert_Quest();
 }
 
 void UI_Home::Open_Popup(Popup popup)

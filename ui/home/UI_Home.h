@@ -9,6 +9,7 @@
 #include <string>
 
 namespace engine {
+class UI_Animator;
 class UI_Button;
 class UI_Image;
 class UI_Text;
@@ -23,9 +24,9 @@ class Home_Counter;
 //
 // The characters button opens the character strip (the monsters in monster mode).
 //
-// The buttons of panels that are not part of the game yet (daily gift, spin, quests, perks, shop)
-// stay hidden until the home canvas has such a panel; their badges are worked out all the same, once
-// a second on the home loop.
+// The buttons of panels that are not part of the game yet (daily gift, spin, shop) stay hidden until
+// the home canvas has such a panel; their badges are worked out all the same, once a second on the
+// home loop. The perk and quest badges also follow the coin and quest signals.
 class UI_Home final : public Base_UI {
 public:
     // What the automatic pop-up check chooses.
@@ -49,9 +50,22 @@ public:
     void _Btn_Setting_OnClick();
     void _Btn_Refill_Energy_OnClick();
     void _Btn_Shop_Character_OnClick();
+    // Open the perk tree (and log the tap) and the quest panel.
+    void _Btn_Perk_OnClick();
+    void _Btn_Daily_Quest_OnClick();
 
-    // Called by the quest panels; the quest button is one of the panels still to come.
+    // Runs `action` past the energy gate: at once with energy above 0 (or unlimited), else after a
+    // refill by video in the refill panel.
+    void Through_Energy_Gate(const std::function<void()>& action);
+
+    // The quest badge: shown while any of the day's quests is unclaimed.
     void Update_Status_Alert_Quest();
+    // The perk badge and the perk button's beat, while the first open perk is affordable.
+    void Check_Alert_Skill();
+    bool Get_Is_Quest_Badge() const { return m_Is_Quest_Badge; }
+    bool Get_Is_Perk_Badge() const { return m_Is_Perk_Badge; }
+    engine::UI_Button* Get_Btn_Perk() const { return m_Btn_Perk.Get(); }
+    engine::UI_Button* Get_Btn_Daily_Quest() const { return m_Btn_Daily_Quest.Get(); }
     // The character strip and the figure, after the human's character, monster or skin changed.
     void Update_UI_Shop_Character();
     void Show_Tut_Shop_Item();
@@ -90,8 +104,6 @@ private:
     void Refresh_Challenge();
     void Refresh_Mode_And_Figure();
     void Open_Popup(Popup popup);
-    // Runs `action` past the energy gate.
-    void Through_Energy_Gate(const std::function<void()>& action);
     void Open_Story_List();
     void Open_Challenge_List();
 
@@ -99,6 +111,8 @@ private:
     bool m_Is_Ready_Check_Popup = false;
     bool m_Is_Gift_Badge = false;
     bool m_Is_Spin_Free = false;
+    bool m_Is_Quest_Badge = false;
+    bool m_Is_Perk_Badge = false;
     Popup m_Last_Popup = Popup::None;
     engine::Handle<Home_Counter> m_Counter_Coin;
     engine::Handle<Home_Counter> m_Counter_Money;
@@ -118,5 +132,10 @@ private:
     engine::Handle<engine::UI_Button> m_Btn_Daily_Gift;
     engine::Handle<engine::UI_Button> m_Btn_Spin;
     engine::Handle<engine::UI_Button> m_Btn_Shop_Character;
+    engine::Handle<engine::UI_Button> m_Btn_Perk;
+    engine::Handle<engine::UI_Button> m_Btn_Daily_Quest;
+    engine::Handle<engine::UI_Animator> m_Anim_Perk;
     Signal_Subscription m_Loop_Subscription;
+    Signal_Subscription m_Coin_Subscription;
+    Signal_Subscription m_Quest_Subscription;
 };

@@ -8,10 +8,13 @@
 #include "engine/Virtual_Joystick.h"
 #include "match/Game_Controller.h"
 #include "ui/match/Character_Screens_In_Game.h"
+#include "ui/match/Layout_Btn_Daily_Quest.h"
+#include "ui/match/Layout_Btn_Skill_2.h"
 #include "ui/match/Layout_Challenge_Wave.h"
 #include "ui/match/Screen_Kit.h"
 #include "data/Game_Content.h"
 #include "ui/match/UI_Build.h"
+#include "ui/match/UI_Daily_Quest_InGame.h"
 #include "ui/match/UI_GamePlay.h"
 #include "ui/match/UI_Loading.h"
 #include "ui/match/UI_Notice_Count_Down_Start_Game.h"
@@ -43,6 +46,9 @@ Canvas_In_Game& Canvas_In_Game::Create(engine::Scene& scene, const Game_Content&
     screens.m_UI_Packback = &packback;
     screens.m_UI_Upgrade = &UI_Upgrade::Create(root);
     screens.m_UI_Select_Turret = &UI_Select_Turret::Create(root, content);
+    screens.m_UI_Daily_Quest_InGame = &UI_Daily_Quest_InGame::Create(root, content);
+    screens.m_Btn_Daily_Quest = &Layout_Btn_Daily_Quest::Create(*screens.m_UI_GamePlay, *screens.m_UI_Daily_Quest_InGame);
+    screens.m_Btn_Skill_2 = &Layout_Btn_Skill_2::Create(*screens.m_UI_GamePlay);
     screens.m_UI_Win_Lose = &UI_Win_Lose::Create(root, content);
     screens.m_UI_Loading = &UI_Loading::Create(root);
     // On its own object: a second bodies' screens component would destroy its object, which must not
@@ -140,5 +146,6 @@ void Canvas_In_Game::Hide_For_Result()
 {
     Close_Build_Panels();
     if (Is_Pick_Shown()) m_UI_Select_Turret->Close_UI();
+    if (UI_Daily_Quest_InGame* quests = m_UI_Daily_Quest_InGame.Get(); quests && quests->Get_Object().Is_Active_Self()) quests->Close_UI();
     if (UI_GamePlay* display = m_UI_GamePlay.Get(); display && display->Get_Object().Is_Active_Self()) display->Close_UI();
 }

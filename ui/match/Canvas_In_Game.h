@@ -13,7 +13,10 @@ class Virtual_Joystick;
 class Character_Screens_In_Game;
 class Game_Content;
 class Layout_Challenge_Wave;
+class Layout_Btn_Daily_Quest;
+class Layout_Btn_Skill_2;
 class UI_Build;
+class UI_Daily_Quest_InGame;
 class UI_GamePlay;
 class UI_Loading;
 class UI_Notice_Count_Down_Start_Game;
@@ -54,6 +57,9 @@ public:
     UI_Notice_Count_Down_Start_Game* Get_UI_Count_Down() const { return m_UI_Count_Down.Get(); }
     Character_Screens_In_Game* Get_Character_Screens() const { return m_Character_Screens.Get(); }
     Layout_Challenge_Wave* Get_Layout_Challenge_Wave() const { return m_Layout_Challenge_Wave.Get(); }
+    UI_Daily_Quest_InGame* Get_UI_Daily_Quest_InGame() const { return m_UI_Daily_Quest_InGame.Get(); }
+    Layout_Btn_Daily_Quest* Get_Btn_Daily_Quest() const { return m_Btn_Daily_Quest.Get(); }
+    Layout_Btn_Skill_2* Get_Btn_Skill_2() const { return m_Btn_Skill_2.Get(); }
     // The on-screen joystick (its move events are for the human's body) and its object, which the
     // match controller shows and hides.
     engine::Virtual_Joystick* Get_Joystick() const;
@@ -95,4 +101,7 @@ private:
     engine::Handle<UI_Notice_Count_Down_Start_Game> m_UI_Count_Down;
     engine::Handle<Character_Screens_In_Game> m_Character_Screens;
     engine::Handle<Layout_Challenge_Wave> m_Layout_Challenge_Wave;
+    engine::Handle<UI_Daily_Quest_InGame> m_UI_Daily_Quest_InGame;
+    engine::Handle<Layout_Btn_Daily_Quest> m_Btn_Daily_Quest;
+    engine::Handle<Layout_Btn_Skill_2> m_Btn_Skill_2;
 };

@@ -17,6 +17,7 @@
 #include "match/Player_Manager.h"
 #include "services/Analytics_Event.h"
 #include "save/DataSaved.h"
+#include "save/Daily_Quest_Manager.h"
 #include "save/SoundController.h"
 #include "services/Ads_Controller.h"
 #include "ui/match/Canvas_In_Game.h"
@@ -73,6 +74,15 @@ engine::Handle<engine::UI_Text> Reward_Slot(engine::Scene_Object& parent, const 
 } // namespace
 
 void UI_Win_Lose::Set_Quest_Hook(Quest_Hook hook) { Get_Quest_Hook() = std::move(hook); }
+
+UI_Win_Lose::Quest_Hook UI_Win_Lose::Get_Daily_Quest_Hook()
+{
+    return {[](Type_Condition_Quest condition) { Daily_Quest_Manager::Report(condition, Type_Turret::None, 0); },
+            [](Type_Condition_Quest condition) {
+                const Daily_Quest_Manager* manager = Daily_Quest_Manager::Instance();
+                return manager ? manager->Contain_Quest(condition) : Type_Mission_Daily::None;
+            }};
+}
 
 bool UI_Win_Lose::Check_Is_Win(Status_Win_Lose status)
 {

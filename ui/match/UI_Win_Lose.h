@@ -38,6 +38,8 @@ public:
         std::function<Type_Mission_Daily(Type_Condition_Quest)> m_Contain_Quest;
     };
     static void Set_Quest_Hook(Quest_Hook hook);
+    // The hook onto the run's Daily_Quest_Manager (each call finds it afresh; none: nothing counted).
+    static Quest_Hook Get_Daily_Quest_Hook();
 
     // What a result pays before any bonus, and whether it is a first clear.
     struct Reward {

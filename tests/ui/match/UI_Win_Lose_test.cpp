@@ -14,6 +14,7 @@
 #include "save/DataSaved.h"
 #include "services/Ads_Controller.h"
 #include "tests/support/Content_Fixtures.h"
+#include "tests/support/Quest_Support.h"
 #include "tests/support/Save_Fixture.h"
 #include "tests/ui/match/Match_UI_Fixture.h"
 #include "ui/match/Canvas_In_Game.h"
@@ -307,6 +308,51 @@ TEST_F(UI_Win_Lose_Alone, the_first_tutorial_win_opens_the_mission_reward_which_
 
     UI_Win_Lose& again = Open(Status_Win_Lose::Player_Mode_Win_Kill_All_Vampire);
     EXPECT_FALSE(again.Get_UI_Reward_Mission_Complete()->Get_Object().Is_Active_Self());
+}
+
+} // namespace
+
+namespace {
+
+// What is tested: the end of a story match at the newest night judged by the run's quest manager,
+// with the day holding the kill-all quest and a one-night survival quest, for each way a match ends.
+// Expected: a win by killing every monster completes both; a win by time-out only the survival; a
+// loss neither; a replay of an older night never the survival (its kill-all still counts at or above
+// the quest level).
+TEST_F(UI_Win_Lose_Alone, the_days_quests_are_judged_by_the_manager_when_the_result_opens)
+{
+    struct Case {
+        const char* what;
+        Status_Win_Lose status;
+        int current;
+        bool survival;
+        bool kill_All;
+    };
+    const Case cases[] = {
+        {"every monster killed", Status_Win_Lose::Player_Mode_Win_Kill_All_Vampire, 3, true, true},
+        {"the night outlasted", Status_Win_Lose::Player_Mode_Win_Out_Of_Time, 3, true, false},
+        {"the human killed", Status_Win_Lose::Player_Mode_Lose, 3, false, false},
+        {"an older night replayed", Status_Win_Lose::Player_Mode_Win_Kill_All_Vampire, 2, false, true},
+    };
+    test_support::Make_Daily_Quest_Manager(Get_Scene());
+    UI_Win_Lose::Set_Quest_Hook(UI_Win_Lose::Get_Daily_Quest_Hook());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Contents->values.clear();
+        DataSaved::Set_Is_Complete_Tutorial(true);
+        test_support::Set_Quest_Day({Type_Quest_Daily::Kill_All_Monster, Type_Quest_Daily::Survive_1_Night, Type_Quest_Daily::Kill_1_Monster});
+        DataSaved::Set_Type_Mode_Gameplay_Playing(Type_Mode_Gameplay::Story);
+        DataSaved::Set_Max_Level_Unlocked(3);
+        DataSaved::Set_Level_Night_Story_Quest(2);
+        DataSaved::Set_Current_Loading_Level(c.current);
+        UI_Win_Lose& screen = Open(c.status);
+        EXPECT_EQ(DataSaved::Get_Is_Complete_Mission_Daily(Type_Mission_Daily::Mission_1), c.kill_All);
+        EXPECT_EQ(DataSaved::Get_Is_Complete_Mission_Daily(Type_Mission_Daily::Mission_2), c.survival);
+        EXPECT_FALSE(DataSaved::Get_Is_Complete_Mission_Daily(Type_Mission_Daily::Mission_3));
+        screen.Get_Object().Destroy();
+        Run_Frames(1);
+    }
+    UI_Win_Lose::Set_Quest_Hook({});
 }
 
 } // namespace
