@@ -13,7 +13,8 @@ class Game_Content;
 
 // "Home_Story_List", "Home_Challenge_List", "Home_Settings" and "Home_Waiting_Room" are the home
 // scene with that panel open; "Result_Win" and "Result_Lose" are the saved current level's match,
-// ended at once by a time-out win or by the human's loss, with its result screen. They use the
+// ended at once by a time-out win or by the human's loss, with its result screen; "Match_Fight" is that
+// match with three turrets given to the human's room and every monster sent at its door. They use the
 // player's save as the game does (the result writes its reward), so pictures are best taken with a
 // --data-dir of their own.
 class Screen_Scenes {

@@ -29,7 +29,8 @@ struct Match_Report {
         int m_Died_At = -1;       // the clock second a monster killed it, -1 while it lives
         bool m_Is_Door_Broken = false;
     };
-    // Kind, level class, level (from 0), health, life, the room it went for last, the occupants it killed.
+    // Kind, level class, level (from 0), health and its maximum, life, whether it was killed, the room it
+    // went for last, the occupants it killed.
     using Monster = Boss_Report;
 
     bool m_Has_Result = false;
