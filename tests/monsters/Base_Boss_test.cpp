@@ -712,6 +712,39 @@ INSTANTIATE_TEST_SUITE_P(
                       Stun_Case{"item_held_over_the_whole_mirror", {Stun_Cause::Item, 0.0, 6.0}, {Stun_Cause::Mirror, 1.0, 0.0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What is tested: a monster that arrives while the stun item holds, and what a release of the item does to
+// a monster that it never stunned. Expected: the newcomer is stunned from its first frame and freed with
+// the item; the item's release leaves a trap's stun alone.
+TEST_F(Health_Test, the_stun_item_holds_newcomers_and_its_release_frees_only_its_own)
+{
+    Base_Boss& first = Start_With_Monster();
+    const std::shared_ptr<Bool_Global_Variable> item = Data_In_Game::Instance()->Get_Live_Data_Item_SP_Stun();
+    item->Set_Value(true);
+    EXPECT_TRUE(first.Get_Is_Stunning());
+    Base_Boss& newcomer = Spawn(Type_Player::Boss_Succubus);
+    Run_Frames(1);
+    EXPECT_TRUE(newcomer.Get_Is_Stunning());
+    EXPECT_TRUE(newcomer.Get_Is_Stun_By_Item_SP());
+    item->Set_Value(false);
+    EXPECT_FALSE(first.Get_Is_Stunning());
+    EXPECT_FALSE(newcomer.Get_Is_Stunning());
+
+    DataSaved::Set_Unlock_Skill_Tree_Player(Type_Skill_Tree::Skill_18_Trap_Skill_50_Per, true);
+    Room_Controller& room = Human_Room();
+    ASSERT_NE(room.Build_Turret_From_Gift(Type_Turret::Trap, 1, false), nullptr);
+    Run_Frames(1);
+    first.Set_Room_Attacking(&room);
+    first.Check_Stun_By_Trap();
+    Run_Frames(1);
+    ASSERT_TRUE(first.Get_Is_Stunning());
+    item->Set_Value(false);
+    EXPECT_TRUE(first.Get_Is_Stunning());
+    EXPECT_TRUE(first.Get_Is_Stun_By_Trap());
+    // Without a room there is no mirror to ask: a skill may act.
+    newcomer.Set_Room_Attacking(nullptr);
+    EXPECT_TRUE(newcomer.Check_Can_Active_Skill());
+}
+
 // What is tested: a monster hurt below a fifth, or not, in a story and a challenge level. Expected: only
 // in story levels below 20 % it drops its room, walks to the nearest restore point, heals a quarter of
 // its maximum once a second there (4 steps from 19 %), and when full chooses a room again.
