@@ -12,6 +12,7 @@
 #include "defence/Stun_Building.h"
 #include "engine/Nav_Agent.h"
 #include "engine/Trigger_System.h"
+#include "match/Challenge_Waves.h"
 #include "match/Data_In_Game.h"
 #include "match/Game_Controller.h"
 #include "match/Level_Controller.h"
@@ -829,7 +830,8 @@ INSTANTIATE_TEST_SUITE_P(Perk, Holy_Water_Test, ::testing::Bool(),
 // What is tested: kills and deaths in each kind of level. Expected: a story kill pays 100 Money into the
 // save with a pop-up, and every kill is counted in the save and by the match; a challenge kill pays
 // nothing; a forced death pays and counts nothing. In every case the monster leaves the roster at once,
-// its bar stops, and its body goes 3 s later.
+// its bar stops, and its body goes 3 s later; a challenge kill that leaves none alive lights the
+// next-wave button.
 struct Death_Case {
     const char* name;
     Type_Mode_Gameplay mode;
@@ -858,6 +860,10 @@ TEST_P(Death_Test, a_death_pays_and_counts_by_its_kind_and_the_body_goes_three_s
     EXPECT_EQ(DataSaved::Get_Sum_Money(), money + c.money);
     EXPECT_EQ(DataSaved::Get_Sum_Vampire_Died(), died + c.counted);
     EXPECT_EQ(Controller().Get_Count_Boss_Killed(), c.counted);
+    // A challenge kill that leaves none alive lights the next-wave button.
+    ASSERT_NE(Controller().Get_Challenge_Waves(), nullptr);
+    EXPECT_EQ(Controller().Get_Challenge_Waves()->Get_Is_Anim_Btn_Active(),
+              c.mode == Type_Mode_Gameplay::Challenge && !c.is_Forced);
     EXPECT_TRUE(Bar(boss).Get_Is_Die());
     EXPECT_EQ(Bar(boss).Get_Is_Show_Level(), false);
     int popups = 0;
