@@ -1,6 +1,7 @@
-// Screen_Scenes: the home scene with a panel open, and a match that ends at once.
+// Screen_Scenes: the home scene with a panel open, a match that ends at once, and a fight at the human's door.
 #include "app/Screen_Scenes.h"
 
+#include "defence/Room_Controller.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "core/Base_UI.h"
@@ -8,8 +9,10 @@
 #include "engine/Scene_Manager.h"
 #include "match/Game_Controller.h"
 #include "match/In_Game_Scene.h"
+#include "match/Level_Controller.h"
 #include "match/Match_Setup.h"
 #include "save/DataSaved.h"
+#include "monsters/Boss_Manager.h"
 #include "ui/home/Canvas_Home.h"
 #include "ui/home/Layout_Shop_Character.h"
 #include "ui/home/UI_Info_Skin.h"
@@ -77,6 +80,30 @@ private:
     bool m_Is_Done = false;
 };
 
+// Brings the fight to the camera: once the human lies in its room, the room gets three turrets, and
+// every monster on the map goes for it.
+class Fight_At_Human_Door final : public engine::Component {
+public:
+    void Update() override
+    {
+        Level_Controller* registry = Level_Controller::Instance();
+        Room_Controller* room = registry ? registry->Get_Room_Curr_Player() : nullptr;
+        Boss_Manager* roster = Boss_Manager::Instance();
+        if (!room || !roster) return;
+        if (!m_Is_Armed) {
+            m_Is_Armed = true;
+            for (int i = 0; i < 3; ++i) room->Build_Turret_From_Gift(Type_Turret::Turret, 1, false);
+        }
+        if (m_Is_Sent || roster->Get_Count_Boss_In_Game() == 0) return;
+        m_Is_Sent = true;
+        roster->Force_All_Boss_Attack_Player();
+    }
+
+private:
+    bool m_Is_Armed = false;
+    bool m_Is_Sent = false;
+};
+
 } // namespace
 
 const std::vector<std::string>& Screen_Scenes::Get_Names()
@@ -84,7 +111,7 @@ const std::vector<std::string>& Screen_Scenes::Get_Names()
     static const std::vector<std::string> names = {"Home_Story_List", "Home_Challenge_List", "Home_Settings",
                                                    "Home_Waiting_Room", "Home_Characters", "Home_Character_Info",
                                                    "Home_Try_Skin", "Home_Perks", "Home_Perk_Detail", "Home_Quests",
-                                                   "Result_Win", "Result_Lose"};
+                                                   "Result_Win", "Result_Lose", "Match_Fight"};
     return names;
 }
 
@@ -138,4 +165,9 @@ void Screen_Scenes::Register(engine::Scene_Manager& scenes, const Game_Content& 
             scene.Create_Object("End_Match_Now").Add_Component<End_Match_Now>(ending);
         });
     }
+    scenes.Register_Scene("Match_Fight", [tables, record](engine::Scene& scene) {
+        Match_Setup::Build_For_Current_Level(*tables, engine::Engine::Get().Get_Random(), *record);
+        In_Game_Scene::Build(scene, *tables, record, In_Game_Scene_Settings{});
+        scene.Create_Object("Fight_At_Human_Door").Add_Component<Fight_At_Human_Door>();
+    });
 }

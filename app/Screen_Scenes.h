@@ -16,7 +16,8 @@ class Game_Content;
 // "Home_Character_Info": the info panel on the equipped entry over it, "Home_Try_Skin": the waiting room
 // with its trial, "Home_Perk_Detail": the tree with the detail of its first open perk); "Result_Win" and
 // "Result_Lose" are the saved current level's match,
-// ended at once by a time-out win or by the human's loss, with its result screen. They use the
+// ended at once by a time-out win or by the human's loss, with its result screen; "Match_Fight" is that
+// match with three turrets given to the human's room and every monster sent at its door. They use the
 // player's save as the game does (the result writes its reward), so pictures are best taken with a
 // --data-dir of their own.
 class Screen_Scenes {

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 #include "app/App_Runtime.h"
 #include "bench/Bench_Match.h"
@@ -67,6 +68,11 @@ void BM_Late_Game_Frame_Turrets(benchmark::State& state)
         while (room->Build_Turret_From_Gift(Type_Turret::Turret, k_Turret_Level + 1, false)) {}
         turrets += room->Get_Sum_Turret_In_Room();
     }
+    // The level's own monsters leave without counting: killed by these turrets, the last of them would
+    // win the night in the middle of the measured frames. Later groups still come and fall.
+    const std::vector<engine::Handle<Match_Boss>> own = roster->Get_All_Boss();
+    for (const auto& handle : own)
+        if (Match_Boss* boss = handle.Get()) boss->Force_Boss_Die();
     engine::Scene& scene = engine.Get_Scenes().Get_Active_Scene();
     for (int i = 0; i < k_Monsters && !rooms.empty(); ++i) {
         Room_Controller* room = rooms[static_cast<std::size_t>(i) % rooms.size()];

@@ -431,7 +431,9 @@ void Load_Monsters(Load_Context& ctx, Game_Content& c)
                 if (!node.Expect_Object()) return b;
                 node.Expect_Only_Keys({"m_Speed", "m_Acceleration", "m_Stopping_Distance", "m_Clearance", "m_Radius_Body",
                                        "m_Radius_Detect_Turret", "m_Radius_Detect_Character", "m_Pos_Health_Bar",
-                                       "m_Pos_Label_Level", "m_Anim_Attack"});
+                                       "m_Pos_Label_Level", "m_Anim_Attack", "m_Pos_Stun", "m_Pos_Trap",
+                                       "m_Pos_Stun_By_Item_SP", "m_Pos_Burn_Health", "m_Pos_Holy_Water",
+                                       "m_Pos_Take_Damage", "m_Pos_Reward_Anim_When_Die"});
                 b.m_Speed = node.Float("m_Speed", 0.1f, 20.0f, b.m_Speed);
                 b.m_Acceleration = node.Float("m_Acceleration", 0.0f, 100.0f, b.m_Acceleration);
                 // A walk arrives within 0.1 of its goal; an agent that stops further off would never arrive.
@@ -442,6 +444,14 @@ void Load_Monsters(Load_Context& ctx, Game_Content& c)
                 b.m_Radius_Detect_Character = node.Float("m_Radius_Detect_Character", 0.05f, 10.0f, b.m_Radius_Detect_Character);
                 b.m_Pos_Health_Bar = Read_Offset(node, "m_Pos_Health_Bar", b.m_Pos_Health_Bar);
                 b.m_Pos_Label_Level = Read_Offset(node, "m_Pos_Label_Level", b.m_Pos_Label_Level);
+                // The effect anchors came later than the bars: a body without them keeps the defaults.
+                for (auto [key, anchor] : {std::pair{"m_Pos_Stun", &b.m_Pos_Stun}, std::pair{"m_Pos_Trap", &b.m_Pos_Trap},
+                                           std::pair{"m_Pos_Stun_By_Item_SP", &b.m_Pos_Stun_By_Item_SP},
+                                           std::pair{"m_Pos_Burn_Health", &b.m_Pos_Burn_Health},
+                                           std::pair{"m_Pos_Holy_Water", &b.m_Pos_Holy_Water},
+                                           std::pair{"m_Pos_Take_Damage", &b.m_Pos_Take_Damage},
+                                           std::pair{"m_Pos_Reward_Anim_When_Die", &b.m_Pos_Reward_Anim_When_Die}})
+                    if (node.Has(key)) *anchor = Read_Offset(node, key, *anchor);
                 b.m_Anim_Attack = ctx.Anim_Of(node.Child("m_Anim_Attack"), "hit");
                 return b;
             });

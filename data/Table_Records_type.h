@@ -99,6 +99,16 @@ struct Data_Body_Boss {
     float m_Radius_Detect_Character = 2.0f;
     engine::Vec2 m_Pos_Health_Bar{0.0f, 1.9f};
     engine::Vec2 m_Pos_Label_Level{0.0f, 2.15f};
+    // Where effects sit on the body: the stun stars over the head (moved to the side it faces), the
+    // trap at the feet, the stun item's mark, the burn, the holy-water splash, the point bullets strike
+    // and where the death reward rises from.
+    engine::Vec2 m_Pos_Stun{0.3f, 1.65f};
+    engine::Vec2 m_Pos_Trap{0.0f, 0.1f};
+    engine::Vec2 m_Pos_Stun_By_Item_SP{0.3f, 1.35f};
+    engine::Vec2 m_Pos_Burn_Health{0.0f, 0.7f};
+    engine::Vec2 m_Pos_Holy_Water{0.0f, 1.0f};
+    engine::Vec2 m_Pos_Take_Damage{0.0f, 0.8f};
+    engine::Vec2 m_Pos_Reward_Anim_When_Die{0.0f, 1.5f};
     // The hit flash shown where a strike lands: an animation key whose asset has the clip "hit".
     std::string m_Anim_Attack;
 };

@@ -341,11 +341,13 @@ void Defence_Templates::Register(engine::Template_Registry& templates, const Gam
 
     // Effects are named by their picture.
     const Data_Effect& effects = content.m_Data_Effect;
+    // Effects an item or a monster keeps while a state lasts (a monster's trap, stun item and burn too).
     const std::string* states[] = {&effects.m_Pref_Effect_Shield, &effects.m_Pref_Effect_Burn_Door,
                                    &effects.m_Pref_Effect_Coin, &effects.m_Pref_Effect_Smoke,
                                    &effects.m_Pref_Effect_Smoke_Orange, &effects.m_Pref_Effect_Stun,
                                    &effects.m_Pref_Effect_Scare, &effects.m_Pref_Effect_Charm,
-                                   &effects.m_Pref_Effect_Electric};
+                                   &effects.m_Pref_Effect_Electric, &effects.m_Pref_Effect_Trap,
+                                   &effects.m_Pref_Effect_Stun_By_Item_SP, &effects.m_Pref_Effect_Burn_Health};
     for (const std::string* name : {
              &effects.m_Pref_Effect_Smoke, &effects.m_Pref_Effect_Smoke_Orange, &effects.m_Pref_Effect_Toa_Sang,
              &effects.m_Pref_Effect_Destroy_Turret, &effects.m_Pref_Effect_Stun, &effects.m_Pref_Effect_Holy_Water,

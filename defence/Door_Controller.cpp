@@ -692,6 +692,7 @@ void Door_Controller::Hit_Monsters_Around(engine::Vec3 center, bool is_Poison)
         if (is_Poison) {
             boss->Burn_Health_By_Skill_2_Witch();
         } else {
+            boss->Play_Effect_Take_Damage_By_Thien_Thach();
             boss->Take_Damage_Percent(0.15f);
         }
     }

@@ -4,6 +4,7 @@
 #include "core/Recycle_Bin.h"
 #include "data/Game_Content.h"
 #include "defence/Base_Turret.h"
+#include "defence/Reward_Display.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Number_Text.h"
@@ -543,4 +544,23 @@ void Utils::Play_Pref_Effect(std::string_view name, engine::Scene_Object* node, 
         if (done) done();
         if (engine::Scene_Object* object = made.Get()) object->Destroy();
     });
+}
+
+// ---- Rewards ----
+
+void Utils::Create_Reward_When_Die(engine::Scene_Object* parent, std::string_view template_Name, engine::Vec3 offset,
+                                   Type_Money type_Money, int amount)
+{
+    engine::Template_Registry& templates = engine::Engine::Get().Get_Templates();
+    if (parent && !template_Name.empty() && templates.Has(template_Name))
+        if (engine::Scene_Object* popup = templates.Instantiate(parent->Get_Scene(), template_Name, parent)) {
+            popup->Set_Local_Position(offset);
+            if (engine::Scene_Object* bin = Recycle_Bin::Get_Bin_Object()) popup->Set_Parent(bin, true);
+            if (Reward_Display* display = popup->Get_Component<Reward_Display>()) display->Set_Data(type_Money, amount);
+        }
+    switch (type_Money) {
+    case Type_Money::Money: DataSaved::Increase_Money(amount, false); break;
+    case Type_Money::Coin: DataSaved::Increase_Coin(amount, false); break;
+    default: break;
+    }
 }

@@ -135,4 +135,12 @@ public:
     // Keeps the effect under `node` (no destroy with `keep`); answers the effect object or nullptr.
     static engine::Scene_Object* Play_Pref_Effect_In_Parent(std::string_view name, engine::Scene_Object* node,
                                                             bool is_Keep);
+
+    // ---- Rewards ----
+    // A monster's kill reward: the pop-up template is made under `parent` at `offset`, moved to the
+    // recycle bin so that it outlives the monster, and told what it shows; the amount is credited to
+    // the save store without notification (Money or coins; any other currency credits nothing). The
+    // credit does not wait for the pop-up: a missing template still pays.
+    static void Create_Reward_When_Die(engine::Scene_Object* parent, std::string_view template_Name, engine::Vec3 offset,
+                                       Type_Money type_Money, int amount);
 };

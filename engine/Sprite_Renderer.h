@@ -49,6 +49,8 @@ public:
     Sprite_Draw_Mode Get_Draw_Mode() const { return m_Draw_Mode; }
     void Set_Draw_Mode(Sprite_Draw_Mode mode) { m_Draw_Mode = mode; }
     void Set_Fill(Fill_Method method, float amount) { m_Fill_Method = method; m_Fill_Amount = Clamp01(amount); }
+    Fill_Method Get_Fill_Method() const { return m_Fill_Method; }
+    float Get_Fill_Amount() const { return m_Fill_Amount; }
 
     // The drawn picture's axis-aligned box in the world (rotation included); empty without a frame.
     Rect Get_Bounds() const;

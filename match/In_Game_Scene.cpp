@@ -26,6 +26,8 @@
 #include "monsters/Boss_Manager.h"
 #include "save/DataSaved.h"
 #include "ui/match/Canvas_In_Game.h"
+#include "ui/match/Health_Bar_View.h"
+#include "ui/match/Layout_Anim_Boss_Die.h"
 #include "ui/match/Layout_Challenge_Wave.h"
 #include "ui/match/UI_GamePlay.h"
 #include "ui/match/UI_Loading.h"
@@ -47,7 +49,12 @@ void In_Game_Scene::Register_Templates(engine::Template_Registry& templates, con
     Defence_Templates::Register(templates, content);
     Map_Placer::Register_Tile_Templates(templates, content);
     Character_Templates::Register(templates, content);
-    Boss_Manager::Register_Templates(templates, content);
+    Boss_Manager::Register_Templates(templates, content,
+                                     [](engine::Scene_Object& bar, engine::Sprite_Renderer& background,
+                                        engine::Sprite_Renderer& fill, engine::World_Text& label) {
+                                         Health_Bar_View::Attach(bar, background, fill, &label);
+                                     });
+    Layout_Anim_Boss_Die::Register_Template(templates, content);
 }
 
 void In_Game_Scene::Build(engine::Scene& scene, const Game_Content& content,

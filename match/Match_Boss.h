@@ -24,7 +24,10 @@ struct Boss_Report {
     Type_Level m_Difficulty = Type_Level::Easy;
     int m_Level = 0;
     float m_Health = 0.0f;
+    float m_Max_Health = 0.0f;
     bool m_Is_Alive = false;
+    // Killed in the fight (a forced death at the end is not a kill).
+    bool m_Is_Killed = false;
     // The room it is going for (or went for last); empty while it has none.
     std::string m_Room;
     std::vector<Kill> m_Kills;
@@ -85,6 +88,8 @@ public:
     virtual void Take_Damage_Percent(float fraction) { (void)fraction; }
     // Starts burning from the Witch's poison thrown from a door.
     virtual void Burn_Health_By_Skill_2_Witch() {}
+    // The splash the meteorite leaves on a monster it strikes.
+    virtual void Play_Effect_Take_Damage_By_Thien_Thach() {}
     // The door it was hitting, or waiting at, broke: it goes for the sleeper.
     virtual void Destroy_Door_Complete() {}
     // Whether the support-item tutorial applies to this attacker (the real monster: health above 30 %).

@@ -180,7 +180,9 @@ nlohmann::json Match_Report::To_Json() const
                             {"difficulty", Enum_Name(monster.m_Difficulty)},
                             {"level", monster.m_Level},
                             {"health", static_cast<int>(std::lround(monster.m_Health))},
+                            {"max_health", static_cast<int>(std::lround(monster.m_Max_Health))},
                             {"alive", monster.m_Is_Alive},
+                            {"killed", monster.m_Is_Killed},
                             {"room", monster.m_Room},
                             {"kills", kills}});
     }

@@ -35,7 +35,8 @@ struct Match_Report {
         std::vector<int> m_Phase_Started_At;
         int m_Last_Purchase_At = -1;
     };
-    // Kind, level class, level (from 0), health, life, the room it went for last, the occupants it killed.
+    // Kind, level class, level (from 0), health and its maximum, life, whether it was killed, the room it
+    // went for last, the occupants it killed.
     using Monster = Boss_Report;
 
     bool m_Has_Result = false;

@@ -1,14 +1,15 @@
-// Base_Boss: creation and stats, levels, walking to doors and striking them, the sleeper, chases, stuns, the forced death.
+// Base_Boss: creation and stats, levels, walking to doors and striking them, the sleeper, chases, health, stuns, death.
 #include "monsters/Base_Boss.h"
 
 #include "characters/Character_Controller.h"
+#include "core/MyExtensions.h"
 #include "data/Game_Content.h"
 #include "defence/Bed_Controller.h"
 #include "defence/Door_Controller.h"
 #include "defence/Room_Controller.h"
 #include "defence/Utils.h"
 #include "engine/Engine.h"
-#include "engine/Sprite_Renderer.h"
+#include "engine/Particle_Effect.h"
 #include "engine/World_Text.h"
 #include "match/Data_In_Game.h"
 #include "match/Game_Controller.h"
@@ -18,12 +19,16 @@
 #include "monsters/Boss_Movement.h"
 #include "monsters/Collider_Boss_Detect_Turret.h"
 #include "monsters/Collider_Detect_Character.h"
+#include "monsters/Health_Bar.h"
 #include "save/DataSaved.h"
 #include "save/RootManager.h"
 #include "save/SoundController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,6 +39,10 @@ constexpr const char* k_Call_Reset_Spam_Attack = "Reset_Spam_Attack";
 constexpr const char* k_Call_Kill_Player_Done = "On_Ready_Kill_Player_Done";
 constexpr const char* k_Call_Increase_Level_Auto = "Increase_Level_Auto";
 constexpr const char* k_Call_Recheck_Finded_Room = "Recheck_Finded_Room";
+constexpr const char* k_Call_Reset_Take_Damaging = "Reset_Take_Damaging";
+constexpr const char* k_Call_Set_Stun_Boss_By_Trap = "Set_Stun_Boss";
+constexpr const char* k_Call_Reset_Stun_By_Trap = "Reset_Status_Effect_Stun_By_Trap";
+constexpr const char* k_Call_Reset_All_Effect_Stun = "Reset_Status_All_Effect_Stun";
 
 constexpr double k_Time_Check_Can_Attack_Door = 0.125;
 constexpr double k_Time_Reset_Spam_Attack = 1.0;
@@ -51,7 +60,29 @@ bool Is_Story() { return DataSaved::Get_Type_Mode_Gameplay_Playing() == Type_Mod
 // The human plays a monster: nobody's room is the human's to force.
 bool Is_Boss_Mode() { return DataSaved::Get_Type_Mode_Play() == Type_Mode_Play::Boss; }
 
+const Data_Effect* Effects()
+{
+    const Game_Content* content = Utils::Get_Content();
+    return content ? &content->m_Data_Effect : nullptr;
+}
+
+bool Has_Effect(const engine::Scene_Object* anchor)
+{
+    if (!anchor) return false;
+    for (const engine::Scene_Object* child : anchor->Get_Children())
+        if (child->Is_Alive()) return true;
+    return false;
+}
+
+std::function<void()>& Quest_Hook_Kill_Monster()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 } // namespace
+
+void Base_Boss::Set_Quest_Hook_Kill_Monster(std::function<void()> hook) { Quest_Hook_Kill_Monster() = std::move(hook); }
 
 // ---- Life ----
 
@@ -74,10 +105,15 @@ void Base_Boss::Start()
     if (Boss_Manager* roster = Boss_Manager::Instance())
         if (Data_Boss* kind = roster->Get_Data_Boss(m_Type_Boss)) m_Live_Data_Boss_Die = kind->Get_Live_Data_Boss_Die();
     m_Time_Attack_Door = k_Time_Attack_Door;
-    // The stun item's signal joins with the health work; the tick is the brain's own.
     if (Data_In_Game* data_In_Game = Data_In_Game::Instance()) {
         m_Live_Data_Loop_Time = data_In_Game->Get_Live_Data_Loop_Time();
         if (m_Live_Data_Loop_Time) m_Live_Data_Loop_Time->OnValueChanged.Add_Listener(*this, [this] { Loop_Time(); });
+        // A monster that arrives while the stun item holds is stunned at once.
+        m_Live_Data_Item_SP_Stun = data_In_Game->Get_Live_Data_Item_SP_Stun();
+        if (m_Live_Data_Item_SP_Stun) {
+            m_Live_Data_Item_SP_Stun->OnValueChanged.Add_Listener(*this, [this] { On_Live_Data_Item_SP_Stun(); });
+            On_Live_Data_Item_SP_Stun();
+        }
     }
     Update_Report();
 }
@@ -99,6 +135,7 @@ void Base_Boss::Init_Data(bool Is_Increasing_Level_Auto)
     level_Curr = 0;
     curr_Exp = 0;
     m_Is_Spam_Attack = false;
+    m_Is_Moving_To_Health_Point = false;
     m_Is_Live = true;
     Game_Controller* controller = Game_Controller::Instance();
     m_Is_Force_Attack_Player = controller && controller->Get_Is_Timing_AB_Vampire_Attack();
@@ -121,7 +158,7 @@ void Base_Boss::Update_Data_Boss()
         max_Exp = static_cast<float>(info->XP);
     }
     curr_attack_Speed = attack_Speed;
-    m_Health_Curr = max_Health;
+    if (Health_Bar* bar = m_Health_Bar.Get()) bar->Increae_Max_Health(max_Health, true);
     Update_Label_Level();
 }
 
@@ -131,9 +168,13 @@ void Base_Boss::InCrease_Level(bool from_Auto)
     ++level_Curr;
     if (Game_Controller* controller = Game_Controller::Instance()) controller->Set_Max_Level_Boss(level_Curr);
     damage *= 2.0f;
-    const float fraction = max_Health > 0.0f ? m_Health_Curr / max_Health : 1.0f;
     max_Health *= 1.9f;
-    m_Health_Curr = fraction * max_Health;
+    // The fraction of health is kept while the maximum grows.
+    if (Health_Bar* bar = m_Health_Bar.Get()) {
+        const float fraction = bar->Get_Percent_Curr_Health();
+        bar->Increae_Max_Health(max_Health, false);
+        bar->Set_Percent_Curr_Health(fraction);
+    }
     max_Exp += 15.0f;
     Update_Label_Level();
     // The skill learnt at each level-up comes with the skills' work.
@@ -163,11 +204,17 @@ void Base_Boss::Update_Label_Level()
     if (engine::World_Text* label = m_Txt_Level.Get()) label->Set_Text("Lv " + std::to_string(level_Curr + 1));
 }
 
+// The brain's every "show the bar" is forced: a full bar shows too, and only a challenge strike (or the
+// death) hides it.
 void Base_Boss::Show_Health_Bar(bool is_Show)
 {
-    if (engine::Scene_Object* bar = m_Health_Bar.Get()) bar->Set_Active(is_Show);
-    if (engine::Sprite_Renderer* fill = m_Progress_Health_Bar.Get())
-        fill->Set_Fill(engine::Fill_Method::Horizontal, max_Health > 0.0f ? m_Health_Curr / max_Health : 0.0f);
+    if (Health_Bar* bar = m_Health_Bar.Get()) bar->Set_Force_Show_Progress(is_Show);
+}
+
+float Base_Boss::Get_Curr_Health() const
+{
+    const Health_Bar* bar = m_Health_Bar.Get();
+    return bar ? bar->Get_Curr_Health() : 0.0f;
 }
 
 void Base_Boss::On_Disable()
@@ -177,12 +224,14 @@ void Base_Boss::On_Disable()
     Cancel_Invoke();
     m_Tween_Lock_Anim_Attack.Kill();
     m_Tween_Start_Move_To_Door.Kill();
+    m_Tween_Start_Restore_Health.Kill();
 }
 
 void Base_Boss::On_Destroy()
 {
     Update_Report();
     if (m_Live_Data_Loop_Time) m_Live_Data_Loop_Time->OnValueChanged.Remove_Listeners(*this);
+    if (m_Live_Data_Item_SP_Stun) m_Live_Data_Item_SP_Stun->OnValueChanged.Remove_Listeners(*this);
 }
 
 void Base_Boss::Update_Report() const
@@ -193,7 +242,8 @@ void Base_Boss::Update_Report() const
     report->m_Kind = m_Type_Boss;
     report->m_Difficulty = m_Type_Level;
     report->m_Level = level_Curr;
-    report->m_Health = m_Health_Curr;
+    report->m_Health = Get_Curr_Health();
+    report->m_Max_Health = max_Health;
     report->m_Is_Alive = m_Is_Live && Is_Alive();
     if (const Room_Controller* room = m_Room_Attacking.Get()) report->m_Room = room->Get_Object().Get_Name();
 }
@@ -230,6 +280,10 @@ void Base_Boss::Start_Move_To_Door()
     // Whatever asked, an older pending choice must not fire on top of this one.
     Cancel_Start_Move_To_Door();
     if (Game_Controller::Get_Is_End_Level() || !m_Is_Live) return;
+    // A new choice ends a retreat, whoever asked for it: a restore step left running would go on
+    // healing the monster on its way to the next door, and choose again when it is full.
+    m_Is_Moving_To_Health_Point = false;
+    m_Tween_Start_Restore_Health.Kill();
     if (Boss_Animation* animation = m_Boss_Animation.Get()) animation->Set_Active_Anim_Door_Attack(false);
     Set_Active_Collider_Detect_Target(false);
     Leave_Damaged_Room();
@@ -567,6 +621,8 @@ void Base_Boss::Kill_Bed(Bed_Controller& bed)
 // door stands must not walk into that room through its shut door.
 void Base_Boss::Destroy_Door_Complete()
 {
+    // A door reports to the last monster that struck it, which may be on its way to heal.
+    if (m_Is_Moving_To_Health_Point) return;
     const Room_Controller* room = m_Room_Attacking.Get();
     if (room && room->Get_Door_Of_Room()) return;
     Cancel_Start_Move_To_Door();
@@ -584,7 +640,7 @@ void Base_Boss::Force_Attack_PLayer()
 
 void Base_Boss::Force_Move_And_Attack_Door(Room_Controller& room)
 {
-    if (!m_Is_Live || Game_Controller::Get_Is_End_Level()) return;
+    if (!m_Is_Live || Game_Controller::Get_Is_End_Level() || m_Is_Moving_To_Health_Point) return;
     // Sent from one room to another: the first one no longer counts it, nor keeps it in its line.
     if (m_Room_Attacking.Get() != &room) Stop_Attacking_Room();
     if (m_Room_Line_Up.Get() != &room) Leave_Line_Up();
@@ -628,7 +684,7 @@ void Base_Boss::Move_To_Line_Up()
 
 void Base_Boss::Moving_To_Line_Up(engine::Vec3 position, engine::Vec3 look_At)
 {
-    if (!m_Is_Live || Game_Controller::Get_Is_End_Level()) return;
+    if (!m_Is_Live || Game_Controller::Get_Is_End_Level() || m_Is_Moving_To_Health_Point) return;
     Cancel_Invoke(k_Call_Start_Attack);
     Play_Animation(Type_Animation::Run);
     m_Pos_Line_Up = position;
@@ -660,18 +716,21 @@ Type_Direction Base_Boss::Get_Curr_Direction() const
 
 void Base_Boss::Change_Target_Attack_Door(Bed_Controller& bed)
 {
+    if (m_Is_Moving_To_Health_Point) return;
     if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Change_Target_Attack_Door(bed);
 }
 
 bool Base_Boss::Check_Target_Attack_Bed(Bed_Controller& bed)
 {
+    if (m_Is_Moving_To_Health_Point) return false;
     Boss_Movement* movement = m_Boss_Movement.Get();
     return movement && movement->Check_Target_Attack_Bed(bed);
 }
 
 bool Base_Boss::Check_Tut_Use_Item() const
 {
-    return m_Is_Live && max_Health > 0.0f && m_Health_Curr / max_Health > k_Ratio_Health_Tut_Use_Item;
+    const Health_Bar* bar = m_Health_Bar.Get();
+    return m_Is_Live && bar && bar->Get_Percent_Curr_Health() > k_Ratio_Health_Tut_Use_Item;
 }
 
 // ---- Chases ----
@@ -682,6 +741,11 @@ void Base_Boss::Set_Target_Character(Character_Controller* character)
     // anew, which would put its death off.
     Boss_Movement* movement = m_Boss_Movement.Get();
     if (movement && movement->Get_Is_Killing_Character()) return;
+    // On its way to heal it chases nobody: a chase would carry it off and leave it marked as retreating.
+    if (character && m_Is_Moving_To_Health_Point) {
+        if (Collider_Detect_Character* detector = m_Collider_Detect_Character.Get()) detector->Reset_Lock_Character();
+        return;
+    }
     m_Target_Character = character;
     m_Is_Attacking_Player = true;
     if (!character) return;
@@ -705,7 +769,9 @@ engine::Scene_Object* Base_Boss::Get_Target_Character() const
 void Base_Boss::Loop_Time()
 {
     if (Game_Controller::Get_Is_End_Level() || !m_Is_Live) return;
-    // Skill J and the burns come with the skills' and the health work.
+    // Skill J comes with the skills' work.
+    Burn_Health();
+    if (!m_Is_Live) return;
     Room_Controller* room = m_Room_Attacking.Get();
     if (!room || room->Get_Bed_Controller()) return;
     // The room hears that the monster left before the monster forgets it.
@@ -730,6 +796,8 @@ void Base_Boss::Resume_After_Chase()
         movement->Continue_Move();
         return;
     }
+    // At the restore point it stays there until it is full.
+    if (m_Is_Moving_To_Health_Point) return;
     // Back to its own work: it no longer goes for the occupant it chased.
     m_Is_Attacking_Player = false;
     Room_Controller* room = m_Room_Attacking.Get();
@@ -781,7 +849,238 @@ void Base_Boss::Set_Active_Collider_Detect_Target(bool is_Active)
     if (Collider_Boss_Detect_Turret* detector = m_Collider_Detect_Target.Get()) detector->Set_Detect_Turret(is_Active);
 }
 
+
+// ---- Damage ----
+
+engine::Vec3 Base_Boss::Get_Pos_Take_Damage() const
+{
+    const engine::Scene_Object* anchor = m_Pos_Take_Damage.Get();
+    return anchor ? anchor->Get_Position() : Get_Object().Get_Position();
+}
+
+void Base_Boss::Set_Take_Damaging(double seconds)
+{
+    m_Is_Take_Damaging = true;
+    Schedule_Call(k_Call_Reset_Take_Damaging, seconds, [this] { m_Is_Take_Damaging = false; });
+}
+
+void Base_Boss::Take_Damage(float amount, bool is_From_Player, bool is_Play_Sound)
+{
+    (void)is_From_Player;
+    if (!m_Is_Live) return;
+    // The end of the match, and the quick steps of a catch-up, let nothing hurt the monster.
+    if (Game_Controller::Get_Is_End_Level() || m_Is_Increasing_Level_Auto) {
+        m_Is_Take_Damaging = false;
+        return;
+    }
+    Health_Bar* bar = m_Health_Bar.Get();
+    if (!bar) return;
+    if (is_Play_Sound) {
+        if (engine::Particle_Effect* flash = m_Effect_Take_Damage.Get()) flash->Play();
+        SoundController::Play_Sounds(Type_Sound::Boss_Receive_Damage);
+    }
+    bar->Take_Damage(
+        amount,
+        [this] {
+            Boss_Died(true);
+            Set_Take_Damaging(k_Time_Remove_After_Die);
+        },
+        [this] {
+            On_Survive_Damage();
+            // Each hit restarts the two seconds.
+            if (m_Is_Live) Set_Take_Damaging(k_Time_Take_Damaging);
+        });
+}
+
+void Base_Boss::Take_Damage_With_Effect(bool is_From_Player, float amount, Type_Bullet_Skill type_Bullet_Skill, int id_Turret)
+{
+    (void)is_From_Player;
+    if (!m_Is_Live || Game_Controller::Get_Is_End_Level() || m_Is_Increasing_Level_Auto || !m_Health_Bar) return;
+    if (type_Bullet_Skill == Type_Bullet_Skill::Witch) {
+        // One burn per turret: a second hit of the same turret starts its burn afresh with the new damage.
+        m_All_Turret_Burn_Health[id_Turret] = {k_Time_Burn_Health, k_Percent_Burn_Damage * amount};
+    } else if (type_Bullet_Skill == Type_Bullet_Skill::Zeus) {
+        // Deliberate: an even draw from 0 to 998, so slightly more than half of the hits flash.
+        if (engine::Engine::Get().Get_Random().Range(0, 999) % 2 == 0)
+            if (const Data_Effect* effects = Effects())
+                Utils::Play_Pref_Effect_In_Parent(effects->m_Pref_Effect_Lighting, m_Pos_Take_Damage.Get(), false);
+    }
+    Take_Damage(amount, false, true);
+}
+
+void Base_Boss::Take_Damage_Percent(float percent)
+{
+    Health_Bar* bar = m_Health_Bar.Get();
+    if (!m_Is_Live || Game_Controller::Get_Is_End_Level() || !bar) return;
+    bar->Take_Damage(bar->Get_Max_Health() * percent, [this] { Boss_Died(true); }, [this] { On_Survive_Damage(); });
+}
+
+void Base_Boss::On_Survive_Damage()
+{
+    Check_Player_Has_Holy_Water();
+    Check_Health_To_Move_To_Health_Point();
+    // Skill M, which heals after a hit, comes with the skills' work.
+}
+
+void Base_Boss::Burn_Health_By_Skill_2_Witch()
+{
+    if (!m_Is_Live) return;
+    m_Time_Burn_Health_By_Skill_2_Witch = static_cast<float>(k_Time_Burn_Skill_2_Witch);
+}
+
+// An entry of 5 ticks deals its damage on 6 ticks and goes on the 7th. A tick may kill the monster, and
+// what a death does may reach back into the entries, so the ids are taken first and each is looked up
+// again before it is used; erasing while walking the entries themselves would break the walk.
+void Base_Boss::Burn_Health()
+{
+    if (!m_All_Turret_Burn_Health.empty()) {
+        if (const Data_Effect* effects = Effects(); effects && !Has_Effect(m_Pos_Burn_Health.Get()))
+            Utils::Play_Pref_Effect_In_Parent(effects->m_Pref_Effect_Burn_Health, m_Pos_Burn_Health.Get(), true);
+        std::vector<int> ids;
+        ids.reserve(m_All_Turret_Burn_Health.size());
+        for (const auto& entry : m_All_Turret_Burn_Health) ids.push_back(entry.first);
+        for (int id : ids) {
+            if (!m_Is_Live) return;
+            const auto found = m_All_Turret_Burn_Health.find(id);
+            if (found == m_All_Turret_Burn_Health.end()) continue;
+            if (found->second.m_Time_Burn < 0) {
+                m_All_Turret_Burn_Health.erase(found);
+                continue;
+            }
+            --found->second.m_Time_Burn;
+            Take_Damage(found->second.m_Damage, false, false);
+        }
+    }
+    if (!m_Is_Live) return;
+    if (m_Time_Burn_Health_By_Skill_2_Witch > 0.0f) {
+        if (const Data_Effect* effects = Effects(); effects && !Has_Effect(m_Pos_Burn_Health.Get()))
+            Utils::Play_Pref_Effect_In_Parent(effects->m_Pref_Effect_Burn_Health, m_Pos_Burn_Health.Get(), true);
+        m_Time_Burn_Health_By_Skill_2_Witch -= 1.0f;
+        Take_Damage_Percent(k_Percent_Burn_Skill_2_Witch);
+        if (!m_Is_Live) return;
+    } else if (m_Time_Burn_Health_By_Skill_2_Witch < 0.0f) {
+        m_Time_Burn_Health_By_Skill_2_Witch = 0.0f;
+    }
+    if (m_All_Turret_Burn_Health.empty() && m_Time_Burn_Health_By_Skill_2_Witch <= 0.0f) Remove_Effect(m_Pos_Burn_Health);
+}
+
+void Base_Boss::Check_Player_Has_Holy_Water()
+{
+    Room_Controller* room = m_Room_Attacking.Get();
+    const Health_Bar* bar = m_Health_Bar.Get();
+    if (!m_Is_Live || !room || !bar || m_Is_Receive_Damage_By_Holy_Water || !room->Check_Has_Holy_Water_Conditioner()) return;
+    if (bar->Get_Percent_Curr_Health() >= k_Percent_Holy_Water) return;
+    // Marked before the hit, which checks the holy water again.
+    m_Is_Receive_Damage_By_Holy_Water = true;
+    float percent = Utils::Is_Unlocked(Type_Skill_Tree::Skill_29_Holy_Water_15_Per) ? 0.15f : 0.10f;
+    if (room->Get_Type_Character() == Type_Character::Priest && DataSaved::Get_Is_Unlock_Skill_2(Type_Character::Priest))
+        percent += 0.05f;
+    if (const Data_Effect* effects = Effects())
+        Utils::Play_Pref_Effect_In_Parent(effects->m_Pref_Effect_Holy_Water, m_Pos_Holy_Water.Get(), false);
+    Take_Damage_Percent(percent);
+}
+
+void Base_Boss::Play_Effect_Take_Damage_By_Thien_Thach()
+{
+    if (!m_Is_Live) return;
+    if (const Data_Effect* effects = Effects())
+        Utils::Play_Pref_Effect_In_Parent(effects->m_Pref_Effect_Holy_Water, m_Pos_Holy_Water.Get(), false);
+}
+
+// ---- The retreat and the restore ----
+
+void Base_Boss::Check_Health_To_Move_To_Health_Point()
+{
+    const Health_Bar* bar = m_Health_Bar.Get();
+    if (Game_Controller::Get_Is_End_Level() || !m_Is_Live || m_Is_Moving_To_Health_Point || !bar || m_Is_Stun) return;
+    // Monsters never retreat in challenge levels.
+    if (bar->Get_Percent_Curr_Health() >= k_Percent_Move_To_Health_Point || !Is_Story()) return;
+    Remove_Effect(m_Pos_Trap);
+    Remove_Effect(m_Pos_Stun);
+    Show_Health_Bar(true);
+    const Room_Controller* room = m_Room_Attacking.Get();
+    if (room && m_Is_Take_Damaged_To_Room && room->Get_Bed_Controller()) Check_Stun_By_Trap();
+    Stop_Attacking_Room();
+    // Out of the room's waiting line too: left listed, the room would call it back from the restore point.
+    Leave_Line_Up();
+    m_Is_Moving_To_Health_Point = true;
+    Cancel_Start_Move_To_Door();
+    // Nothing of the fight it leaves may fire on the way: a pending kill would choose a room anew.
+    Cancel_Invoke(k_Call_Start_Attack);
+    Cancel_Invoke(k_Call_Loop_Check_Can_Attack_Door);
+    Cancel_Invoke(k_Call_Kill_Player_Done);
+    Set_Active_Collider_Detect_Target(false);
+    if (Boss_Animation* animation = m_Boss_Animation.Get()) animation->Set_Active_Anim_Door_Attack(false);
+    Play_Animation(Type_Animation::Run);
+    Boss_Movement* movement = m_Boss_Movement.Get();
+    if (!movement) return;
+    // A chase ends here; the occupant it held is let go.
+    if (movement->Get_Is_Moving_Attack_Character()) movement->Stop_Move();
+    movement->Move_To_Health_Point([this] { Move_To_Health_Point_Done(); });
+    if (m_Is_Stun) {
+        movement->Stop_Move();
+        Play_Animation(Type_Animation::Idle);
+    }
+}
+
+void Base_Boss::Move_To_Health_Point_Done()
+{
+    if (!m_Is_Live || Game_Controller::Get_Is_End_Level() || !m_Is_Moving_To_Health_Point) return;
+    Play_Animation(Type_Animation::Idle);
+    Start_Restore_Health();
+}
+
+void Base_Boss::Start_Restore_Health()
+{
+    Health_Bar* bar = m_Health_Bar.Get();
+    if (!m_Is_Live || Game_Controller::Get_Is_End_Level() || !bar) return;
+    m_Is_Take_Damaged_To_Room = false;
+    m_Is_Receive_Damage_By_Holy_Water = false;
+    bar->Increase_Curr_Health(k_Percent_Restore_Health, [this] { Restore_Full_Health(); });
+    if (!m_Is_Moving_To_Health_Point) return;
+    m_Tween_Start_Restore_Health.Kill();
+    m_Tween_Start_Restore_Health = engine::Engine::Get().Get_Tweens().Delayed_Call(
+        *this, k_Time_Step_Restore_Health, [this] { Start_Restore_Health(); });
+}
+
+void Base_Boss::Restore_Full_Health()
+{
+    if (!m_Is_Live || Game_Controller::Get_Is_End_Level()) return;
+    m_Is_Attacking_Player = false;
+    m_Is_Moving_To_Health_Point = false;
+    m_Tween_Start_Restore_Health.Kill();
+    m_Moving_From_Health_Point = true;
+    Start_Move_To_Door();
+}
+
 // ---- Stun ----
+
+void Base_Boss::Replace_Effect(const engine::Handle<engine::Scene_Object>& anchor, const std::string& effect, bool is_Facing)
+{
+    engine::Scene_Object* at = anchor.Get();
+    if (!at) return;
+    MyExtensions::Destroy_All_Children(at);
+    if (is_Facing) {
+        engine::Vec3 local = at->Get_Local_Position();
+        const Boss_Movement* movement = m_Boss_Movement.Get();
+        const bool is_Right = !movement || movement->Get_Direction_Look_At() == Type_Direction::Right;
+        local.x = is_Right ? std::abs(local.x) : -std::abs(local.x);
+        at->Set_Local_Position(local);
+    }
+    Utils::Play_Pref_Effect_In_Parent(effect, at, true);
+}
+
+void Base_Boss::Remove_Effect(const engine::Handle<engine::Scene_Object>& anchor)
+{
+    MyExtensions::Destroy_All_Children(anchor.Get());
+}
+
+void Base_Boss::Remove_All_Effect_Stun()
+{
+    Remove_Effect(m_Pos_Stun);
+    Remove_Effect(m_Pos_Trap);
+    Remove_Effect(m_Pos_Stun_By_Item_SP);
+}
 
 void Base_Boss::Set_Stun_Boss()
 {
@@ -789,11 +1088,111 @@ void Base_Boss::Set_Stun_Boss()
     m_Is_Stun = true;
     if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Stop_Move();
     Play_Animation(Type_Animation::Idle);
+    const Data_Effect* effects = Effects();
+    if (!effects) return;
+    if (m_Is_Stun_By_Item_SP) Replace_Effect(m_Pos_Stun_By_Item_SP, effects->m_Pref_Effect_Stun_By_Item_SP, true);
+    if (m_Is_Stun_By_Trap) Replace_Effect(m_Pos_Trap, effects->m_Pref_Effect_Trap, false);
+    if (m_Is_Stun_By_Mirror || (!m_Is_Stun_By_Trap && !m_Is_Stun_By_Item_SP))
+        Replace_Effect(m_Pos_Stun, effects->m_Pref_Effect_Stun, true);
+}
+
+// Each timed cause arms its own release. Arming only the release of whichever cause the effects named
+// first (the trap, when it held) would leave a mirror or hunter stun that landed meanwhile with no end,
+// and the monster stunned for good.
+void Base_Boss::Arm_Release(const char* name, double seconds, void (Base_Boss::*release)())
+{
+    Schedule_Call(name, seconds, [this, release] { (this->*release)(); });
+}
+
+void Base_Boss::Check_Stun_By_Trap()
+{
+    Room_Controller* room = m_Room_Attacking.Get();
+    if (!m_Is_Live || !room) return;
+    const float seconds = room->Check_Is_Stun_By_Trap();
+    if (seconds <= 0.0f) return;
+    m_Time_Stun = seconds;
+    m_Tmp_Time_Stun_by_Trap = seconds;
+    m_Is_Stun_By_Trap = true;
+    Schedule_Call(k_Call_Set_Stun_Boss_By_Trap, k_Time_Delay_Stun_By_Trap, [this] { Set_Stun_Boss_By_Trap(); });
+}
+
+void Base_Boss::Set_Stun_Boss_By_Trap()
+{
+    if (!m_Is_Stun_By_Trap) return;
+    Set_Stun_Boss();
+    if (m_Is_Stun) Arm_Release(k_Call_Reset_Stun_By_Trap, m_Tmp_Time_Stun_by_Trap, &Base_Boss::Reset_Status_Effect_Stun_By_Trap);
+}
+
+bool Base_Boss::Check_Can_Active_Skill()
+{
+    Room_Controller* room = m_Room_Attacking.Get();
+    if (!m_Is_Live || Game_Controller::Get_Is_End_Level() || !room) return true;
+    const float seconds = room->Check_Stun_By_Mirror();
+    if (seconds <= 0.0f) return true;
+    m_Time_Stun = seconds;
+    m_Is_Stun_By_Mirror = true;
+    Set_Stun_Boss();
+    if (m_Is_Stun) Arm_Release(k_Call_Reset_All_Effect_Stun, seconds, &Base_Boss::Reset_Status_All_Effect_Stun);
+    return false;
+}
+
+void Base_Boss::Set_Stun_By_Skill_2_Vampire_Hunter()
+{
+    if (!m_Is_Live || Game_Controller::Get_Is_End_Level()) return;
+    m_Time_Stun = static_cast<float>(k_Time_Stun_By_Skill_2_Vampire_Hunter);
+    m_Is_Stun_By_Mirror = true;
+    Set_Stun_Boss();
+    if (m_Is_Stun)
+        Arm_Release(k_Call_Reset_All_Effect_Stun, k_Time_Stun_By_Skill_2_Vampire_Hunter, &Base_Boss::Reset_Status_All_Effect_Stun);
+}
+
+// The signal is raised on every set: true again only renews the effect; false releases the item's
+// cause alone, and only when it holds, so that it never ends a stun of another cause.
+void Base_Boss::On_Live_Data_Item_SP_Stun()
+{
+    m_Is_Stun_By_Item_SP_Stun = m_Live_Data_Item_SP_Stun && m_Live_Data_Item_SP_Stun->Value();
+    if (!m_Is_Live) return;
+    if (m_Is_Stun_By_Item_SP_Stun) {
+        m_Is_Stun_By_Item_SP = true;
+        Set_Stun_Boss();
+    } else if (m_Is_Stun_By_Item_SP) {
+        Reset_Status_Effect_Stun_By_Item_SP();
+    }
+}
+
+void Base_Boss::Reset_Status_Effect_Stun_By_Trap()
+{
+    m_Is_Stun_By_Trap = false;
+    Cancel_Invoke(k_Call_Set_Stun_Boss_By_Trap);
+    Cancel_Invoke(k_Call_Reset_Stun_By_Trap);
+    Remove_Effect(m_Pos_Trap);
+    End_Cause();
+}
+
+void Base_Boss::Reset_Status_All_Effect_Stun()
+{
+    m_Is_Stun_By_Mirror = false;
+    Cancel_Invoke(k_Call_Reset_All_Effect_Stun);
+    Remove_Effect(m_Pos_Stun);
+    End_Cause();
+}
+
+void Base_Boss::Reset_Status_Effect_Stun_By_Item_SP()
+{
+    m_Is_Stun_By_Item_SP = false;
+    Remove_Effect(m_Pos_Stun_By_Item_SP);
+    End_Cause();
+}
+
+void Base_Boss::End_Cause()
+{
+    if (m_Is_Stun && !m_Is_Stun_By_Trap && !m_Is_Stun_By_Mirror && !m_Is_Stun_By_Item_SP) Reset_Status_Stun();
 }
 
 void Base_Boss::Reset_Status_Stun()
 {
     if (Game_Controller::Get_Is_End_Level() || !m_Is_Live) return;
+    Remove_All_Effect_Stun();
     // Cleared first: what the resumed walk or chase starts must not see the monster as stunned.
     m_Is_Stun = false;
     if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Continue_Move();
@@ -808,22 +1207,52 @@ void Base_Boss::Boss_Died(bool m_Need_Spawn_Boss)
     if (!m_Is_Live) return;
     m_Is_Live = false;
     Set_Inactive_Skill_L();
-    // A kill's reward, counting and the next release come with the health work.
-    (void)m_Need_Spawn_Boss;
+    Remove_All_Effect_Stun();
+    Remove_Effect(m_Pos_Burn_Health);
+    m_All_Turret_Burn_Health.clear();
+    m_Time_Burn_Health_By_Skill_2_Witch = 0.0f;
     Stop_Attacking_Room();
     Leave_Line_Up();
     Cancel_Invoke(k_Call_Start_Attack);
     Cancel_Start_Move_To_Door();
     Cancel_Invoke(k_Call_Kill_Player_Done);
     Cancel_Invoke(k_Call_Increase_Level_Auto);
+    Cancel_Invoke(k_Call_Set_Stun_Boss_By_Trap);
+    Cancel_Invoke(k_Call_Reset_Stun_By_Trap);
+    Cancel_Invoke(k_Call_Reset_All_Effect_Stun);
+    m_Tween_Start_Restore_Health.Kill();
     Set_Active_Collider_Detect_Target(false);
+    const bool is_Story = Is_Story();
+    if (m_Need_Spawn_Boss && is_Story && !Is_Boss_Mode()) {
+        const Game_Content* content = Utils::Get_Content();
+        Utils::Create_Reward_When_Die(m_Pos_Reward_Anim_When_Die.Get(),
+                                      content ? content->m_Data_Prefap_In_Game.m_Pref_Layout_Anim_Boss_Die : std::string(),
+                                      engine::Vec3{}, Type_Money::Money, k_Reward_Money_Kill);
+    }
+    // Off the roster before anything asks whether monsters remain: the story's early release looks for
+    // an empty map, the challenge's next-wave button for no monster alive.
     Boss_Manager* roster = Boss_Manager::Instance();
     if (roster) roster->Remove_Boss(*this);
+    Game_Controller* controller = Game_Controller::Instance();
+    if (m_Need_Spawn_Boss) {
+        DataSaved::Increase_Sum_Vampire_Died(1);
+        if (controller) controller->Decrease_Boss_In_Map();
+        if (const auto& hook = Quest_Hook_Kill_Monster(); hook && Utils::Get_Is_Playing_Max_Level()) hook();
+    }
     SoundController::Play_Sounds(Type_Sound::Boss_Die);
     if (Data_Boss* kind = roster ? roster->Get_Data_Boss(m_Type_Boss) : nullptr) kind->Notify_Boss_Die();
+    if (m_Need_Spawn_Boss && controller) {
+        if (is_Story) {
+            controller->Spawn_Boss_Now();
+        } else {
+            controller->Check_Kill_All_Boss_Mode_Challenge();
+        }
+    }
     if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Set_State_Die();
     Play_Animation(Type_Animation::Die);
-    Show_Health_Bar(false);
+    // A kill leaves the emptied bar's state; a forced death hides the bar entirely.
+    if (Health_Bar* bar = m_Health_Bar.Get()) bar->Update_State_Die(!m_Need_Spawn_Boss);
+    if (Boss_Report* report = roster ? roster->Get_Report(m_Id_Report) : nullptr) report->m_Is_Killed = m_Need_Spawn_Boss;
     Update_Report();
     m_Tween_Boss_Died.Kill();
     m_Tween_Boss_Died = engine::Engine::Get().Get_Tweens().Delayed_Call(*this, k_Time_Remove_After_Die,

@@ -8,13 +8,14 @@
 #include "engine/Tween.h"
 #include "match/Match_Boss.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
-class Shape_Renderer;
-class Sprite_Renderer;
+class Particle_Effect;
 class World_Text;
 }
 class Bool_Global_Variable;
@@ -24,6 +25,13 @@ class Character_Controller;
 class Collider_Boss_Detect_Turret;
 class Collider_Detect_Character;
 class Data_Boss;
+class Health_Bar;
+
+// One burn a turret left on a monster: the ticks still to come and the damage of each.
+struct Model_Burn_Health {
+    int m_Time_Burn = 0;
+    float m_Damage = 0.0f;
+};
 
 // The match core reaches a monster only through Match_Boss; this is the monster behind it. It owns the
 // monster's state and delegates walking to Boss_Movement, the body to Boss_Animation and the two
@@ -39,11 +47,30 @@ class Data_Boss;
 // Then choose again. A choice that finds nothing is retried a second later, five times at most; with
 // no occupied room at all the monster stands until something sends it on.
 //
-// Health, stun causes, burns and death with its reward, and the skills with their growth, are further
-// parts of this same class that come with their own work; the seams they fill are marked below.
+// Health: bullets, burns, the door's garlic, the meteorite and holy water take it down (the value is
+// the Health_Bar's); in story levels a monster below 20 % retreats to the nearest restore point, heals
+// 25 % a second there and chooses a room again. Stuns have independent causes — a trap, a mirror or
+// the Vampire Hunter, the stun item — each released on its own; the monster is stunned until the last
+// one ends. A kill pays 100 Money in story play, counts, and releases the next monster (story) or asks
+// whether the wave is over (challenge); the body goes 3 s later.
+//
+// The skills with their growth are a further part of this same class that comes with its own work; the
+// seams it fills are marked below.
 class Base_Boss : public Match_Boss {
 public:
     static constexpr double k_Time_Remove_After_Die = 3.0;
+    static constexpr double k_Time_Take_Damaging = 2.0;
+    static constexpr double k_Time_Delay_Stun_By_Trap = 0.0125;
+    static constexpr double k_Time_Stun_By_Skill_2_Vampire_Hunter = 5.0;
+    static constexpr double k_Time_Step_Restore_Health = 1.0;
+    static constexpr float k_Percent_Restore_Health = 0.25f;
+    static constexpr float k_Percent_Move_To_Health_Point = 0.2f;
+    static constexpr float k_Percent_Holy_Water = 0.25f;
+    static constexpr int k_Time_Burn_Health = 5;
+    static constexpr float k_Percent_Burn_Damage = 0.1f;
+    static constexpr int k_Time_Burn_Skill_2_Witch = 5;
+    static constexpr float k_Percent_Burn_Skill_2_Witch = 0.02f;
+    static constexpr int k_Reward_Money_Kill = 100;
     static constexpr double k_Time_Step_Level_Auto = 0.2;
     static constexpr float k_Speed_Run = 1.0f;
 
@@ -57,18 +84,28 @@ public:
     engine::Handle<Boss_Animation> m_Boss_Animation;
     engine::Handle<Collider_Boss_Detect_Turret> m_Collider_Detect_Target;
     engine::Handle<Collider_Detect_Character> m_Collider_Detect_Character;
-    engine::Handle<engine::Scene_Object> m_Health_Bar;
-    engine::Handle<engine::Sprite_Renderer> m_Progress_Health_Bar;
+    // The health; a monster without one takes no damage and cannot die from damage.
+    engine::Handle<Health_Bar> m_Health_Bar;
     engine::Handle<engine::World_Text> m_Txt_Level;
+    // Anchors on the body that hold only effects (removing an effect destroys an anchor's children).
+    engine::Handle<engine::Scene_Object> m_Pos_Stun;
+    engine::Handle<engine::Scene_Object> m_Pos_Trap;
+    engine::Handle<engine::Scene_Object> m_Pos_Stun_By_Item_SP;
+    engine::Handle<engine::Scene_Object> m_Pos_Burn_Health;
+    engine::Handle<engine::Scene_Object> m_Pos_Holy_Water;
+    engine::Handle<engine::Scene_Object> m_Pos_Take_Damage;
+    engine::Handle<engine::Scene_Object> m_Pos_Reward_Anim_When_Die;
+    engine::Handle<engine::Particle_Effect> m_Effect_Take_Damage;
 
     // ---- Stats (from the kind's table for its level class) ----
     int Get_Level_Curr() const { return level_Curr; }
     float Get_Max_Health() const { return max_Health; }
-    float Get_Curr_Health() const { return m_Health_Curr; }
+    // What the health holds now (0 without one).
+    float Get_Curr_Health() const;
     float Get_Damage() const { return damage; }
     float Get_Attack_Speed() const { return attack_Speed; }
     const Model_Info_Boss& Get_Model_Info_Boss() const { return model_Info_Boss_Curr; }
-    bool Get_Is_Live() const { return m_Is_Live; }
+    bool Get_Is_Live() const override { return m_Is_Live; }
     bool Get_Is_Increasing_Level_Auto() const { return m_Is_Increasing_Level_Auto; }
 
     // ---- Life ----
@@ -143,19 +180,57 @@ public:
     bool Get_Is_Take_Damaged_To_Room() const { return m_Is_Take_Damaged_To_Room; }
     void Set_Active_Collider_Detect_Target(bool is_Active);
 
-    // ---- Stun (the causes, effects and timings come with the health work) ----
-    // Stops the walk and stands; the walk is kept for the end of the stun.
+    // ---- Health ----
+    // Every burn entry and the Witch's poison take their tick (the match tick calls it).
+    void Burn_Health();
+    // Below 25 % while going for a room whose owner built holy water: one extra hit, once per restore.
+    void Check_Player_Has_Holy_Water();
+    // Below 20 % in a story level: off to the nearest restore point.
+    void Check_Health_To_Move_To_Health_Point();
+    // One restore step at the restore point: 25 % of the maximum, again every second while retreating.
+    void Start_Restore_Health();
+    // The health bar reached the maximum: back to hunting.
+    void Restore_Full_Health();
+    // The holy-water splash, when the meteorite strikes.
+    void Play_Effect_Take_Damage_By_Thien_Thach() override;
+    bool Get_Is_Take_Damaging() const { return m_Is_Take_Damaging; }
+    void Reset_Take_Damaging() { m_Is_Take_Damaging = false; }
+    bool Get_Is_Moving_To_Health_Point() const { return m_Is_Moving_To_Health_Point; }
+    bool Get_Moving_From_Health_Point() const { return m_Moving_From_Health_Point; }
+    bool Get_Is_Receive_Damage_By_Holy_Water() const { return m_Is_Receive_Damage_By_Holy_Water; }
+    const std::map<int, Model_Burn_Health>& Get_All_Turret_Burn_Health() const { return m_All_Turret_Burn_Health; }
+    float Get_Time_Burn_Health_By_Skill_2_Witch() const { return m_Time_Burn_Health_By_Skill_2_Witch; }
+
+    // ---- Stun ----
+    // Stops the walk and stands (the walk is kept for the end of the stun) and shows the effect of
+    // every cause that holds; with no cause at all, the plain stars. Releases are armed by the causes.
     void Set_Stun_Boss();
     // Resumes the interrupted walk, and strikes again if the monster is registered at a door.
     void Reset_Status_Stun();
-    bool Get_Is_Stunning() const { return m_Is_Stun; }
-    // Hurt within the last 2 s (drawn over the others); set by the health work.
-    bool Get_Is_Take_Damaging() const { return m_Is_Take_Damaging; }
+    bool Get_Is_Stunning() const override { return m_Is_Stun; }
+    // The trap of the targeted room, when it is ready, stuns the monster 0.0125 s later.
+    void Check_Stun_By_Trap();
+    // After a skill acts: a ready mirror of the targeted room stuns the monster, and the skill may not
+    // act (false). True with no room targeted.
+    bool Check_Can_Active_Skill();
+    // The Vampire Hunter's second skill: 5 s.
+    void Set_Stun_By_Skill_2_Vampire_Hunter();
+    // The releases of the three causes; the stun ends with the last cause.
+    void Reset_Status_Effect_Stun_By_Trap();
+    void Reset_Status_All_Effect_Stun();
+    void Reset_Status_Effect_Stun_By_Item_SP();
+    bool Get_Is_Stun_By_Trap() const { return m_Is_Stun_By_Trap; }
+    bool Get_Is_Stun_By_Mirror() const { return m_Is_Stun_By_Mirror; }
+    bool Get_Is_Stun_By_Item_SP() const { return m_Is_Stun_By_Item_SP; }
+    float Get_Time_Stun() const { return m_Time_Stun; }
 
     // ---- Death ----
-    // `m_Need_Spawn_Boss` marks a kill (reward, counting, the next release), which comes with the
-    // health work; a forced death (false) only removes the monster.
+    // `m_Need_Spawn_Boss` marks a kill: the reward in story play, the counts, the daily-quest report and
+    // the next release (story) or the all-dead check (challenge). A forced death (false) only removes
+    // the monster. Either way the body goes 3 s later.
     void Boss_Died(bool m_Need_Spawn_Boss);
+    // The daily-quest report of one kill (the quest manager sets it; none until it exists).
+    static void Set_Quest_Hook_Kill_Monster(std::function<void()> hook);
 
     // ---- Virtual slots of the skills ----
     virtual void Update_Sorting_Order(int order_Boss) { (void)order_Boss; }
@@ -163,6 +238,12 @@ public:
     virtual void Set_Inactive_Skill_L() {}
 
     // ---- Match_Boss ----
+    engine::Vec3 Get_Pos_Take_Damage() const override;
+    void Take_Damage(float damage, bool is_From_Player, bool is_Play_Sound) override;
+    void Take_Damage_With_Effect(bool is_From_Player, float damage, Type_Bullet_Skill type_Bullet_Skill,
+                                 int id_Turret) override;
+    void Take_Damage_Percent(float percent) override;
+    void Burn_Health_By_Skill_2_Witch() override;
     void Force_Attack_PLayer() override;
     void Force_Stop_Move() override;
     void Force_Boss_Die() override;
@@ -185,7 +266,21 @@ public:
 protected:
     void Update_Data_Boss();
     void Update_Label_Level();
+    // Shows or hides the bar whatever the health.
     void Show_Health_Bar(bool is_Show);
+    void Set_Take_Damaging(double seconds);
+    void On_Survive_Damage();
+    void Move_To_Health_Point_Done();
+    void On_Live_Data_Item_SP_Stun();
+    // The stun of the trap the monster stepped out over, after its short delay.
+    void Set_Stun_Boss_By_Trap();
+    void Arm_Release(const char* name, double seconds, void (Base_Boss::*release)());
+    void End_Cause();
+    // Destroys the anchor's effects and puts a fresh one of `effect` there (turned to the facing side
+    // when `is_Facing`).
+    void Replace_Effect(const engine::Handle<engine::Scene_Object>& anchor, const std::string& effect, bool is_Facing);
+    void Remove_Effect(const engine::Handle<engine::Scene_Object>& anchor);
+    void Remove_All_Effect_Stun();
     void Stop_Attacking_Room();
     void On_Ready_Kill_Player_Done();
     void Recheck_Finded_Room();
@@ -193,8 +288,6 @@ protected:
     void Cancel_Start_Move_To_Door();
     // Leaving a room whose door it struck: the room's trap may stun it on the way out.
     void Leave_Damaged_Room();
-    // The trap's stun comes with the health work.
-    void Check_Stun_By_Trap() {}
     void Leave_Line_Up();
     int Draw_Turn_Force_Has_Player() const;
 
@@ -205,13 +298,24 @@ protected:
     int curr_Exp = 0;
     float max_Exp = 20.0f;
     float max_Health = 100.0f;
-    float m_Health_Curr = 100.0f;
     float damage = 10.0f;
     float attack_Speed = 1.0f;
     float curr_attack_Speed = 1.0f;
     Model_Info_Boss model_Info_Boss_Curr;
     bool m_Is_Stun = false;
+    float m_Time_Stun = 0.0f;
+    bool m_Is_Stun_By_Trap = false;
+    bool m_Is_Stun_By_Mirror = false;
+    bool m_Is_Stun_By_Item_SP = false;
+    bool m_Is_Stun_By_Item_SP_Stun = false;
+    float m_Tmp_Time_Stun_by_Trap = 0.0f;
     bool m_Is_Take_Damaging = false;
+    // ---- Health ----
+    std::map<int, Model_Burn_Health> m_All_Turret_Burn_Health;
+    float m_Time_Burn_Health_By_Skill_2_Witch = 0.0f;
+    bool m_Is_Receive_Damage_By_Holy_Water = false;
+    bool m_Is_Moving_To_Health_Point = false;
+    engine::Tween m_Tween_Start_Restore_Health;
     bool m_Is_Spam_Attack = false;
     bool m_Is_Lock_Anim_Attack = false;
     bool is_Attacking_Player = false;
@@ -237,5 +341,6 @@ protected:
     engine::Handle<Room_Controller> m_Room_Line_Up;
     engine::Tween m_Tween_Start_Move_To_Door;
     std::shared_ptr<Bool_Global_Variable> m_Live_Data_Loop_Time;
+    std::shared_ptr<Bool_Global_Variable> m_Live_Data_Item_SP_Stun;
     std::shared_ptr<Bool_Global_Variable> m_Live_Data_Boss_Die;
 };

@@ -17,6 +17,7 @@
 #include "save/DataSaved.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -24,9 +25,10 @@ constexpr const char* k_Call_Unblock_Level_Up = "Unblock_Level_Up";
 
 } // namespace
 
-void Boss_Manager::Register_Templates(engine::Template_Registry& templates, const Game_Content& content)
+void Boss_Manager::Register_Templates(engine::Template_Registry& templates, const Game_Content& content,
+                                      Boss_Templates::Bar_View_Maker make_Bar_View)
 {
-    Boss_Templates::Register(templates, content);
+    Boss_Templates::Register(templates, content, std::move(make_Bar_View));
 }
 
 void Boss_Manager::Awake_Singleton()
@@ -154,13 +156,13 @@ void Boss_Manager::Force_All_Boss_Attack_Player()
         if (Match_Boss* boss = handle.Get()) boss->Force_Attack_PLayer();
 }
 
-// The stun's causes and their timers come with the monsters' health work; this is the roster's part.
 void Boss_Manager::Set_Active_Skill_2_Vampire_Hunter()
 {
     Drop_Departed();
     clone_Boss = m_All_Obj_Boss;
     for (const auto& handle : clone_Boss)
-        if (auto* boss = dynamic_cast<Base_Boss*>(handle.Get()); boss && boss->Get_Is_Live()) boss->Set_Stun_Boss();
+        if (auto* boss = dynamic_cast<Base_Boss*>(handle.Get()); boss && boss->Get_Is_Live())
+            boss->Set_Stun_By_Skill_2_Vampire_Hunter();
 }
 
 // ---- Levels and warnings ----

@@ -6,6 +6,7 @@
 #include "engine/Handle.h"
 #include "engine/Math_Types.h"
 #include "match/Match_Boss.h"
+#include "monsters/Boss_Templates.h"
 #include "monsters/Data_Boss.h"
 
 #include <array>
@@ -33,8 +34,10 @@ public:
     static constexpr int k_First_Layer_Health_Bar = 7;
     static constexpr double k_Time_Block_Level_Up = 1.0;
 
-    // The six monster templates the content names, with their bodies (see Boss_Templates).
-    static void Register_Templates(engine::Template_Registry& templates, const Game_Content& content);
+    // The six monster templates the content names, with their bodies (see Boss_Templates); the bar over
+    // each monster is drawn by what `make_Bar_View` puts on it.
+    static void Register_Templates(engine::Template_Registry& templates, const Game_Content& content,
+                                   Boss_Templates::Bar_View_Maker make_Bar_View = {});
 
     // Destroys every listed monster and forgets it; keeps `max_Level_Boss` as the match's level.
     void On_Restart(int max_Level_Boss);

@@ -6,6 +6,7 @@
 #include "data/Game_Content.h"
 #include "engine/Engine.h"
 #include "engine/Nav_Agent.h"
+#include "engine/Particle_Effect.h"
 #include "engine/Scene.h"
 #include "engine/Skeleton_Animation.h"
 #include "engine/Skeleton_Renderer.h"
@@ -19,6 +20,7 @@
 #include "monsters/Boss_Movement.h"
 #include "monsters/Collider_Boss_Detect_Turret.h"
 #include "monsters/Collider_Detect_Character.h"
+#include "monsters/Health_Bar.h"
 
 #include <string>
 
@@ -49,10 +51,30 @@ engine::Sprite_Renderer& Bar_Picture(Scene_Object& bar, const char* name, const 
     return picture;
 }
 
+// The hit flash where bullets strike: one short burst each time the monster is hurt with a sound.
+engine::Particle_Effect& Hit_Flash(Scene_Object& anchor)
+{
+    engine::Particle_Settings settings;
+    settings.m_Sprite_Name = "effect/hit_spark";
+    settings.m_Duration = 0.3f;
+    settings.m_Burst_Count = 3;
+    settings.m_Rate = 0.0f;
+    settings.m_Lifetime_Min = 0.15f;
+    settings.m_Lifetime_Max = 0.3f;
+    settings.m_Speed_Min = 0.4f;
+    settings.m_Speed_Max = 1.0f;
+    settings.m_Start_Size = 0.35f;
+    settings.m_End_Size = 0.05f;
+    settings.m_Play_On_Start = false;
+    auto& flash = Child(anchor, "Effect_Take_Damage").Add_Component<engine::Particle_Effect>(std::move(settings));
+    flash.Set_Sorting_Layer(Sorting_Layer::Effects);
+    return flash;
+}
+
 } // namespace
 
 void Boss_Templates::Build_Monster(Scene_Object& object, Type_Player type_Boss, std::string_view skeleton_Name,
-                                   const Data_Body_Boss* body)
+                                   const Data_Body_Boss* body, const Bar_View_Maker& make_Bar_View)
 {
     const Data_Body_Boss defaults;
     const Data_Body_Boss& settings = body ? *body : defaults;
@@ -79,17 +101,26 @@ void Boss_Templates::Build_Monster(Scene_Object& object, Type_Player type_Boss, 
     if (!settings.m_Anim_Attack.empty()) Character_Templates::Set_Skeleton(hit, settings.m_Anim_Attack);
     flash.Add_Component<engine::Skeleton_Renderer>().Set_Sorting(Sorting_Layer::Effects, 0);
 
-    Scene_Object& bar = Child(object, "Health_Bar", settings.m_Pos_Health_Bar, false);
+    // The bar's pictures start hidden: the health shows them when it has something to show.
+    Scene_Object& bar = Child(object, "Health_Bar", settings.m_Pos_Health_Bar);
     engine::Sprite_Renderer& background = Bar_Picture(bar, "Background", "bar/health_bg");
     background.Set_Draw_Mode(engine::Sprite_Draw_Mode::Sliced);
+    background.Set_Enabled(false);
     engine::Sprite_Renderer& fill = Bar_Picture(bar, "Fill", "bar/health_fill_monster");
     fill.Set_Fill(engine::Fill_Method::Horizontal, 1.0f);
+    fill.Set_Enabled(false);
 
     Scene_Object& label = Child(object, "Label_Level", settings.m_Pos_Label_Level);
     auto& text = label.Add_Component<engine::World_Text>("Lv 1");
     text.Set_Font_Size(k_Font_Size_Level);
     text.Set_Color(engine::Color::From_Bytes(255, 236, 200));
     text.Set_Sorting_Layer(Sorting_Layer::Monsters);
+    // The health finds its drawing when it wakes, after the whole template is built.
+    if (make_Bar_View) make_Bar_View(bar, background, fill, text);
+    auto& health = bar.Add_Component<Health_Bar>();
+
+    // Anchors hold nothing but the effects the brain puts on them.
+    Scene_Object& pos_Take_Damage = Child(object, "Pos_Take_Damage", settings.m_Pos_Take_Damage);
 
     Scene_Object& eye = Child(object, "Detect_Character");
     eye.Set_Layer(k_Layer_Detect_Character);
@@ -120,9 +151,16 @@ void Boss_Templates::Build_Monster(Scene_Object& object, Type_Player type_Boss, 
     brain.m_Boss_Animation = &animation;
     brain.m_Collider_Detect_Target = &detect_Turret;
     brain.m_Collider_Detect_Character = &detect_Character;
-    brain.m_Health_Bar = &bar;
-    brain.m_Progress_Health_Bar = &fill;
+    brain.m_Health_Bar = &health;
     brain.m_Txt_Level = &text;
+    brain.m_Pos_Take_Damage = &pos_Take_Damage;
+    brain.m_Effect_Take_Damage = &Hit_Flash(pos_Take_Damage);
+    brain.m_Pos_Stun = &Child(object, "Pos_Stun", settings.m_Pos_Stun);
+    brain.m_Pos_Trap = &Child(object, "Pos_Trap", settings.m_Pos_Trap);
+    brain.m_Pos_Stun_By_Item_SP = &Child(object, "Pos_Stun_By_Item_SP", settings.m_Pos_Stun_By_Item_SP);
+    brain.m_Pos_Burn_Health = &Child(object, "Pos_Burn_Health", settings.m_Pos_Burn_Health);
+    brain.m_Pos_Holy_Water = &Child(object, "Pos_Holy_Water", settings.m_Pos_Holy_Water);
+    brain.m_Pos_Reward_Anim_When_Die = &Child(object, "Pos_Reward_Anim_When_Die", settings.m_Pos_Reward_Anim_When_Die);
     detect_Character.m_Base_Boss = &brain;
     detect_Turret.m_Base_Boss = &brain;
     detect_Turret.m_Boss_Movement = &movement;
@@ -139,7 +177,8 @@ void Boss_Templates::Set_Layers()
     triggers->Set_Layers_Interact(k_Layer_Boss, k_Layer_Boss, false);
 }
 
-void Boss_Templates::Register(engine::Template_Registry& templates, const Game_Content& content)
+void Boss_Templates::Register(engine::Template_Registry& templates, const Game_Content& content,
+                              Bar_View_Maker make_Bar_View)
 {
     for (int kind = static_cast<int>(Type_Player::Boss_Dracula); kind <= static_cast<int>(Type_Player::Boss_Medusa); ++kind) {
         const auto type_Boss = static_cast<Type_Player>(kind);
@@ -148,8 +187,8 @@ void Boss_Templates::Register(engine::Template_Registry& templates, const Game_C
         std::string skeleton = content.Get_Skeleton_Asset_Boss(type_Boss);
         const Data_Body_Boss* found = content.Get_Body_Boss(type_Boss);
         Data_Body_Boss body = found ? *found : Data_Body_Boss{};
-        templates.Register(*name, [type_Boss, skeleton, body](Scene_Object& object) {
-            Build_Monster(object, type_Boss, skeleton, &body);
+        templates.Register(*name, [type_Boss, skeleton, body, make_Bar_View](Scene_Object& object) {
+            Build_Monster(object, type_Boss, skeleton, &body, make_Bar_View);
         });
     }
 }

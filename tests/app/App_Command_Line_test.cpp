@@ -204,10 +204,11 @@ TEST(App_Command_Line, headless_matches_repeat_exactly_and_leave_the_save_alone)
     EXPECT_EQ(a, b);
     EXPECT_NE(a[0]["checksum"], a[1]["checksum"]);   // different seeds, different matches
     for (const auto& line : a) {
-        EXPECT_EQ(line["result"], "Player_Mode_Win_Out_Of_Time");
+        // The first night's one monster, at clock start, falls to the turrets: the night is won by the kill.
+        EXPECT_EQ(line["result"], "Player_Mode_Win_Kill_All_Vampire");
         EXPECT_FALSE(line.contains("stopped_at_cap"));
-        EXPECT_EQ(line["monsters_released"], 1);   // the first night's one monster, at clock start
-        EXPECT_EQ(line["kills"], 0);
+        EXPECT_EQ(line["monsters_released"], 1);
+        EXPECT_EQ(line["kills"], 1);
         EXPECT_EQ(line["challenge_bonus"], (nlohmann::json{{"energy", 0}, {"coins", 0}}));
         EXPECT_EQ(line["occupants"].size(), 6u);
         int towers = 0;
@@ -223,7 +224,7 @@ TEST(App_Command_Line, headless_matches_repeat_exactly_and_leave_the_save_alone)
         // The first level's monster comes with the clock, and the report keeps it after its death.
         ASSERT_FALSE(line["monsters"].empty());
         for (const auto& monster : line["monsters"])
-            for (const char* key : {"kind", "difficulty", "level", "health", "alive", "room", "kills"})
+            for (const char* key : {"kind", "difficulty", "level", "health", "max_health", "alive", "killed", "room", "kills"})
                 EXPECT_TRUE(monster.contains(key)) << key;
     }
     EXPECT_FALSE(fs::exists(fs::path(data.Path()) / "save.db"));

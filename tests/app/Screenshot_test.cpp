@@ -8,8 +8,11 @@
 #include <set>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/App_Options.h"
 #include "tests/support/Bedlock_Process.h"
@@ -132,6 +135,29 @@ TEST_F(Screenshot_Test, the_showcase_and_a_match_mid_way_are_drawn_under_xvfb)
         EXPECT_NE(run.output.find(std::string("screenshot of scene ") + c.scene), std::string::npos) << run.output;
         EXPECT_GT(Count_Colours(png), c.min_Colours);
     }
+}
+
+// What is tested: the first night played in a window on the player's own (fresh) save until a little
+// after its one monster falls (seed 21: at about 182 s), then the save exported. Expected: the kill is
+// counted and paid 100 Money into the save.
+TEST_F(Screenshot_Test, a_kill_in_a_window_pays_its_money_into_the_players_save)
+{
+    const std::string png = (m_Folder / "kill.png").string();
+    Run_Result run = Run_Bedlock(Data_Arg() + " --screenshot '" + png + "' --scene In_Game --after 186 --seed 21");
+    ASSERT_EQ(run.exit_Code, 0) << run.output;
+    const std::string backup = (m_Folder / "save.json").string();
+    Run_Result exported = Run_Bedlock(Data_Arg() + " --export-save '" + backup + "'");
+    ASSERT_EQ(exported.exit_Code, 0) << exported.output;
+    std::ifstream in(backup);
+    const nlohmann::json save = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(save.is_discarded());
+    const auto value = [&](const std::string& key) {
+        for (const auto& entry : save["values"])
+            if (entry["key"].get<std::string>().rfind(key + "_", 0) == 0) return entry["value"].get<int>();
+        return 0;
+    };
+    EXPECT_EQ(value("KEY_Sum_Vampire_Died"), 1);
+    EXPECT_EQ(value("key_Money"), 100);
 }
 
 struct Failure_Case {

@@ -329,6 +329,9 @@ const Damage_Case k_Cases[] = {
     {"monster_stopping_beyond_its_arrival", [](const Content_Fixtures& f) {
          f.Edit_Json("monster_bodies.json", [](Json& j) { j["Boss_Minotaurus"]["m_Stopping_Distance"] = 0.5; });
      }, "monster_bodies.json", "/Boss_Minotaurus/m_Stopping_Distance", "expected a number from 0"},
+    {"monster_effect_anchor_far_off_its_body", [](const Content_Fixtures& f) {
+         f.Edit_Json("monster_bodies.json", [](Json& j) { j["Boss_Medusa"]["m_Pos_Take_Damage"] = Json::array({0.0, 9.0}); });
+     }, "monster_bodies.json", "/Boss_Medusa/m_Pos_Take_Damage/1", "expected a number from -5"},
     {"monster_hit_flash_without_its_clip", [](const Content_Fixtures& f) {
          f.Edit_Json("monster_bodies.json", [](Json& j) { j["Boss_Succubus"]["m_Anim_Attack"] = "anim/monster/dracula"; });
      }, "monster_bodies.json", "/Boss_Succubus/m_Anim_Attack", "has no clip \"hit\""},

@@ -5,8 +5,11 @@
 
 #include <map>
 
+#include "core/Recycle_Bin.h"
 #include "data/Game_Content.h"
+#include "defence/Reward_Display.h"
 #include "engine/Localization.h"
+#include "engine/Template_Registry.h"
 #include "match/Data_Player.h"
 #include "save/DataSaved.h"
 #include "tests/defence/Defence_Fixture.h"
@@ -260,6 +263,64 @@ TEST_F(Rules_Fixture, the_cross_tutorial_step_holds_at_claimed_mission_six_with_
     EXPECT_TRUE(Utils::Check_Tut_Mission_7(Type_Player::Player_1));
     DataSaved::Set_Index_Claimed_Mission_Tutorial(5);
     EXPECT_FALSE(Utils::Check_Tut_Mission_7(Type_Player::Player_1));
+}
+
+// ---- The kill reward ----
+
+// A pop-up that records what it was told.
+class Recording_Reward final : public Reward_Display {
+public:
+    void Set_Data(Type_Money type_Money, int amount) override
+    {
+        m_Type_Money = type_Money;
+        m_Amount = amount;
+    }
+    Type_Money m_Type_Money = Type_Money::Daily_Gift;
+    int m_Amount = 0;
+};
+
+// What is tested: the reward of a kill in each currency, with and without a pop-up template. Expected:
+// Money and coins are credited to the save whatever the template; any other currency credits nothing;
+// a pop-up made under the monster's anchor moves to the recycle bin, keeps its place and is told what
+// it shows.
+TEST_F(Rules_Fixture, a_kill_reward_credits_its_currency_and_hands_its_pop_up_the_amount)
+{
+    Get_Engine().Get_Templates().Register("prefab/test_reward", [](engine::Scene_Object& object) {
+        object.Add_Component<Recording_Reward>();
+    });
+    const struct {
+        Type_Money currency;
+        const char* template_Name;
+        int money;
+        int coins;
+    } cases[] = {
+        {Type_Money::Money, "prefab/test_reward", 100, 0},
+        {Type_Money::Money, "prefab/missing", 100, 0},
+        {Type_Money::Coin, "prefab/test_reward", 0, 100},
+        {Type_Money::Daily_Gift, "prefab/test_reward", 0, 0},
+    };
+    engine::Scene_Object& anchor = Make_Object("Anchor");
+    anchor.Set_Position(engine::Vec3{2.0f, 3.0f, 0.0f});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.currency) << " " << c.template_Name);
+        const int money = DataSaved::Get_Sum_Money();
+        const int coins = DataSaved::Get_Sum_Coin();
+        const std::size_t before = Recycle_Bin::Get_Bin_Object()->Get_Children().size();
+        Utils::Create_Reward_When_Die(&anchor, c.template_Name, engine::Vec3{0.5f, 0.0f, 0.0f}, c.currency, 100);
+        EXPECT_EQ(DataSaved::Get_Sum_Money(), money + c.money);
+        EXPECT_EQ(DataSaved::Get_Sum_Coin(), coins + c.coins);
+        const auto& bin = Recycle_Bin::Get_Bin_Object()->Get_Children();
+        const bool is_Made = std::string(c.template_Name) == "prefab/test_reward";
+        ASSERT_EQ(bin.size(), before + (is_Made ? 1 : 0));
+        EXPECT_TRUE(anchor.Get_Children().empty());
+        if (!is_Made) continue;
+        const auto* popup = bin.back()->Get_Component<Recording_Reward>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->m_Type_Money, c.currency);
+        EXPECT_EQ(popup->m_Amount, 100);
+        EXPECT_FLOAT_EQ(bin.back()->Get_Position().x, 2.5f);
+        EXPECT_FLOAT_EQ(bin.back()->Get_Position().y, 3.0f);
+    }
 }
 
 } // namespace
