@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "match/In_Game_Scene.h"
+#include "monsters/Base_Boss.h"
 #include "match/Match_Setup.h"
 #include "engine/Memory_Preferences.h"
 #include "engine/Sqlite_Preferences.h"
@@ -128,6 +129,7 @@ void App_Runtime::Build_App_Wide_Objects(engine::Scene& scene)
     root.Add_Component<Daily_Quest_Manager>().Set_Content(m_Content.get());
     // The result screen judges the end-of-match quests through the manager that lives for the run.
     UI_Win_Lose::Set_Quest_Hook(UI_Win_Lose::Get_Daily_Quest_Hook());
+    Base_Boss::Set_Quest_Hook_Kill_Monster([] { Daily_Quest_Manager::Report_Monster_Kill(); });
     scenes.Keep_Across_Scenes(root);
     // The remote step reads the settings file of the data folder once per run.
     if (!m_Data_Dir.empty()) {

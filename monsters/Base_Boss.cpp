@@ -972,9 +972,7 @@ void Base_Boss::Check_Player_Has_Holy_Water()
     if (bar->Get_Percent_Curr_Health() >= k_Percent_Holy_Water) return;
     // Marked before the hit, which checks the holy water again.
     m_Is_Receive_Damage_By_Holy_Water = true;
-    float percent = Utils::Is_Unlocked(Type_Skill_Tree::Skill_29_Holy_Water_15_Per) ? 0.15f : 0.10f;
-    if (room->Get_Type_Character() == Type_Character::Priest && DataSaved::Get_Is_Unlock_Skill_2(Type_Character::Priest))
-        percent += 0.05f;
+    const float percent = room->Get_Percent_Holy_Water();
     if (const Data_Effect* effects = Effects())
         Utils::Play_Pref_Effect_In_Parent(effects->m_Pref_Effect_Holy_Water, m_Pos_Holy_Water.Get(), false);
     Take_Damage_Percent(percent);

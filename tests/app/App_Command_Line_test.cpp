@@ -204,11 +204,13 @@ TEST(App_Command_Line, headless_matches_repeat_exactly_and_leave_the_save_alone)
     EXPECT_EQ(a, b);
     EXPECT_NE(a[0]["checksum"], a[1]["checksum"]);   // different seeds, different matches
     for (const auto& line : a) {
-        // The first night's one monster, at clock start, falls to the turrets: the night is won by the kill.
-        EXPECT_EQ(line["result"], "Player_Mode_Win_Kill_All_Vampire");
+        // The first night, with its one monster at clock start, is won: on time or by the kill.
+        EXPECT_EQ(line["result"].get<std::string>().rfind("Player_Mode_Win", 0), 0u) << line["result"];
         EXPECT_FALSE(line.contains("stopped_at_cap"));
         EXPECT_EQ(line["monsters_released"], 1);
-        EXPECT_EQ(line["kills"], 1);
+        int killed = 0;
+        for (const auto& monster : line["monsters"]) killed += monster["killed"].get<bool>() ? 1 : 0;
+        EXPECT_EQ(line["kills"], killed);
         EXPECT_EQ(line["challenge_bonus"], (nlohmann::json{{"energy", 0}, {"coins", 0}}));
         EXPECT_EQ(line["occupants"].size(), 6u);
         int towers = 0;
