@@ -132,9 +132,8 @@ void Game_Controller::Start()
     const int level = m_Is_Challenge_Mode ? DataSaved::Get_Current_Loading_Level_Mode_Challenge()
                                           : DataSaved::Get_Current_Loading_Level();
     m_Txt_Label_Night = std::string(DataSaved::Is_Vietnamese_Lang() ? "Đêm" : "Night") + " " + std::to_string(level + 1);
-    // The name carries everything (version, experiment tag, level); the event has no parameters.
-    Analytics_Event::Log_Event_With_String(std::string(m_Is_Challenge_Mode ? "PLAY_CHALLENGE" : "PLAY_GAME") +
-                                           Analytics_Event::Get_Version(true) + Analytics_Event::Get_Level(level + 1));
+    if (m_Is_Challenge_Mode) Analytics_Event::Log_Event_Play_Challenge();
+    else Analytics_Event::Log_Event_Play();
 }
 
 void Game_Controller::Set_Status_Loading(Status_Loading_In_Game status)

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/Enum_Names.h"
 #include "engine/Log.h"
 #include "save/DataSaved.h"
 #include "save/HandleAnalytics.h"
@@ -15,6 +16,27 @@ std::string Story_Level() { return Analytics_Event::Get_Level(DataSaved::Get_Cur
 std::string Challenge_Level()
 {
     return Analytics_Event::Get_Level(DataSaved::Get_Current_Loading_Level_Mode_Challenge() + 1);
+}
+bool Is_Playing_Challenge() { return DataSaved::Get_Type_Mode_Gameplay_Playing() == Type_Mode_Gameplay::Challenge; }
+
+std::string Three_Digits(int number)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", number);
+    return digits;
+}
+
+template <class E>
+std::string Name_Of(E value)
+{
+    return std::string(Enum_Name(value));
+}
+
+// A reward taken by video: its own event, then the sum of every video reward.
+void Log_Video_Reward(const std::string& event_Name)
+{
+    Analytics_Event::Log_Event_With_String(event_Name);
+    Analytics_Event::Log_Event_Sum_AD_VIDEO_REWARD();
 }
 
 } // namespace
@@ -36,13 +58,19 @@ std::string Analytics_Event::Get_Version(bool has_Tail)
     return has_Tail ? version + "_" : version;
 }
 
-std::string Analytics_Event::Get_Level(int level)
-{
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%03d", level);
-    return std::string("LEVEL_") + digits;
-}
+std::string Analytics_Event::Get_Level(int level) { return "LEVEL_" + Three_Digits(level); }
 
+std::string Analytics_Event::Get_Name_Mode_Play() { return Is_Playing_Challenge() ? "CHALLENGE_" : ""; }
+
+std::string Analytics_Event::Get_Level_Playing() { return Is_Playing_Challenge() ? Challenge_Level() : Story_Level(); }
+
+// ---- Match start and result ----
+
+void Analytics_Event::Log_Event_Play() { Log_Event_With_String("PLAY_GAME" + Get_Version(true) + Story_Level()); }
+void Analytics_Event::Log_Event_Play_Challenge()
+{
+    Log_Event_With_String("PLAY_CHALLENGE" + Get_Version(true) + Challenge_Level());
+}
 void Analytics_Event::Log_Event_Win() { Log_Event_With_String("WIN_GAME" + Get_Version(true) + Story_Level()); }
 void Analytics_Event::Log_Event_WIN_GAME_KILL()
 {
@@ -61,14 +89,89 @@ void Analytics_Event::Log_Event_Lose_Challenge()
 {
     Log_Event_With_String("LOSE_CHALLENGE" + Get_Version(true) + Challenge_Level());
 }
-void Analytics_Event::Log_Event_ADS_WIN_GAME_REWARD()
+
+// ---- Rewards by video ----
+
+void Analytics_Event::Log_Event_ADS_WIN_GAME_REWARD() { Log_Video_Reward(Get_Log_Ads() + "WIN_GAME_REWARD"); }
+void Analytics_Event::Log_Event_ADS_LOSE_GAME_REWARD() { Log_Video_Reward(Get_Log_Ads() + "LOSE_GAME_REWARD"); }
+void Analytics_Event::Log_Event_ADS_ENERGY_REWARD() { Log_Video_Reward(Get_Log_Ads() + "ENERGY_REWARD"); }
+void Analytics_Event::Log_Event_ADS_BED_IN_GAME() { Log_Video_Reward(Get_Log_Ads() + "BED_IN_GAME_" + Get_Level_Playing()); }
+void Analytics_Event::Log_Event_ADS_DOOR_IN_GAME() { Log_Video_Reward(Get_Log_Ads() + "DOOR_IN_GAME_" + Get_Level_Playing()); }
+void Analytics_Event::Log_Event_ADS_GIFT_IN_GAME() { Log_Video_Reward(Get_Log_Ads() + "GIFT_IN_GAME_" + Get_Level_Playing()); }
+void Analytics_Event::Log_Event_ADS_REVIVE() { Log_Video_Reward(Get_Log_Ads() + "REVIVE_" + Get_Level_Playing()); }
+void Analytics_Event::Log_Event_ADS_Daily_Reward() { Log_Video_Reward(Get_Log_Ads() + "DAILY_REWARD"); }
+void Analytics_Event::Log_Event_ADS_TURRET_PERK() { Log_Video_Reward(Get_Log_Ads() + "PERK_TURRET_" + Get_Level_Playing()); }
+void Analytics_Event::Log_Event_ADS_Shop_Free_Coin() { Log_Video_Reward(Get_Log_Ads() + "FREE_GEM"); }
+void Analytics_Event::Log_Event_ADS_Spin() { Log_Video_Reward(Get_Log_Ads() + "SPIN_REWARD"); }
+void Analytics_Event::Log_Event_ADS_Try_Skin() { Log_Video_Reward(Get_Log_Ads() + "TRY_CHARACTER"); }
+void Analytics_Event::Log_Buy_Item_By_Ads(Type_Item_Support item)
 {
-    Log_Event_With_String(Get_Log_Ads() + "WIN_GAME_REWARD");
-    Log_Event_Sum_AD_VIDEO_REWARD();
-}
-void Analytics_Event::Log_Event_ADS_LOSE_GAME_REWARD()
-{
-    Log_Event_With_String(Get_Log_Ads() + "LOSE_GAME_REWARD");
-    Log_Event_Sum_AD_VIDEO_REWARD();
+    Log_Video_Reward("ADS" + Get_Version(false) + "_" + Get_Name_Mode_Play() + Name_Of(item) + "_" + Get_Level_Playing());
 }
 void Analytics_Event::Log_Event_Sum_AD_VIDEO_REWARD() { Log_Event_With_String("AD_VIDEO_REWARD"); }
+
+// ---- Purchases and uses ----
+
+void Analytics_Event::Log_Event_BUY_PERK(Type_Skill_Tree perk)
+{
+    Log_Event_With_String("BUY_PERK" + Get_Version(true) + Three_Digits(static_cast<int>(perk) + 1));
+}
+void Analytics_Event::Log_Event_BUY_CHARACTER(Type_Character character)
+{
+    Log_Event_With_String("BUY_CHARACTER" + Get_Version(true) + Name_Of(character));
+}
+void Analytics_Event::Log_Event_BUY_Vampire(Type_Player boss)
+{
+    const char* name = nullptr;
+    switch (boss) {
+    case Type_Player::Boss_Succubus: name = "Succubus"; break;
+    case Type_Player::Boss_Baital_Vampire: name = "Baital_Vampire"; break;
+    case Type_Player::Boss_Were_Wolf: name = "Were_Wolf"; break;
+    case Type_Player::Boss_Minotaurus: name = "Minotaurus"; break;
+    case Type_Player::Boss_Medusa: name = "Medusa"; break;
+    default: return;
+    }
+    Log_Event_With_String("BUY_VAMPIRE" + Get_Version(true) + name);
+}
+void Analytics_Event::Log_Event_Buy_Skin_Character(Type_Character character)
+{
+    if (character == Type_Character::None) return;
+    Log_Event_With_String("BUY_CHARACTER_SKIN" + Get_Version(true) + Name_Of(character));
+}
+void Analytics_Event::Log_Event_Buy_Skill_2_Character(Type_Character character)
+{
+    if (character == Type_Character::None) return;
+    Log_Event_With_String("BUY_CHARACTER_SKILL2" + Get_Version(true) + Name_Of(character));
+}
+void Analytics_Event::Log_Event_BUY_ENERGY_DIAMOND() { Log_Event_With_String("BUY_ENERGY_DIAMOND" + Get_Version(false)); }
+void Analytics_Event::Log_Event_PERK_CLICK() { Log_Event_With_String("PERK_CLICK" + Get_Version(false)); }
+void Analytics_Event::Log_Event_Buy_Item(Type_Item_Support item)
+{
+    Log_Event_With_String("BUY_ITEM" + Get_Version(false) + "_" + Get_Name_Mode_Play() + Name_Of(item));
+}
+void Analytics_Event::Log_Event_Use_Item_Support_Coin(Type_Item_Support item)
+{
+    Log_Event_With_String("USE" + Get_Version(false) + "_" + Get_Name_Mode_Play() + Name_Of(item) + "_" + Get_Level_Playing());
+}
+void Analytics_Event::Log_Event_Buy_Turret(Type_Turret turret)
+{
+    Log_Event_With_String("BUY_TURRET" + Get_Version(false) + "_" + Name_Of(turret));
+}
+void Analytics_Event::Log_Event_Use_Turret(Type_Turret turret)
+{
+    Log_Event_With_String("USE_TURRET" + Get_Version(false) + "_" + Get_Name_Mode_Play() + Name_Of(turret) + "_" +
+                          Get_Level_Playing());
+}
+void Analytics_Event::Log_Event_Buy_Money() { Log_Event_With_String("COIN_GET_10_GEM"); }
+void Analytics_Event::Log_Event_Quest_Daily(std::string_view id_Quest)
+{
+    Log_Event_With_String("QUEST_DAILY_" + std::string(id_Quest));
+}
+void Analytics_Event::Log_Event_Quest_Complete(std::string_view id_Quest)
+{
+    Log_Event_With_String("QUEST_COMPLETE_" + std::string(id_Quest));
+}
+void Analytics_Event::Log_Event_TUT_COMPLETED(int step_Tut)
+{
+    Log_Event_With_String("TUT_COMPLETED" + Get_Version(true) + "NUMBER_" + Three_Digits(step_Tut + 1));
+}
