@@ -4,6 +4,7 @@
 #include "core/Enums_type.h"
 #include "data/Level_Records_type.h"
 #include "data/Map_Records_type.h"
+#include "data/Service_Records_type.h"
 #include "data/Table_Records_type.h"
 
 #include <optional>
@@ -93,6 +94,10 @@ public:
 
     // ---- Home and result screens ----
     Data_Home_Screens m_Data_Home_Screens;
+
+    // ---- The services' content: the game's own cards and the reminder plan ----
+    Data_Ads_Cards m_Data_Ads_Cards;
+    NotificationDataMulti m_Notification_Data;
 
     // ---- Texts ----
     std::vector<Model_Name> m_All_Des_Alert;       // by Type_Alert
