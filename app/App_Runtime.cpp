@@ -26,13 +26,22 @@
 #include "save/SoundController.h"
 #include "save/UI_Log.h"
 #include "save/UtilGame.h"
+#include "save/Analytics_Event.h"
+#include "services/AdsManager.h"
 #include "services/Analytics_Service.h"
+#include "services/Desktop_Notifications.h"
+#include "services/Local_Ads_Provider.h"
+#include "services/Local_Consent_Service.h"
+#include "services/SampleNotificationController.h"
 #include "ui/home/Canvas_Home.h"
+#include "ui/home/UI_Ads_Cards.h"
 
 namespace fs = std::filesystem;
 
 App_Runtime::~App_Runtime()
 {
+    // The quest report reads this run's catalogue.
+    DataSaved::Set_Quest_Complete_Reporter({});
     engine::Sprite_Atlas::Set_Active(nullptr);
     engine::Skeleton_Library::Set_Active(nullptr);
     if (s_Current == this) s_Current = nullptr;
@@ -125,8 +134,34 @@ void App_Runtime::Build_App_Wide_Objects(engine::Scene& scene)
     root.Add_Component<SoundController>();
     scenes.Keep_Across_Scenes(root);
     // The remote step reads the settings file of the data folder once per run.
-    if (!m_Data_Dir.empty()) {
+    auto run_Remote_Settings = [this] {
+        if (m_Data_Dir.empty()) return;
         Remote_Config config{fs::path(m_Data_Dir)};
         m_Remote_Settings.initRemoteConfig(config);
+    };
+    run_Remote_Settings();
+
+    // The game's own cards and the policy that places them; built headless too, so that a window's
+    // recorded run replays alike. The cards draw from a generator of their own, never the game's.
+    UI_Ads_Cards::Create(scene, m_Content->m_Data_Ads_Cards);
+    engine::Scene_Object& ads = scene.Create_Object("AdsManager");
+    const std::uint64_t seed = engine::Engine::Get().Get_Random().Get_Seed() ^ 0x2545f4914f6cdd1dULL;
+    AdsManager& manager = ads.Add_Component<AdsManager>(std::make_unique<Local_Ads_Provider>(m_Content->m_Data_Ads_Cards, seed),
+                                                        std::make_unique<Local_Consent_Service>());
+    manager.Apply_Remote_Settings(m_Remote_Settings);
+    manager.Set_Remote_Settings_Runner([this, run_Remote_Settings] {
+        run_Remote_Settings();
+        if (AdsManager* again = AdsManager::Instance()) again->Apply_Remote_Settings(m_Remote_Settings);
+    });
+    // Quests are reported by the catalogue's identifier, once each (the save reports a new completion only).
+    const Game_Content* content = m_Content.get();
+    DataSaved::Set_Quest_Complete_Reporter([content](Type_Mission_Daily, Type_Quest_Daily quest) {
+        Analytics_Event::Log_Event_Quest_Complete(content->Get_Data_Daily_Quest(quest).m_Id_Quest);
+    });
+    // Reminders reach the desktop; a headless run has none.
+    if (!engine::Engine::Get().Is_Headless()) {
+        engine::Scene_Object& reminders = scene.Create_Object("SampleNotificationController");
+        reminders.Add_Component<SampleNotificationController>(&m_Content->m_Notification_Data, std::make_unique<Desktop_Notifications>());
+        scenes.Keep_Across_Scenes(reminders);
     }
 }

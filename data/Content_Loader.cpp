@@ -913,7 +913,6 @@ void Load_Ads_Cards(Load_Context& ctx, Game_Content& c)
         {"m_Txt_Close", &t.m_Txt_Close},
         {"m_Txt_Closes_In", &t.m_Txt_Closes_In},
         {"m_Txt_Reward_In", &t.m_Txt_Reward_In},
-        {"m_Txt_Reward_Ready", &t.m_Txt_Reward_Ready},
         {"m_Txt_Reward_Forfeit", &t.m_Txt_Reward_Forfeit},
         {"m_Txt_Plain_Wait", &t.m_Txt_Plain_Wait},
         {"m_Txt_Wait_Title", &t.m_Txt_Wait_Title},

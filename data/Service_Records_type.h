@@ -23,7 +23,6 @@ struct Model_Ads_Texts {
     Model_Name m_Txt_Close;
     Model_Name m_Txt_Closes_In;         // "{0}" seconds before the card closes itself
     Model_Name m_Txt_Reward_In;         // "{0}" seconds before a rewarded card pays
-    Model_Name m_Txt_Reward_Ready;
     Model_Name m_Txt_Reward_Forfeit;    // what the close button of a rewarded card gives up
     Model_Name m_Txt_Plain_Wait;        // a rewarded wait while the cards are off
     Model_Name m_Txt_Wait_Title;        // the short wait before a card is ready

@@ -21,7 +21,9 @@
 #include "tests/support/Hidden_Window.h"
 #include "tests/support/Save_Fixture.h"
 #include "tests/support/Ui_Finger.h"
+#include "services/Ads_Screens.h"
 #include "ui/home/Canvas_Home.h"
+#include "ui/home/UI_Ads_Cards.h"
 #include "ui/home/UI_Home.h"
 #include "ui/home/UI_Select_Level.h"
 #include "ui/home/UI_Setting.h"
@@ -61,7 +63,7 @@ protected:
 };
 
 // What is tested: a new player's first loop, played with taps as a window delivers them. Actions: the
-// start screen goes on to Home; the settings switch the language to Vietnamese; play opens the story
+// start screen asks for consent (declined) and goes on to Home; the settings switch the language to Vietnamese; play opens the story
 // list, night 1 opens the waiting room, ready waits for everyone and loads the match; the night runs
 // its clock out; the tutorial reward and the result are claimed; Home pays. Expected: every screen on
 // the way reads Vietnamese; back home the reward is paid (first clear and tutorial gems, Money), night
@@ -88,6 +90,11 @@ TEST_F(Loop_Play, a_first_night_played_from_the_start_screen_pays_home_and_survi
             engine.Run_Real_Seconds(0.3);
         };
 
+        // The first start asks; declined here, so no card stands in the way of this loop.
+        auto* cards = dynamic_cast<UI_Ads_Cards*>(Ads_Screens::Instance());
+        ASSERT_NE(cards, nullptr);
+        ASSERT_TRUE(Run_Until(engine, [cards] { return cards->Is_Consent_Shown(); }, 2.0)) << "the first start asks for consent";
+        tap(cards->Get_Btn_Decline());
         ASSERT_TRUE(Run_Until(engine, [] { return Canvas_Home::Instance() != nullptr; }, 10.0)) << "the start screen never went home";
         engine.Run_Real_Seconds(1.0);
         Canvas_Home* home = Canvas_Home::Instance();
@@ -120,6 +127,8 @@ TEST_F(Loop_Play, a_first_night_played_from_the_start_screen_pays_home_and_survi
         UI_Reward_Mission_Complete* mission = result.Get_UI_Reward_Mission_Complete();
         ASSERT_TRUE(mission && mission->Get_Object().Is_Active_Self()) << "the first night ends the tutorial";
         tap(mission->Get_Btn_Claim());
+        // The video bonus is offered first (a plain wait, the cards being off); Claim comes after it.
+        engine.Run_Real_Seconds(UI_Win_Lose::k_Time_Countdown);
         tap(result.Get_Btn_Claim());
 
         ASSERT_TRUE(Run_Until(engine, [] { return Canvas_Home::Instance() != nullptr; }, 5.0)) << "the claim did not go home";

@@ -2,6 +2,7 @@
 #include "ui/home/Canvas_Home.h"
 
 #include "core/MyExtensions.h"
+#include "data/Game_Content.h"
 #include "engine/Engine.h"
 #include "engine/Input_System.h"
 #include "engine/Log.h"
@@ -12,6 +13,7 @@
 #include "save/Save_Batch.h"
 #include "save/UtilGame.h"
 #include "services/Ads_Controller.h"
+#include "services/CheckShowBanner.h"
 #include "ui/home/Home_Kit.h"
 #include "ui/home/UI_Home.h"
 #include "ui/home/UI_Home_Notice_Manager.h"
@@ -42,13 +44,15 @@ Canvas_Home& Canvas_Home::Create(engine::Scene& scene, const Game_Content& conte
     Canvas_Home& home = root.Add_Component<Canvas_Home>();
     home.m_Content = &content;
     home.m_Canvas = &canvas;
+    // The banner stays up while Home is, and goes with it.
+    root.Add_Component<CheckShowBanner>();
     // In drawing order: the background, the panels, the waiting room, the pop-ups and notices on top.
     Home_Kit::Background(root);
     home.m_UI_Home = &UI_Home::Create(root, content);
     home.m_UI_Select_Level = &UI_Select_Level::Create(root, content);
     home.m_UI_Select_Level_Challenge_Mode = &UI_Select_Level_Challenge_Mode::Create(root, content);
     home.m_UI_Waiting_Room = &UI_Waiting_Room::Create(root, content, std::move(record));
-    home.m_UI_Setting = &UI_Setting::Create(root);
+    home.m_UI_Setting = &UI_Setting::Create(root, &content.m_Data_Ads_Cards.m_Texts);
     home.m_UI_Refill_Energy = &UI_Refill_Energy::Create(root);
     UI_Home_Notice_Manager& notices = UI_Home_Notice_Manager::Create(root, content);
     home.m_UI_Home_Notice_Manager = &notices;
