@@ -2,22 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <string>
 
-#include "app/App_Runtime.h"
 #include "engine/Engine.h"
 #include "engine/Input_System.h"
-#include "engine/Render_System.h"
 #include "engine/UI_Button.h"
 #include "match/Game_Controller.h"
 #include "save/DataSaved.h"
-#include "save/UtilGame.h"
 #include "services/AdsManager.h"
 #include "services/Ads_Screens.h"
-#include "tests/support/Content_Fixtures.h"
-#include "tests/support/Hidden_Window.h"
-#include "tests/support/Save_Fixture.h"
+#include "tests/support/App_Window_Fixture.h"
 #include "tests/support/Ui_Finger.h"
 #include "ui/home/Canvas_Home.h"
 #include "ui/home/UI_Ads_Cards.h"
@@ -26,28 +20,7 @@
 
 namespace {
 
-class Ads_Loop : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::ostringstream err;
-        ASSERT_TRUE(m_Runtime.Load_Content(Content_Fixtures::Shipped_Dir(), err)) << err.str();
-        m_Runtime.Open_Save(m_Dir.Path().string(), err);
-    }
-    void TearDown() override { UtilGame::Release_Store(); }
-
-    bool Run_Until(engine::Engine& engine, const std::function<bool()>& done, double seconds)
-    {
-        for (int frame = 0; frame < static_cast<int>(seconds * 50.0); ++frame) {
-            if (done()) return true;
-            engine.Step_Frame();
-        }
-        return done();
-    }
-
-    test_support::Temp_Dir m_Dir;
-    App_Runtime m_Runtime;
-};
+using Ads_Loop = test_support::App_Window_Fixture;
 
 // What is tested: the cards as a player meets them. Actions: the first start asks for consent and the
 // player agrees; a won night's result shows its card at the end of the match, which the player closes;
@@ -56,16 +29,11 @@ protected:
 // every card is gone and the game's time runs again at Home.
 TEST_F(Ads_Loop, the_first_start_asks_and_a_result_bonus_pays_three_times_when_watched_and_once_when_closed)
 {
-    std::string error;
-    std::unique_ptr<engine::Render_System> renderer = test_support::Open_Hidden_Window(error);
-    ASSERT_NE(renderer, nullptr) << error;
     engine::Engine engine(engine::Engine_Config{5, false});
-    auto& input = engine.Add_System(std::make_unique<engine::Input_System>());
-    engine::Render_System& render = engine.Add_System(std::move(renderer));
-    render.Set_Drawing_Enabled(false);
-    m_Runtime.Add_Game_Systems(engine, false);
-    m_Runtime.Register_Scenes(engine.Get_Scenes());
-    m_Runtime.Begin(engine, "Start");
+    std::string error;
+    engine::Input_System* window_Input = Open_Window(engine, "Start", error);
+    ASSERT_NE(window_Input, nullptr) << error;
+    engine::Input_System& input = *window_Input;
     auto tap = [&](const engine::Component* element) {
         ASSERT_NE(element, nullptr);
         test_support::Tap(engine, input, *element);

@@ -16,6 +16,7 @@
 #include "match/Game_Controller.h"
 #include "save/DataSaved.h"
 #include "save/UtilGame.h"
+#include "tests/support/App_Window_Fixture.h"
 #include "tests/support/Bedlock_Process.h"
 #include "tests/support/Content_Fixtures.h"
 #include "tests/support/Hidden_Window.h"
@@ -36,52 +37,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Loop_Play : public ::testing::Test {
+class Loop_Play : public test_support::App_Window_Fixture {
 protected:
-    void SetUp() override
+    // A tenth of the authored length, so the first night lasts 30 s.
+    void Before_Open_Save() override
     {
-        std::ostringstream err;
-        ASSERT_TRUE(m_Runtime.Load_Content(Content_Fixtures::Shipped_Dir(), err)) << err.str();
-        // A tenth of the authored length, so the first night lasts 30 s.
         test_support::Write_File(m_Dir.Path() / "remote_settings.json", R"({"Time_Full_Level_pencent": "1"})");
-        m_Runtime.Open_Save(m_Dir.Path().string(), err);
     }
-    void TearDown() override { UtilGame::Release_Store(); }
-
-    // Runs frames until `done` answers true, at most `seconds` of game frames; answers `done`.
-    bool Run_Until(engine::Engine& engine, const std::function<bool()>& done, double seconds)
-    {
-        for (int frame = 0; frame < static_cast<int>(seconds * 50.0); ++frame) {
-            if (done()) return true;
-            engine.Step_Frame();
-        }
-        return done();
-    }
-
-    test_support::Temp_Dir m_Dir;
-    App_Runtime m_Runtime;
 };
 
 // What is tested: a new player's first loop, played with taps as a window delivers them. Actions: the
-// start screen asks for consent (declined) and goes on to Home; the settings switch the language to Vietnamese; play opens the story
-// list, night 1 opens the waiting room, ready waits for everyone and loads the match; the night runs
-// its clock out; the tutorial reward and the result are claimed; Home pays. Expected: every screen on
+// start screen asks for consent (declined) and goes on to Home; the settings switch the language to
+// Vietnamese; play opens the story list, night 1 opens the waiting room, ready waits for everyone and
+// loads the match; the night runs its clock out; the tutorial reward and the result are claimed; Home pays. Expected: every screen on
 // the way reads Vietnamese; back home the reward is paid (first clear and tutorial gems, Money), night
 // 2 is unlocked and shown; after the game is closed, the save read by `--export-save` still holds it.
 TEST_F(Loop_Play, a_first_night_played_from_the_start_screen_pays_home_and_survives_a_restart)
 {
-    std::string error;
-    std::unique_ptr<engine::Render_System> renderer = test_support::Open_Hidden_Window(error);
-    ASSERT_NE(renderer, nullptr) << error;
     {
         engine::Engine engine(engine::Engine_Config{21, false});
-        auto& input = engine.Add_System(std::make_unique<engine::Input_System>());
-        engine::Render_System& render = engine.Add_System(std::move(renderer));
+        std::string error;
+        engine::Input_System* window_Input = Open_Window(engine, "Start", error);
+        ASSERT_NE(window_Input, nullptr) << error;
+        engine::Input_System& input = *window_Input;
         // Pictures take time and change nothing; a few are drawn on the way all the same.
-        render.Set_Drawing_Enabled(false);
-        m_Runtime.Add_Game_Systems(engine, false);
-        m_Runtime.Register_Scenes(engine.Get_Scenes());
-        m_Runtime.Begin(engine, "Start");
+        engine::Render_System& render = *m_Render;
         auto tap = [&](const engine::Component* element) {
             ASSERT_NE(element, nullptr);
             render.Set_Drawing_Enabled(true);

@@ -1934,12 +1934,14 @@ BUTTONS = {"green": ("#3fbf6b", "#23864a"), "blue": ("#3f7fe0", "#2752a6"), "red
            "orange": ("#ff9a2f", "#c0601a"), "purple": ("#9b5de5", "#6a37b0"), "grey": ("#8a87a6", "#5e5b7a")}
 
 
-def draw_ui():
-    def piece(name, w, h, title, build, slice_=None, pivot=(0.5, 0.5)):
-        s = Svg(w, h)
-        s.add(*build(s))
-        emit(name, s, title, pivot, slice_)
+def piece(name, w, h, title, build, slice_=None, pivot=(0.5, 0.5)):
+    """One interface picture: `build(svg)` answers its elements."""
+    s = Svg(w, h)
+    s.add(*build(s))
+    emit(name, s, title, pivot, slice_)
 
+
+def draw_ui():
     piece("ui/panel", 96, 96, "Panel: dark frame with a lit rim", lambda s: [
         rect(2, 2, 92, 92, "#1c1a3a", rx=20, sw=3), rect(7, 7, 82, 82, "#2a2756", rx=15, stroke="#4b4692", sw=2.5),
         rect(12, 10, 72, 6, "#3a3678", rx=3, stroke=None)], (28, 28, 28, 28))
@@ -2051,11 +2053,6 @@ def title_banner(s, fill, lo, deco):
 
 
 def draw_home():
-    def piece(name, w, h, title, build, slice_=None, pivot=(0.5, 0.5)):
-        s = Svg(w, h)
-        s.add(*build(s))
-        emit(name, s, title, pivot, slice_)
-
     def sky(s):
         fill = s.linear([(0, "#0b0824", 1), (0.55, "#1d1650", 1), (0.85, "#3a2a72", 1), (1, "#5a3f86", 1)])
         return [rect(0, 0, 32, 512, fill, stroke=None)]
@@ -2152,11 +2149,6 @@ def draw_home():
 # The tips' pictures themselves are the art set's icons of monsters and buildings.
 # ---------------------------------------------------------------------------------------------
 def draw_ads():
-    def piece(name, w, h, title, build, slice_=None, pivot=(0.5, 0.5)):
-        s = Svg(w, h)
-        s.add(*build(s))
-        emit(name, s, title, pivot, slice_)
-
     piece("ads/card", 128, 128, "Tip card: a deep plum frame with a gold rim and lit corners", lambda s: [
         rect(2, 2, 124, 124, "#211640", rx=26, sw=3.5), rect(8, 8, 112, 112, "#2f1f5a", rx=21, stroke=C["gold"], sw=3),
         rect(14, 13, 100, 8, "#43307c", rx=4, stroke=None),

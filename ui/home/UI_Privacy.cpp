@@ -7,7 +7,6 @@
 #include "engine/UI_Animator.h"
 #include "engine/UI_Button.h"
 #include "engine/UI_Image.h"
-#include "engine/UI_Panel_Clips.h"
 #include "engine/UI_Rect.h"
 #include "engine/UI_Text.h"
 #include "save/DataSaved.h"
@@ -35,17 +34,12 @@ UI_Privacy& UI_Privacy::Create(engine::Scene_Object& canvas_Root, const Model_Ad
     Screen_Kit::Plain(rect, Screen_Kit::k_Backdrop);
     UI_Privacy& panel = rect.Get_Object().Add_Component<UI_Privacy>();
     panel.m_Texts = &texts;
-    engine::UI_Rect& box = Screen_Kit::Element(rect.Get_Object(), "Panel", {0.5f, 0.5f}, {0.0f, -20.0f}, {520.0f, 430.0f});
-    Screen_Kit::Image(box, "ui/panel", true);
-    engine::Scene_Object& body = box.Get_Object();
-    engine::UI_Animator& animator = body.Add_Component<engine::UI_Animator>();
-    engine::UI_Panel_Clips::Add_To(animator);
-    animator.Set_Time_Kind(engine::Time_Kind::Real);
-    panel.m_Animator = &animator;
     // Wide enough for the title in both languages on one line.
-    panel.m_Txt_Title = &Screen_Kit::Header(body, 440.0f);
-    engine::UI_Button& close = Screen_Kit::Close_Button(body);
-    close.Add_On_Click(panel, [&panel] { panel._Btn_Close_OnClick(); });
+    const Home_Kit::Panel_Box box = Home_Kit::Build_Panel_Box(rect.Get_Object(), {520.0f, 430.0f}, 440.0f);
+    engine::Scene_Object& body = *box.m_Body;
+    panel.m_Animator = box.m_Animator;
+    panel.m_Txt_Title = box.m_Title;
+    box.m_Close->Add_On_Click(panel, [&panel] { panel._Btn_Close_OnClick(); });
     panel.m_Cards = Home_Kit::Build_Switch_Row(body, "Btn_Cards", -86.0f, panel, [&panel] { panel._Btn_Cards_OnClick(); });
     panel.m_Statistics =
         Home_Kit::Build_Switch_Row(body, "Btn_Statistics", -172.0f, panel, [&panel] { panel._Btn_Statistics_OnClick(); });
@@ -108,7 +102,5 @@ void UI_Privacy::_Btn_Close_OnClick()
 {
     if (m_Is_Closing) return;
     m_Is_Closing = true;
-    Ui_Sound_Hook::Play_Back();
-    if (engine::UI_Animator* animator = m_Animator.Get()) animator->Play(engine::UI_Animator::k_Close);
-    Schedule_Call("Close_UI", engine::UI_Panel_Clips::k_Close_Duration, [this] { Close_UI(); }, engine::Time_Kind::Real);
+    Home_Kit::Play_Close(*this, m_Animator.Get());
 }

@@ -43,16 +43,11 @@ UI_Setting& UI_Setting::Create(engine::Scene_Object& canvas_Root, const Model_Ad
     rect.Get_Object().Set_Active(false);
     Screen_Kit::Plain(rect, Screen_Kit::k_Backdrop);
     UI_Setting& panel = rect.Get_Object().Add_Component<UI_Setting>();
-    engine::UI_Rect& box = Screen_Kit::Element(rect.Get_Object(), "Panel", {0.5f, 0.5f}, {0.0f, -20.0f}, {520.0f, 500.0f + extra});
-    Screen_Kit::Image(box, "ui/panel", true);
-    engine::Scene_Object& body = box.Get_Object();
-    engine::UI_Animator& animator = body.Add_Component<engine::UI_Animator>();
-    engine::UI_Panel_Clips::Add_To(animator);
-    animator.Set_Time_Kind(engine::Time_Kind::Real);
-    panel.m_Animator = &animator;
-    panel.m_Txt_Title = &Screen_Kit::Header(body, 380.0f);
-    engine::UI_Button& close = Screen_Kit::Close_Button(body);
-    close.Add_On_Click(panel, [&panel] { panel._Btn_Close_OnClick(); });
+    const Home_Kit::Panel_Box box = Home_Kit::Build_Panel_Box(rect.Get_Object(), {520.0f, 500.0f + extra}, 380.0f);
+    engine::Scene_Object& body = *box.m_Body;
+    panel.m_Animator = box.m_Animator;
+    panel.m_Txt_Title = box.m_Title;
+    box.m_Close->Add_On_Click(panel, [&panel] { panel._Btn_Close_OnClick(); });
     panel.m_Sound = panel.Build_Row(body, "Btn_Sound", -86.0f, &UI_Setting::_Btn_Sound_OnClick);
     panel.m_Music = panel.Build_Row(body, "Btn_Music", -172.0f, &UI_Setting::_Btn_Music_OnClick);
     panel.m_Vibration = panel.Build_Row(body, "Btn_Vibration", -258.0f, &UI_Setting::_Btn_Vibration_OnClick);
@@ -207,8 +202,6 @@ void UI_Setting::_Btn_Close_OnClick()
     }
     if (m_Is_Closing) return;
     m_Is_Closing = true;
-    Ui_Sound_Hook::Play_Back();
     DataSaved::Increase_Count_Open_UI_Home();
-    if (engine::UI_Animator* animator = m_Animator.Get()) animator->Play(engine::UI_Animator::k_Close);
-    Schedule_Call("Close_UI", engine::UI_Panel_Clips::k_Close_Duration, [this] { Close_UI(); }, engine::Time_Kind::Real);
+    Home_Kit::Play_Close(*this, m_Animator.Get());
 }
