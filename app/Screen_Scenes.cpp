@@ -40,7 +40,7 @@ const std::vector<std::string>& Screen_Scenes::Get_Names()
 {
     static const std::vector<std::string> names = {"Home_Story_List", "Home_Challenge_List", "Home_Settings",
                                                    "Home_Waiting_Room", "Result_Win", "Result_Lose",
-                                                   "Home_Privacy", "Consent_Dialog", "Ads_Card", "Ads_Banner"};
+                                                   "Home_Privacy", "Consent_Dialog", "Ads_Card", "Ads_Banner", "Ads_Wait"};
     return names;
 }
 
@@ -67,7 +67,7 @@ void Screen_Scenes::Register(engine::Scene_Manager& scenes, const Game_Content& 
         }
     });
     // The app-wide card screens over Home: the first start's dialog, a rewarded card with the first
-    // tip, the banner with the last. Nothing is stored: the dialog's answer and the card's end go nowhere.
+    // tip, the short wait, the banner with the last. Nothing is stored: answers and ends go nowhere.
     scenes.Register_Scene("Consent_Dialog", [tables, record](engine::Scene& scene) {
         Canvas_Home::Create(scene, *tables, record);
         if (Ads_Screens* screens = Ads_Screens::Instance()) screens->Show_Consent([](bool) {});
@@ -82,6 +82,10 @@ void Screen_Scenes::Register(engine::Scene_Manager& scenes, const Game_Content& 
         card.m_Tip = tables->m_Data_Ads_Cards.m_Tips.front();
         card.m_Seconds = tables->m_Data_Ads_Cards.m_Seconds_Rewarded;
         screens->Show_Card(card, [](Ads_Screens::Card_End) {});
+    });
+    scenes.Register_Scene("Ads_Wait", [tables, record](engine::Scene& scene) {
+        Canvas_Home::Create(scene, *tables, record);
+        if (Ads_Screens* screens = Ads_Screens::Instance()) screens->Show_Wait([] {});
     });
     scenes.Register_Scene("Ads_Banner", [tables, record](engine::Scene& scene) {
         Canvas_Home::Create(scene, *tables, record);
