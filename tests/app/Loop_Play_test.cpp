@@ -22,6 +22,7 @@
 #include "match/Level_Controller.h"
 #include "save/DataSaved.h"
 #include "save/UtilGame.h"
+#include "tests/support/App_Window_Fixture.h"
 #include "tests/support/Bedlock_Process.h"
 #include "tests/support/Content_Fixtures.h"
 #include "tests/support/Hidden_Window.h"
@@ -39,6 +40,8 @@
 #include "ui/home/UI_Daily_Quest.h"
 #include "ui/home/UI_Detail_Skill_Tree.h"
 #include "ui/home/UI_Skill_Tree.h"
+#include "services/Ads_Screens.h"
+#include "ui/home/UI_Ads_Cards.h"
 #include "ui/home/UI_Home.h"
 #include "ui/home/UI_Info_Skin.h"
 #include "ui/home/UI_Select_Level.h"
@@ -53,47 +56,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Loop_Play : public ::testing::Test {
+class Loop_Play : public test_support::App_Window_Fixture {
 protected:
-    void SetUp() override
+    // A tenth of the authored length, so the first night lasts 30 s.
+    void Before_Open_Save() override
     {
-        std::ostringstream err;
-        ASSERT_TRUE(m_Runtime.Load_Content(Content_Fixtures::Shipped_Dir(), err)) << err.str();
-        // A tenth of the authored length, so the first night lasts 30 s.
         test_support::Write_File(m_Dir.Path() / "remote_settings.json", R"({"Time_Full_Level_pencent": "1"})");
-        m_Runtime.Open_Save(m_Dir.Path().string(), err);
     }
     void TearDown() override
     {
         m_Engine.reset();
-        UtilGame::Release_Store();
+        App_Window_Fixture::TearDown();
     }
 
-    // Runs frames until `done` answers true, at most `seconds` of game frames; answers `done`.
-    bool Run_Until(engine::Engine& engine, const std::function<bool()>& done, double seconds)
-    {
-        for (int frame = 0; frame < static_cast<int>(seconds * 50.0); ++frame) {
-            if (done()) return true;
-            engine.Step_Frame();
-        }
-        return done();
-    }
-
-    // The game in a hidden window, from the start screen on to Home (false: it never got there).
+    // The game in a hidden window, from the start screen on to Home (false: it never got there). The
+    // first start asks for consent; declined here, so no card stands in the way of these loops.
     // Pictures take time and change nothing, so only the frames of a tap are drawn.
     bool Open_Game_Window(std::uint64_t seed)
     {
         std::string error;
-        std::unique_ptr<engine::Render_System> renderer = test_support::Open_Hidden_Window(error);
-        EXPECT_NE(renderer, nullptr) << error;
-        if (!renderer) return false;
         m_Engine = std::make_unique<engine::Engine>(engine::Engine_Config{seed, false});
-        m_Input = &m_Engine->Add_System(std::make_unique<engine::Input_System>());
-        m_Render = &m_Engine->Add_System(std::move(renderer));
-        m_Render->Set_Drawing_Enabled(false);
-        m_Runtime.Add_Game_Systems(*m_Engine, false);
-        m_Runtime.Register_Scenes(m_Engine->Get_Scenes());
-        m_Runtime.Begin(*m_Engine, "Start");
+        m_Input = Open_Window(*m_Engine, "Start", error);
+        EXPECT_NE(m_Input, nullptr) << error;
+        if (!m_Input) return false;
+        auto* cards = dynamic_cast<UI_Ads_Cards*>(Ads_Screens::Instance());
+        EXPECT_NE(cards, nullptr);
+        if (!cards || !Run_Until(*m_Engine, [cards] { return cards->Is_Consent_Shown(); }, 2.0)) return false;
+        Tap(cards->Get_Btn_Decline());
         if (!Run_Until(*m_Engine, [] { return Canvas_Home::Instance() != nullptr; }, 10.0)) return false;
         m_Engine->Run_Real_Seconds(1.0);
         return true;
@@ -108,17 +97,14 @@ protected:
         m_Engine->Run_Real_Seconds(0.3);
     }
 
-    test_support::Temp_Dir m_Dir;
-    App_Runtime m_Runtime;
     std::unique_ptr<engine::Engine> m_Engine;
     engine::Input_System* m_Input = nullptr;
-    engine::Render_System* m_Render = nullptr;
 };
 
 // What is tested: a new player's first loop, played with taps as a window delivers them. Actions: the
-// start screen goes on to Home; the settings switch the language to Vietnamese; play opens the story
-// list, night 1 opens the waiting room, ready waits for everyone and loads the match; the night runs
-// its clock out; the tutorial reward and the result are claimed; Home pays. Expected: every screen on
+// start screen asks for consent (declined) and goes on to Home; the settings switch the language to
+// Vietnamese; play opens the story list, night 1 opens the waiting room, ready waits for everyone and
+// loads the match; the night runs its clock out; the tutorial reward and the result are claimed; Home pays. Expected: every screen on
 // the way reads Vietnamese; back home the reward is paid (first clear and tutorial gems, Money), night
 // 2 is unlocked and shown; after the game is closed, the save read by `--export-save` still holds it.
 TEST_F(Loop_Play, a_first_night_played_from_the_start_screen_pays_home_and_survives_a_restart)
@@ -155,6 +141,8 @@ TEST_F(Loop_Play, a_first_night_played_from_the_start_screen_pays_home_and_survi
     UI_Reward_Mission_Complete* mission = result.Get_UI_Reward_Mission_Complete();
     ASSERT_TRUE(mission && mission->Get_Object().Is_Active_Self()) << "the first night ends the tutorial";
     Tap(mission->Get_Btn_Claim());
+    // The video bonus is offered first (a plain wait, the cards being off); Claim comes after it.
+    engine.Run_Real_Seconds(UI_Win_Lose::k_Time_Countdown);
     Tap(result.Get_Btn_Claim());
 
     ASSERT_TRUE(Run_Until(engine, [] { return Canvas_Home::Instance() != nullptr; }, 5.0)) << "the claim did not go home";
@@ -315,6 +303,7 @@ TEST_F(Loop_Play, a_perk_bought_on_the_tree_holds_the_next_night_and_its_quest_i
     UI_Win_Lose& result = *Canvas_In_Game::Instance()->Get_UI_Win_Lose();
     ASSERT_EQ(result.Get_Status(), Status_Win_Lose::Player_Mode_Win_Out_Of_Time);
     EXPECT_TRUE(DataSaved::Get_Is_Complete_Mission_Daily(Type_Mission_Daily::Mission_1));
+    engine.Run_Real_Seconds(UI_Win_Lose::k_Time_Countdown);
     Tap(result.Get_Btn_Claim());
     ASSERT_TRUE(Run_Until(engine, [] { return Canvas_Home::Instance() != nullptr; }, 5.0));
     engine.Run_Real_Seconds(4.0);

@@ -109,7 +109,7 @@ void UI_Refill_Energy::_Btn_Refill_By_Coin_OnClick()
         Show_Notice(Screen_Kit::Pick("Not enough gems", "Không đủ đá quý"));
         return;
     }
-    Analytics_Event::Log_Event_With_String("BUY_ENERGY_DIAMOND" + Analytics_Event::Get_Version(false));
+    Analytics_Event::Log_Event_BUY_ENERGY_DIAMOND();
     Close_UI();
 }
 
@@ -127,8 +127,7 @@ void UI_Refill_Energy::_Btn_Refill_By_Ads_OnClick()
             UI_Refill_Energy* panel = self.Get();
             if (!panel) return;
             DataSaved::Increase_Energy(1, true);
-            Analytics_Event::Log_Event_With_String(Analytics_Event::Get_Log_Ads() + "ENERGY_REWARD");
-            Analytics_Event::Log_Event_Sum_AD_VIDEO_REWARD();
+            Analytics_Event::Log_Event_ADS_ENERGY_REWARD();
             Action next = std::move(panel->m_Action_Continue);
             panel->m_Action_Continue = nullptr;
             panel->Close_UI();
