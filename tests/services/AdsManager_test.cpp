@@ -367,6 +367,41 @@ TEST_F(AdsManager_Test, every_rewarded_request_gets_exactly_one_answer_on_real_t
     EXPECT_EQ(Count_Events_Named("AD_REWAREDVIDEO_OPEN"), 3);
 }
 
+// What is tested: the screens' calls reach the manager. Actions: an offer asked through Ads_Controller
+// with its two callbacks and watched to its end; then the same with a test's video provider put in.
+// Expected: the first is shown by the manager's provider and pays once; the test's provider answers the
+// second before the manager, which shows nothing for it; both requests are counted.
+TEST_F(AdsManager_Test, the_facade_hands_offers_to_the_manager_and_a_test_provider_answers_before_it)
+{
+    Ads_Controller::Reset_Stand_In();
+    Start_With_Consent();
+    EXPECT_TRUE(Ads_Controller::Is_Avable_Video()) << "a loaded card is an offer the screens may show";
+    int paid = 0;
+    int refused = 0;
+    Ads_Controller::Show_Video_Reward([&paid] { ++paid; }, [&refused] { ++refused; });
+    EXPECT_EQ(m_Provider->Shows(Ad_Format::Rewarded), 1);
+    Events().On_Ad_Opened(Ad_Format::Rewarded);
+    Events().On_Ad_Rewarded();
+    Events().On_Ad_Closed(Ad_Format::Rewarded);
+    Run_Frames(3);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(refused, 0);
+
+    {
+        test_support::Fake_Ads fake;
+        fake.Set_Ready(false);
+        EXPECT_FALSE(Ads_Controller::Is_Avable_Video());
+        Ads_Controller::Show_Video_Reward([&paid] { ++paid; }, [&refused] { ++refused; });
+        fake.Finish(false);
+    }
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(m_Provider->Shows(Ad_Format::Rewarded), 1);
+    EXPECT_EQ(Ads_Controller::Get_Count_Video_Requests(), 2);
+    EXPECT_TRUE(Ads_Controller::Is_Avable_Video()) << "the manager answers again once the test's provider is gone";
+    Ads_Controller::Reset_Stand_In();
+}
+
 TEST_F(AdsManager_Test, the_reward_arrives_on_the_frame_after_the_event_and_a_second_request_meanwhile_is_refused)
 {
     Start_With_Consent();
