@@ -96,6 +96,7 @@ public:
     std::vector<Model_Name> m_Data_Alerts;         // by Type_Alert_Boss, Direct
     std::vector<Model_Name> m_All_Des_Missions;    // by tutorial step
     std::vector<std::string> m_All_Name_Player;    // names of computer occupants
+    Data_Texts_Shop m_Texts_Shop;                  // the shop, the daily gift, the spin, the energy refill
     const Model_Name& Get_Des_Alert(Type_Alert type_Alert) const;
     const Model_Name& Get_Alert_Boss_Text(Type_Alert_Boss type_Alert) const;
     const Model_Name& Get_Des_Mission(int step) const;

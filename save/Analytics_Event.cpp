@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/Enum_Names.h"
 #include "engine/Log.h"
 #include "save/DataSaved.h"
 #include "save/HandleAnalytics.h"
@@ -72,3 +73,39 @@ void Analytics_Event::Log_Event_ADS_LOSE_GAME_REWARD()
     Log_Event_Sum_AD_VIDEO_REWARD();
 }
 void Analytics_Event::Log_Event_Sum_AD_VIDEO_REWARD() { Log_Event_With_String("AD_VIDEO_REWARD"); }
+
+std::string Analytics_Event::Get_Name_Mode_Play()
+{
+    return DataSaved::Get_Type_Mode_Gameplay_Playing() == Type_Mode_Gameplay::Challenge ? "CHALLENGE_" : "";
+}
+
+void Analytics_Event::Log_Event_ADS_Shop_Free_Coin()
+{
+    Log_Event_With_String(Get_Log_Ads() + "FREE_GEM");
+    Log_Event_Sum_AD_VIDEO_REWARD();
+}
+void Analytics_Event::Log_Event_Buy_Money() { Log_Event_With_String("COIN_GET_10_GEM"); }
+void Analytics_Event::Log_Event_Buy_Item(Type_Item_Support item)
+{
+    Log_Event_With_String("BUY_ITEM" + Get_Version(false) + "_" + Get_Name_Mode_Play() + std::string(Enum_Name(item)));
+}
+void Analytics_Event::Log_Event_Buy_Turret(Type_Turret turret)
+{
+    Log_Event_With_String("BUY_TURRET" + Get_Version(false) + "_" + std::string(Enum_Name(turret)));
+}
+void Analytics_Event::Log_Event_ADS_Daily_Reward()
+{
+    Log_Event_With_String(Get_Log_Ads() + "DAILY_REWARD");
+    Log_Event_Sum_AD_VIDEO_REWARD();
+}
+void Analytics_Event::Log_Event_ADS_Spin()
+{
+    Log_Event_With_String(Get_Log_Ads() + "SPIN_REWARD");
+    Log_Event_Sum_AD_VIDEO_REWARD();
+}
+void Analytics_Event::Log_Event_BUY_ENERGY_DIAMOND() { Log_Event_With_String("BUY_ENERGY_DIAMOND" + Get_Version(false)); }
+void Analytics_Event::Log_Event_ADS_ENERGY_REWARD()
+{
+    Log_Event_With_String(Get_Log_Ads() + "ENERGY_REWARD");
+    Log_Event_Sum_AD_VIDEO_REWARD();
+}

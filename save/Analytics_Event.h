@@ -1,6 +1,8 @@
 // Analytics_Event: the names of the game's analytics events, built from the version, level and mode.
 #pragma once
 
+#include "core/Enums_type.h"
+
 #include <string>
 #include <string_view>
 
@@ -27,4 +29,16 @@ public:
     static void Log_Event_ADS_WIN_GAME_REWARD();
     static void Log_Event_ADS_LOSE_GAME_REWARD();
     static void Log_Event_Sum_AD_VIDEO_REWARD();
+
+    // "CHALLENGE_" while the level being played is a challenge level, else nothing.
+    static std::string Get_Name_Mode_Play();
+    // The shop, the daily gift, the spin and the energy refill.
+    static void Log_Event_ADS_Shop_Free_Coin();
+    static void Log_Event_Buy_Money();
+    static void Log_Event_Buy_Item(Type_Item_Support item);
+    static void Log_Event_Buy_Turret(Type_Turret turret);
+    static void Log_Event_ADS_Daily_Reward();
+    static void Log_Event_ADS_Spin();
+    static void Log_Event_BUY_ENERGY_DIAMOND();
+    static void Log_Event_ADS_ENERGY_REWARD();
 };
