@@ -11,8 +11,10 @@ class Scene_Manager;
 class Data_Character_Join_Game;
 class Game_Content;
 
-// "Home_Story_List", "Home_Challenge_List", "Home_Settings" and "Home_Waiting_Room" are the home
-// scene with that panel open; "Result_Win" and "Result_Lose" are the saved current level's match,
+// "Home_Story_List", "Home_Challenge_List", "Home_Settings", "Home_Waiting_Room", "Home_Shop" (its
+// item tab), "Home_Shop_Gems" (the gem tab opened for Money), "Home_Shop_Backpack",
+// "Home_Not_Enough_Gem" (over the shop), "Home_Daily_Gift", "Home_Spin" and "Home_Refill_Energy" are
+// the home scene with that panel open; "Result_Win" and "Result_Lose" are the saved current level's match,
 // ended at once by a time-out win or by the human's loss, with its result screen. They use the
 // player's save as the game does (the result writes its reward), so pictures are best taken with a
 // --data-dir of their own.

@@ -19,6 +19,7 @@ class UI_Home_Notice_Manager;
 class UI_Refill_Energy;
 class UI_Select_Level;
 class UI_Select_Level_Challenge_Mode;
+class Spin_Counter;
 class UI_Setting;
 class UI_Waiting_Room;
 
@@ -26,9 +27,9 @@ class UI_Waiting_Room;
 // rises now and every second after; 0.5 s later the match reward waiting in the save is paid and
 // shown (or, with none, the automatic pop-ups are checked at once); the day counter counts the day.
 //
-// Panels of features still to come (characters, perks, daily gift, shop, spin, quests) are hooks: the
-// canvas has a place for each, empty for now, and the home panel shows their buttons only when there
-// is a panel behind them.
+// The shop, the not-enough panel, the daily gift and the lucky spin are made with the canvas; the
+// panels of features still to come (characters, perks, quests) are hooks: the canvas has a place for
+// each, empty for now, and the home panel shows their buttons only when there is a panel behind them.
 class Canvas_Home final : public Singleton<Canvas_Home> {
 public:
     static constexpr double k_Delay_Collect_Reward = 0.5;
@@ -44,7 +45,8 @@ public:
         std::make_shared<Bool_Global_Variable>("Live_Data_Loop_Time_Update_In_Home");
     int m_Total_Time_Count_Down = 14400;
 
-    // The hooks: empty until their Parts land.
+    // The panels other screens open by origin (the gift, shop, not-enough and spin panels are there;
+    // the others are empty until their features come).
     engine::Handle<Base_UI> m_UI_Info_Skin;
     engine::Handle<Base_UI> m_UI_Skill_Tree;
     engine::Handle<Base_UI> m_UI_Daily_Gift;
@@ -64,6 +66,11 @@ public:
     const Game_Content& Get_Content() const { return *m_Content; }
     // Whether the reward step of this home start found a reward and showed it.
     bool Get_Is_Reward_Shown() const { return m_Is_Reward_Shown; }
+
+    // The free-turn clock of the lucky wheel and its countdown labels (the home start, and the spin
+    // panel opened without a free turn).
+    void Check_Time_Spin();
+    Spin_Counter* Get_Spin_Counter() const { return m_Spin_Counter.Get(); }
 
     // The day counter: one more day played on the first home start of each new day (one change of
     // the save), and the first day's marker otherwise.
@@ -90,4 +97,5 @@ private:
     engine::Handle<UI_Setting> m_UI_Setting;
     engine::Handle<UI_Refill_Energy> m_UI_Refill_Energy;
     engine::Handle<UI_Home_Notice_Manager> m_UI_Home_Notice_Manager;
+    engine::Handle<Spin_Counter> m_Spin_Counter;
 };

@@ -5,6 +5,7 @@
 #include "core/Enums_type.h"
 #include "defence/Signal_Subscription_type.h"
 #include "engine/Handle.h"
+#include "save/Lucky_Spin.h"
 
 #include <string>
 
@@ -31,7 +32,7 @@ public:
     // Seconds after an opening before its pop-up check.
     static constexpr double k_Delay_Check_Popup = 0.5;
     // A free spin comes back after this many seconds.
-    static constexpr std::int64_t k_Spin_Period = 14400;
+    static constexpr std::int64_t k_Spin_Period = Lucky_Spin::k_Free_Spin_Seconds;
 
     static UI_Home& Create(engine::Scene_Object& canvas_Root, const Game_Content& content);
 
@@ -46,12 +47,23 @@ public:
     void _Btn_Change_Mode_OnClick();
     void _Btn_Setting_OnClick();
     void _Btn_Refill_Energy_OnClick();
+    // The shop on its item tab, on its gem tab, and on its gem tab at the Money offer.
+    void _Btn_Shop_On_Click();
+    void _Btn_Shop_Coin_On_Click();
+    void _Btn_Shop_Money_On_Click();
+    void _Btn_Daily_Gift_OnClick();
+    void _Btn_Spin_OnClick();
 
     // Called by the quest panels; the quest button is one of the panels still to come.
     void Update_Status_Alert_Quest();
     // The character strip and the figure, after the human's character changed.
     void Update_UI_Shop_Character();
+    // The shop hint: a hand and a line at the shop button; the play hand hides meanwhile.
     void Show_Tut_Shop_Item();
+    bool Get_Is_Tut_Shop_Shown() const;
+    // The home spin button's countdown to the next free turn; empty puts its label back.
+    void Set_Txt_Spin_Count_Down(const std::string& text);
+    const std::string& Get_Txt_Spin() const;
     // The once-a-second refresh of the gift and spin badges.
     void Refresh_Per_Second();
     // The start check of the automatic pop-ups (once per home scene); marks the home ready.
@@ -73,6 +85,9 @@ public:
     engine::UI_Button* Get_Btn_Challenge() const { return m_Btn_Challenge.Get(); }
     engine::UI_Button* Get_Btn_Change_Mode() const { return m_Btn_Change_Mode.Get(); }
     engine::UI_Button* Get_Btn_Setting() const { return m_Btn_Setting.Get(); }
+    engine::UI_Button* Get_Btn_Shop() const { return m_Btn_Shop.Get(); }
+    engine::UI_Button* Get_Btn_Daily_Gift() const { return m_Btn_Daily_Gift.Get(); }
+    engine::UI_Button* Get_Btn_Spin() const { return m_Btn_Spin.Get(); }
     Home_Counter* Get_Counter_Coin() const { return m_Counter_Coin.Get(); }
     Home_Counter* Get_Counter_Money() const { return m_Counter_Money.Get(); }
     Home_Counter* Get_Counter_Energy() const { return m_Counter_Energy.Get(); }
@@ -113,5 +128,9 @@ private:
     engine::Handle<engine::UI_Button> m_Btn_Setting;
     engine::Handle<engine::UI_Button> m_Btn_Daily_Gift;
     engine::Handle<engine::UI_Button> m_Btn_Spin;
+    engine::Handle<engine::UI_Button> m_Btn_Shop;
+    engine::Handle<engine::Scene_Object> m_Obj_Tut_Shop;
+    engine::Handle<engine::UI_Text> m_Txt_Tut_Shop;
+    std::string m_Txt_Spin_Count_Down;
     Signal_Subscription m_Loop_Subscription;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/UI_Canvas.h"
 #include "save/DataSaved.h"
+#include "save/Playing_Energy.h"
 #include "tests/support/Save_Fixture.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST_F(Home_Counter_Test, energy_comes_back_for_each_whole_period_away_and_count
     EXPECT_EQ(counter.Get_Text(), "10/10");
     EXPECT_EQ(counter.Get_Txt_Count_Down(), "");
     m_Clock->Advance_Seconds(5 * 3600);
-    EXPECT_EQ(Home_Counter::Credit_Energy_Over_Time(), 0) << "a full bar gains nothing";
+    EXPECT_EQ(Playing_Energy::Credit_Over_Time(), 0) << "a full bar gains nothing";
 }
 
 TEST_F(Home_Counter_Test, a_counting_effect_holds_the_number_until_it_ends)
