@@ -8,6 +8,7 @@
 #include "defence/Door_Controller.h"
 #include "defence/Energy_Tower_Controller.h"
 #include "defence/Ground_Controller.h"
+#include "defence/Layout_Anim_Boss_Die.h"
 #include "defence/Look_At_Target.h"
 #include "defence/Mine_Controller.h"
 #include "defence/Mirror_Controller.h"
@@ -338,6 +339,7 @@ void Defence_Templates::Register(engine::Template_Registry& templates, const Gam
     }
     Add(templates, prefabs.m_Pref_Bed_Die, [pictures](Scene_Object& object) { Build_Bed_Die(object, pictures); });
     Add(templates, prefabs.m_Pref_Bullet_PLayer, [](Scene_Object& object) { Build_Bullet(object); });
+    Add(templates, prefabs.m_Pref_Layout_Anim_Boss_Die, [](Scene_Object& object) { Layout_Anim_Boss_Die::Build(object); });
 
     // Effects are named by their picture.
     const Data_Effect& effects = content.m_Data_Effect;

@@ -4,9 +4,12 @@
 #include "core/Recycle_Bin.h"
 #include "data/Game_Content.h"
 #include "defence/Base_Turret.h"
+#include "defence/Layout_Anim_Boss_Die.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Particle_Effect.h"
+#include "engine/Scene_Object.h"
+#include "engine/Template_Registry.h"
 #include "match/Data_In_Game.h"
 #include "match/Data_Player.h"
 #include "match/Game_Controller.h"
@@ -519,4 +522,20 @@ void Utils::Play_Pref_Effect(std::string_view name, engine::Scene_Object* node, 
         if (done) done();
         if (engine::Scene_Object* object = made.Get()) object->Destroy();
     });
+}
+
+engine::Scene_Object* Utils::Create_Reward_When_Die(engine::Scene_Object* parent, std::string_view template_Name, float x, float y,
+                                                    float z, Type_Money type_Money, int amount)
+{
+    engine::Scene_Object* made = nullptr;
+    engine::Template_Registry& templates = engine::Engine::Get().Get_Templates();
+    if (parent && !template_Name.empty() && templates.Has(template_Name)) made = templates.Instantiate(parent->Get_Scene(), template_Name, parent);
+    if (made) {
+        made->Set_Local_Position(engine::Vec3{x, y, z});
+        if (engine::Scene_Object* bin = Recycle_Bin::Get_Bin_Object()) made->Set_Parent(bin, true);
+        if (Layout_Anim_Boss_Die* layout = made->Get_Component<Layout_Anim_Boss_Die>()) layout->Set_Reward(type_Money, amount);
+    }
+    if (type_Money == Type_Money::Money) DataSaved::Increase_Money(amount, false);
+    else if (type_Money == Type_Money::Coin) DataSaved::Increase_Coin(amount, false);
+    return made;
 }

@@ -123,4 +123,13 @@ public:
     // Keeps the effect under `node` (no destroy with `keep`); answers the effect object or nullptr.
     static engine::Scene_Object* Play_Pref_Effect_In_Parent(std::string_view name, engine::Scene_Object* node,
                                                             bool is_Keep);
+
+    // ---- Rewards ----
+    // A killed monster's reward: the pop-up made from `template_Name` under `parent` at the local
+    // (x, y, z), moved into the recycle bin so that it outlives the monster, shown with the currency
+    // and the amount; and the amount credited without notification — Money for Money, gems for Coin,
+    // nothing for any other currency. The credit does not depend on the pop-up: without its template
+    // or its parent the reward is still paid. Answers the pop-up, or nullptr.
+    static engine::Scene_Object* Create_Reward_When_Die(engine::Scene_Object* parent, std::string_view template_Name, float x,
+                                                        float y, float z, Type_Money type_Money, int amount);
 };

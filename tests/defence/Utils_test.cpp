@@ -5,7 +5,11 @@
 
 #include <map>
 
+#include "core/Recycle_Bin.h"
 #include "data/Game_Content.h"
+#include "defence/Defence_Templates.h"
+#include "defence/Layout_Anim_Boss_Die.h"
+#include "engine/Scene_Object.h"
 #include "engine/Localization.h"
 #include "match/Data_Player.h"
 #include "save/DataSaved.h"
@@ -260,6 +264,61 @@ TEST_F(Rules_Fixture, the_cross_tutorial_step_holds_at_claimed_mission_six_with_
     EXPECT_TRUE(Utils::Check_Tut_Mission_7(Type_Player::Player_1));
     DataSaved::Set_Index_Claimed_Mission_Tutorial(5);
     EXPECT_FALSE(Utils::Check_Tut_Mission_7(Type_Player::Player_1));
+}
+
+
+// ---- Monster kill reward ----
+
+// What is tested: the reward of a killed monster in each currency, with its pop-up template and
+// without. Expected: Money and gems are credited (nothing for any other currency), the pop-up shows
+// the amount at the asked place and lives in the recycle bin, so it outlives the monster, until its
+// rise ends; without a template the reward is paid all the same.
+TEST_F(Rules_Fixture, a_killed_monster_pays_its_reward_and_leaves_the_pop_up_in_the_bin)
+{
+    m_Content.m_Data_Prefap_In_Game.m_Pref_Layout_Anim_Boss_Die = "prefab/boss_die_reward";
+    Defence_Templates::Register(Get_Engine().Get_Templates(), m_Content);
+    struct Case {
+        const char* what;
+        const char* template_Name;
+        Type_Money currency;
+        int coin;
+        int money;
+    };
+    const Case cases[] = {
+        {"Money", "prefab/boss_die_reward", Type_Money::Money, 0, 100},
+        {"gems", "prefab/boss_die_reward", Type_Money::Coin, 100, 0},
+        {"a currency the drop does not pay", "prefab/boss_die_reward", Type_Money::Daily_Gift, 0, 0},
+        {"no pop-up template", "prefab/not_there", Type_Money::Money, 0, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataSaved::Set_Coin(0, false);
+        DataSaved::Set_Money(0, false);
+        engine::Scene_Object& monster = Make_Object("Monster");
+        monster.Set_Position(engine::Vec3{3.0f, 2.0f, 0.0f});
+        engine::Scene_Object* made = Utils::Create_Reward_When_Die(&monster, c.template_Name, 0.0f, 0.5f, 0.0f, c.currency, 100);
+        EXPECT_EQ(DataSaved::Get_Sum_Coin(), c.coin);
+        EXPECT_EQ(DataSaved::Get_Sum_Money(), c.money);
+        if (std::string_view(c.template_Name) != "prefab/boss_die_reward") {
+            EXPECT_EQ(made, nullptr);
+            monster.Destroy();
+            continue;
+        }
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->Get_Parent(), Recycle_Bin::Get_Bin_Object());
+        EXPECT_NEAR(made->Get_Position().x, 3.0f, 1e-4f);
+        EXPECT_NEAR(made->Get_Position().y, 2.5f, 1e-4f);
+        const Layout_Anim_Boss_Die* layout = made->Get_Component<Layout_Anim_Boss_Die>();
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(layout->Get_Amount(), 100);
+        EXPECT_EQ(layout->Get_Type_Money(), c.currency);
+        engine::Handle<engine::Scene_Object> pop_Up(made);
+        monster.Destroy();
+        Run_Seconds(0.5);
+        EXPECT_TRUE(pop_Up.Get()) << "outlives the monster";
+        Run_Seconds(Layout_Anim_Boss_Die::k_Seconds);
+        EXPECT_FALSE(pop_Up.Get());
+    }
 }
 
 } // namespace

@@ -53,6 +53,9 @@ public:
     const std::string& Get_Txt_Count_Down() const;
     const std::string& Get_Txt_Notice() const;
     const std::string& Get_Txt_Segment(int segment) const;
+    engine::UI_Button* Get_Btn_Close() const { return m_Btn_Close.Get(); }
+    engine::UI_Button* Get_Btn_Free() const { return m_Btn_Free.Get(); }
+    engine::UI_Button* Get_Btn_Ads() const { return m_Btn_Ads.Get(); }
     Home_Counter* Get_Counter_Coin() const { return m_Counter_Coin.Get(); }
     Home_Counter* Get_Counter_Money() const { return m_Counter_Money.Get(); }
 
