@@ -45,7 +45,10 @@ void Item_Daily_Gift::Build(engine::Scene_Object& self, engine::Vec2 size, float
     m_Txt_Amount->Set_Bold(true);
     m_Txt_Amount->Set_Wrapping(false);
     engine::UI_Rect& claimed = Screen_Kit::Stretch(self, "Claimed");
-    Screen_Kit::Plain(claimed, engine::Color::From_Bytes(8, 6, 20, 150)).Set_Raycast_Target(false);
+    // The tile's own rounded picture, darkened, so the mark keeps the tile's corners.
+    engine::UI_Image& shade = Screen_Kit::Image(claimed, "ui/panel_inner", true);
+    shade.Set_Color(engine::Color::From_Bytes(0, 0, 0, 150));
+    shade.Set_Raycast_Target(false);
     engine::UI_Rect& check = Screen_Kit::Element(claimed.Get_Object(), "Check", {0.5f, 0.5f}, {0.0f, 4.0f}, {64.0f, 64.0f});
     Screen_Kit::Image(check, "icon/check").Set_Raycast_Target(false);
     engine::UI_Rect& label = Screen_Kit::Element(claimed.Get_Object(), "Label", {0.5f, 0.0f}, {0.0f, 8.0f}, {size.x - 12.0f, 30.0f});

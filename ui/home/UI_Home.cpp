@@ -81,14 +81,15 @@ UI_Home& UI_Home::Create(engine::Scene_Object& canvas_Root, const Game_Content& 
     home.m_Btn_Shop = &shop;
     // The shop hint: a hand on the shop button and a line beside it.
     engine::UI_Rect& tut_Shop = Screen_Kit::Element(shop.Get_Object(), "Tut_Shop", {0.5f, 0.5f}, {}, {0.0f, 0.0f});
-    engine::UI_Rect& tut_Line = Screen_Kit::Element(tut_Shop.Get_Object(), "Line", {0.5f, 0.5f}, {-200.0f, 0.0f}, {240.0f, 64.0f});
+    // Below the button's caption, clear of the figure, which is drawn over the buttons.
+    engine::UI_Rect& tut_Line = Screen_Kit::Element(tut_Shop.Get_Object(), "Line", {0.5f, 0.5f}, {-70.0f, -130.0f}, {250.0f, 60.0f});
     Screen_Kit::Image(tut_Line, "ui/panel_inner", true).Set_Raycast_Target(false);
     engine::UI_Rect& tut_Text = Screen_Kit::Stretch(tut_Line.Get_Object(), "Text");
     tut_Text.Set_Left(10.0f);
     tut_Text.Set_Right(10.0f);
     home.m_Txt_Tut_Shop = &Screen_Kit::Text(tut_Text, "", 21.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Gold);
     home.m_Txt_Tut_Shop->Set_Wrapping(true);
-    engine::UI_Rect& tut_Hand = Screen_Kit::Element(tut_Shop.Get_Object(), "Hand", {0.5f, 0.5f}, {-10.0f, -14.0f}, {84.0f, 84.0f});
+    engine::UI_Rect& tut_Hand = Screen_Kit::Element(tut_Shop.Get_Object(), "Hand", {0.5f, 0.5f}, {-6.0f, 24.0f}, {84.0f, 84.0f});
     tut_Hand.Set_Pivot({0.2f, 0.9f});
     Screen_Kit::Image(tut_Hand, "icon/hand").Set_Raycast_Target(false);
     Home_Kit::Add_Loop(tut_Hand.Get_Object(), engine::UI_Animation_Property::Position, {0.0f, 0.0f}, {-10.0f, 12.0f}, 0.45);
