@@ -15,15 +15,16 @@ void Layout_Anim_Boss_Die::Build(engine::Scene_Object& object)
 {
     Layout_Anim_Boss_Die& layout = object.Add_Component<Layout_Anim_Boss_Die>();
     engine::Scene_Object& icon = object.Get_Scene().Create_Object("Icon", &object);
-    icon.Set_Local_Position(engine::Vec3{-0.28f, 0.0f, 0.0f});
+    icon.Set_Local_Position(engine::Vec3{-0.36f, 0.0f, 0.0f});
     icon.Set_Local_Scale({0.45f, 0.45f});
     auto& picture = icon.Add_Component<engine::Sprite_Renderer>("icon/money");
     picture.Set_Sorting_Layer(engine::Sorting_Layer::World_UI);
     layout.m_Icon = &picture;
     engine::Scene_Object& label = object.Get_Scene().Create_Object("Amount", &object);
-    label.Set_Local_Position(engine::Vec3{0.18f, 0.0f, 0.0f});
+    label.Set_Local_Position(engine::Vec3{0.04f, 0.0f, 0.0f});
     auto& text = label.Add_Component<engine::World_Text>("+0");
     text.Set_Font_Size(0.32f);
+    text.Set_Alignment(engine::Text_Align_X::Left, engine::Text_Align_Y::Middle);
     text.Set_Color(engine::Color::From_Bytes(120, 235, 150));
     text.Set_Sorting_Layer(engine::Sorting_Layer::World_UI);
     layout.m_Txt_Amount = &text;

@@ -33,6 +33,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::Run_Until;
 
 class Home_Rewards_Play : public ::testing::Test {
 protected:
@@ -47,15 +48,6 @@ protected:
     {
         UtilGame::Release_Store();
         DataSaved::Use_Device_Clock(nullptr);
-    }
-
-    bool Run_Until(engine::Engine& engine, const std::function<bool()>& done, double seconds)
-    {
-        for (int frame = 0; frame < static_cast<int>(seconds * 50.0); ++frame) {
-            if (done()) return true;
-            engine.Step_Frame();
-        }
-        return done();
     }
 
     std::shared_ptr<engine::Fixed_Device_Clock> m_Clock =

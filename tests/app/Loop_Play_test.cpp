@@ -33,6 +33,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::Run_Until;
 
 class Loop_Play : public ::testing::Test {
 protected:
@@ -45,16 +46,6 @@ protected:
         m_Runtime.Open_Save(m_Dir.Path().string(), err);
     }
     void TearDown() override { UtilGame::Release_Store(); }
-
-    // Runs frames until `done` answers true, at most `seconds` of game frames; answers `done`.
-    bool Run_Until(engine::Engine& engine, const std::function<bool()>& done, double seconds)
-    {
-        for (int frame = 0; frame < static_cast<int>(seconds * 50.0); ++frame) {
-            if (done()) return true;
-            engine.Step_Frame();
-        }
-        return done();
-    }
 
     test_support::Temp_Dir m_Dir;
     App_Runtime m_Runtime;

@@ -33,19 +33,10 @@ Item_Shop& Item_Shop::Create(engine::Scene_Object& parent, UI_Shop& shop, const 
     engine::UI_Rect& amount = Screen_Kit::Element(self, "Amount", {0.5f, 0.0f}, {0.0f, 80.0f}, {270.0f, 36.0f});
     item.m_Txt_Amount = &Screen_Kit::Text(amount, "", 32.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_White);
     item.m_Txt_Amount->Set_Bold(true);
-    engine::UI_Button& watch = Shop_Kit::Price_Button(self, "icon/ads");
-    Shop_Kit::Set_Font_Size(&watch, 22.0f);
-    if (auto* image = watch.Get_Object().Get_Component<engine::UI_Image>()) image->Set_Sprite("ui/button_orange");
-    watch.Add_On_Click(item, [&item] { item._Btn_Free_Gem_OnClick(); });
-    item.m_Btn_Watch = &watch;
-    engine::UI_Rect& cover = Screen_Kit::Stretch(watch.Get_Object(), "Bg_No_Ads");
-    Screen_Kit::Image(cover, "ui/button_grey", true).Set_Raycast_Target(false);
-    engine::UI_Rect& cover_Label = Screen_Kit::Stretch(cover.Get_Object(), "Label");
-    cover_Label.Set_Bottom(4.0f);
-    engine::UI_Text& greyed = Screen_Kit::Text(cover_Label, "", 22.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Soft);
-    greyed.Set_Bold(true);
-    greyed.Set_Sprites({"icon/ads"});
-    item.m_Bg_No_Ads = &cover.Get_Object();
+    const Shop_Kit::Video_Button watch = Shop_Kit::Make_Video_Button(self, "Btn_Watch", {0.0f, 12.0f}, {236.0f, 66.0f}, 22.0f);
+    watch.m_Button->Add_On_Click(item, [&item] { item._Btn_Free_Gem_OnClick(); });
+    item.m_Btn_Watch = watch.m_Button;
+    item.m_Bg_No_Ads = watch.m_Cover;
     return item;
 }
 
@@ -57,13 +48,7 @@ void Item_Shop::Refresh()
     const Model_Pack* pack = m_Content->Get_Pack(k_Type_Pack_Free_Gem);
     Screen_Kit::Set_Text(m_Txt_Name, pack ? Screen_Kit::Pick(pack->name) : std::string());
     Screen_Kit::Set_Text(m_Txt_Amount, "+" + std::to_string(m_Amount));
-    const std::string label = "<sprite=0> " + Screen_Kit::Pick(texts.m_Watch_Video);
-    Shop_Kit::Set_Price(m_Btn_Watch.Get(), label, true);
-    if (auto* image = m_Btn_Watch ? m_Btn_Watch->Get_Object().Get_Component<engine::UI_Image>() : nullptr)
-        image->Set_Sprite("ui/button_orange");
-    if (engine::Scene_Object* cover = m_Bg_No_Ads.Get())
-        if (engine::Scene_Object* line = cover->Find_Child("Label"))
-            if (auto* text = line->Get_Component<engine::UI_Text>()) text->Set_Text(label);
+    Shop_Kit::Set_Video_Label(m_Btn_Watch.Get(), m_Bg_No_Ads.Get(), "<sprite=0> " + Screen_Kit::Pick(texts.m_Watch_Video));
     Refresh_Cover();
 }
 

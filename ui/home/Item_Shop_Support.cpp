@@ -21,8 +21,6 @@ Item_Shop_Support& Item_Shop_Support::Create(engine::Scene_Object& parent, UI_Sh
 {
     engine::UI_Rect& tile = Shop_Kit::Tile(parent, "Item_Shop_Support_" + std::string(Enum_Name(type_Item_Support)));
     Item_Shop_Support& item = tile.Get_Object().Add_Component<Item_Shop_Support>();
-    item.m_Content = &content;
-    item.m_Shop = &shop;
     item.m_Type_Item_Support = type_Item_Support;
     engine::Scene_Object& self = tile.Get_Object();
     engine::UI_Rect& icon = Screen_Kit::Element(self, "Icon", {0.0f, 1.0f}, {14.0f, -14.0f}, {84.0f, 84.0f});
@@ -33,10 +31,7 @@ Item_Shop_Support& Item_Shop_Support::Create(engine::Scene_Object& parent, UI_Sh
     engine::UI_Rect& des = Screen_Kit::Element(self, "Description", {1.0f, 1.0f}, {-12.0f, -12.0f}, {178.0f, 146.0f});
     item.m_Txt_Des = &Screen_Kit::Text(des, "", 19.0f, engine::UI_Align::Middle_Left, Screen_Kit::k_White);
     item.m_Txt_Des->Set_Wrapping(true);
-    engine::UI_Button& buy = Shop_Kit::Price_Button(self, "icon/gem");
-    buy.Add_On_Click(item, [&item] { item._Btn_Buy_OnClick(); });
-    item.m_Btn_Buy = &buy;
-    item.m_Hand = &Shop_Kit::Hand(buy.Get_Object(), {1.0f, 0.5f}, {-40.0f, 0.0f});
+    item.Build_Price(shop, content, Type_Money::Coin);
     return item;
 }
 
@@ -45,27 +40,14 @@ bool Item_Shop_Support::Get_Is_Tut() const
     return m_Type_Item_Support == Type_Item_Support::Door_Protect && Shop_Purchase::Is_Tut_Door_Pending();
 }
 
-bool Item_Shop_Support::Get_Is_Hand_Shown() const { return Screen_Kit::Is_Shown(m_Hand); }
 const std::string& Item_Shop_Support::Get_Txt_Owned() const { return Screen_Kit::Text_Of(m_Txt_Owned); }
-
-void Item_Shop_Support::On_Enable()
-{
-    if (DataSaved* saved = DataSaved::Instance())
-        m_Coin_Subscription.Listen(*this, saved->m_Live_Data_Coin_Change, [this] { Refresh(); });
-    Refresh();
-}
-
-void Item_Shop_Support::On_Disable() { m_Coin_Subscription.Drop(); }
 
 void Item_Shop_Support::Refresh()
 {
     const Data_Item_Support& record = m_Content->Get_Data_Item_Support(m_Type_Item_Support);
     Screen_Kit::Set_Text(m_Txt_Des, Screen_Kit::Pick(record.m_Des));
     Screen_Kit::Set_Text(m_Txt_Owned, "x" + std::to_string(DataSaved::Get_Sum_Item_Support(m_Type_Item_Support)));
-    const bool is_Tut = Get_Is_Tut();
-    if (is_Tut) Shop_Kit::Set_Price(m_Btn_Buy.Get(), Screen_Kit::Pick(m_Content->m_Texts_Shop.m_Free), true);
-    else Shop_Kit::Set_Price(m_Btn_Buy.Get(), "<sprite=0> " + std::to_string(record.m_Price), DataSaved::Get_Sum_Coin() >= record.m_Price);
-    Screen_Kit::Set_Shown(m_Hand, is_Tut);
+    Show_Price(record.m_Price, Get_Is_Tut());
 }
 
 void Item_Shop_Support::_Btn_Buy_OnClick()

@@ -25,8 +25,6 @@ Item_Shop_Turret& Item_Shop_Turret::Create(engine::Scene_Object& parent, UI_Shop
 {
     engine::UI_Rect& tile = Shop_Kit::Tile(parent, "Item_Shop_Turret_" + std::string(Enum_Name(type_Turret)));
     Item_Shop_Turret& item = tile.Get_Object().Add_Component<Item_Shop_Turret>();
-    item.m_Content = &content;
-    item.m_Shop = &shop;
     item.m_Type_Turret = type_Turret;
     engine::Scene_Object& self = tile.Get_Object();
     engine::UI_Rect& icon = Screen_Kit::Element(self, "Icon", {0.5f, 1.0f}, {0.0f, -12.0f}, {104.0f, 104.0f});
@@ -40,10 +38,7 @@ Item_Shop_Turret& Item_Shop_Turret::Create(engine::Scene_Object& parent, UI_Shop
     engine::UI_Rect& name = Screen_Kit::Element(self, "Name", {0.5f, 1.0f}, {0.0f, -122.0f}, {270.0f, 40.0f});
     item.m_Txt_Name = &Screen_Kit::Text(name, "", 22.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_White);
     item.m_Txt_Name->Set_Bold(true);
-    engine::UI_Button& buy = Shop_Kit::Price_Button(self, "icon/money");
-    buy.Add_On_Click(item, [&item] { item._Btn_Buy_OnClick(); });
-    item.m_Btn_Buy = &buy;
-    item.m_Hand = &Shop_Kit::Hand(buy.Get_Object(), {1.0f, 0.5f}, {-40.0f, 0.0f});
+    item.Build_Price(shop, content, Type_Money::Money);
     return item;
 }
 
@@ -52,21 +47,10 @@ bool Item_Shop_Turret::Get_Is_Tut() const
     return m_Type_Turret == Type_Turret::Repair_Station && Shop_Purchase::Is_Tut_Repair_Pending();
 }
 
-bool Item_Shop_Turret::Get_Is_Hand_Shown() const { return Screen_Kit::Is_Shown(m_Hand); }
-
 const std::string& Item_Shop_Turret::Get_Txt_Owned() const
 {
     return Screen_Kit::Is_Shown(m_Badge_Owned) ? Screen_Kit::Text_Of(m_Txt_Owned) : k_No_Text;
 }
-
-void Item_Shop_Turret::On_Enable()
-{
-    if (DataSaved* saved = DataSaved::Instance())
-        m_Money_Subscription.Listen(*this, saved->m_Live_Data_Blood_Change, [this] { Refresh(); });
-    Refresh();
-}
-
-void Item_Shop_Turret::On_Disable() { m_Money_Subscription.Drop(); }
 
 void Item_Shop_Turret::Refresh()
 {
@@ -74,12 +58,8 @@ void Item_Shop_Turret::Refresh()
     const int owned = DataSaved::Get_Sum_Item_Shop_Turret(m_Type_Turret);
     Screen_Kit::Set_Text(m_Txt_Owned, "x" + std::to_string(owned));
     Screen_Kit::Set_Shown(m_Badge_Owned, owned > 0);
-    const bool is_Tut = Get_Is_Tut();
     const Data_Item_Shop_Turret* record = m_Content->Get_Data_Item_Shop_Turret(m_Type_Turret);
-    const int price = record ? record->m_Price.m_Price : 0;
-    if (is_Tut) Shop_Kit::Set_Price(m_Btn_Buy.Get(), Screen_Kit::Pick(m_Content->m_Texts_Shop.m_Free), true);
-    else Shop_Kit::Set_Price(m_Btn_Buy.Get(), "<sprite=0> " + std::to_string(price), DataSaved::Get_Sum_Money() >= price);
-    Screen_Kit::Set_Shown(m_Hand, is_Tut);
+    Show_Price(record ? record->m_Price.m_Price : 0, Get_Is_Tut());
 }
 
 void Item_Shop_Turret::_Btn_Buy_OnClick()

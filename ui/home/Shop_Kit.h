@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 class Scene_Object;
@@ -13,6 +14,7 @@ class UI_Button;
 class UI_Rect;
 class UI_Text;
 }
+class Home_Counter;
 
 // The offers are tiles of one size on the inner panel picture; each has a price button whose label
 // names its currency with an inline icon ("<sprite=0> 10"), green while the balance covers it and grey
@@ -20,6 +22,27 @@ class UI_Text;
 class Shop_Kit {
 public:
     Shop_Kit() = delete;
+
+    // A pop-up's box: the panel picture with the stock opening and closing clips on real time, its
+    // title ribbon and its close button.
+    struct Box {
+        engine::Scene_Object* m_Body = nullptr;
+        engine::UI_Text* m_Title = nullptr;
+        engine::UI_Button* m_Close = nullptr;
+    };
+    static Box Popup_Box(engine::Scene_Object& root, engine::Vec2 position, engine::Vec2 size, float header_Width);
+    // The gem and Money counters a pop-up counts its rewards up on, in the upper left corner of `root`.
+    static std::pair<Home_Counter*, Home_Counter*> Balances(engine::Scene_Object& root);
+
+    // An offer by rewarded video: an orange button labelled with the video icon, and the grey cover
+    // (with the same label) that lies over it while no video is there.
+    struct Video_Button {
+        engine::UI_Button* m_Button = nullptr;
+        engine::Scene_Object* m_Cover = nullptr;
+    };
+    static Video_Button Make_Video_Button(engine::Scene_Object& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
+                                          float font_Size);
+    static void Set_Video_Label(engine::UI_Button* button, engine::Scene_Object* cover, const std::string& text);
 
     static constexpr engine::Vec2 k_Tile_Size{300.0f, 250.0f};
 

@@ -26,6 +26,8 @@
 #include "ui/home/UI_Home_Notice_Manager.h"
 #include "ui/match/Screen_Kit.h"
 
+#include <tuple>
+
 namespace {
 
 constexpr const char* k_Call_Check_Ads = "Check_Ads";
@@ -54,18 +56,11 @@ UI_Daily_Gift& UI_Daily_Gift::Create(engine::Scene_Object& canvas_Root, const Ga
     panel.m_Content = &content;
     engine::Scene_Object& self = rect.Get_Object();
     // The balances the claim counts up, clear of the panel in the upper left corner.
-    panel.m_Counter_Coin = &Home_Counter::Create(self, "Gem", Home_Counter::Kind::Coin, {0.0f, 1.0f}, {16.0f, -16.0f}, 170.0f);
-    panel.m_Counter_Money = &Home_Counter::Create(self, "Money", Home_Counter::Kind::Money, {0.0f, 1.0f}, {192.0f, -16.0f}, 170.0f);
-
-    engine::UI_Rect& box = Screen_Kit::Element(self, "Panel", {0.5f, 0.5f}, {0.0f, -40.0f}, {640.0f, 540.0f});
-    Screen_Kit::Image(box, "ui/panel", true);
-    engine::UI_Animator& animator = box.Get_Object().Add_Component<engine::UI_Animator>();
-    engine::UI_Panel_Clips::Add_To(animator);
-    animator.Set_Time_Kind(engine::Time_Kind::Real);
-    engine::Scene_Object& body = box.Get_Object();
-    panel.m_Txt_Title = &Screen_Kit::Header(body, 420.0f);
-    engine::UI_Button& close = Screen_Kit::Close_Button(body);
-    close.Add_On_Click(panel, [&panel] { panel._Btn_Close_OnClick(); });
+    std::tie(panel.m_Counter_Coin, panel.m_Counter_Money) = Shop_Kit::Balances(self);
+    const Shop_Kit::Box box = Shop_Kit::Popup_Box(self, {0.0f, -40.0f}, {640.0f, 540.0f}, 420.0f);
+    engine::Scene_Object& body = *box.m_Body;
+    panel.m_Txt_Title = box.m_Title;
+    box.m_Close->Add_On_Click(panel, [&panel] { panel._Btn_Close_OnClick(); });
 
     for (int day = 0; day < 6; ++day) {
         const int column = day < 4 ? day : day - 4;
@@ -80,22 +75,10 @@ UI_Daily_Gift& UI_Daily_Gift::Create(engine::Scene_Object& canvas_Root, const Ga
                                                   "ui/button_green", " ", 32.0f);
     claim.Add_On_Click(panel, [&panel] { panel._Btn_Claim_OnClick(); });
     panel.m_Btn_Claims = &claim;
-    engine::UI_Button& ads = Shop_Kit::Price_Button(body, "icon/ads");
-    if (auto* r = ads.Get_Object().Get_Component<engine::UI_Rect>()) {
-        r->Set_Anchored_Position({130.0f, 56.0f});
-        r->Set_Size_Delta({240.0f, 76.0f});
-    }
-    ads.Get_Object().Set_Name("Btn_Claim_Ads");
-    ads.Add_On_Click(panel, [&panel] { panel._Btn_Claim_Ads_OnClick(); });
-    panel.m_Btn_Claim_Ads = &ads;
-    engine::UI_Rect& cover = Screen_Kit::Stretch(ads.Get_Object(), "Bg_No_Ads");
-    Screen_Kit::Image(cover, "ui/button_grey", true).Set_Raycast_Target(false);
-    engine::UI_Rect& cover_Label = Screen_Kit::Stretch(cover.Get_Object(), "Label");
-    cover_Label.Set_Bottom(4.0f);
-    engine::UI_Text& greyed = Screen_Kit::Text(cover_Label, "", 28.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Soft);
-    greyed.Set_Bold(true);
-    greyed.Set_Sprites({"icon/ads"});
-    panel.m_Bg_No_Ads = &cover.Get_Object();
+    const Shop_Kit::Video_Button ads = Shop_Kit::Make_Video_Button(body, "Btn_Claim_Ads", {130.0f, 56.0f}, {240.0f, 76.0f}, 28.0f);
+    ads.m_Button->Add_On_Click(panel, [&panel] { panel._Btn_Claim_Ads_OnClick(); });
+    panel.m_Btn_Claim_Ads = ads.m_Button;
+    panel.m_Bg_No_Ads = ads.m_Cover;
 
     engine::UI_Rect& come_Back = Screen_Kit::Element(body, "Come_Back", {0.5f, 0.0f}, {0.0f, 70.0f}, {560.0f, 50.0f});
     panel.m_Txt_Come_Back = &Screen_Kit::Text(come_Back, "", 28.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Gold);
@@ -151,12 +134,7 @@ void UI_Daily_Gift::Load_Data()
     Home_Kit::Set_Label(m_Btn_Claims.Get(), Screen_Kit::Pick(texts.m_Claim));
     const std::string video = "<sprite=0> " + Screen_Kit::Pick(texts.m_Claim) + " x" +
                               std::to_string(m_Content->m_Data_Home_Rewards.m_Ads_Multiplier_Daily_Gift);
-    Shop_Kit::Set_Price(m_Btn_Claim_Ads.Get(), video, true);
-    if (auto* image = m_Btn_Claim_Ads ? m_Btn_Claim_Ads->Get_Object().Get_Component<engine::UI_Image>() : nullptr)
-        image->Set_Sprite("ui/button_orange");
-    if (engine::Scene_Object* cover = m_Bg_No_Ads.Get())
-        if (engine::Scene_Object* line = cover->Find_Child("Label"))
-            if (auto* text = line->Get_Component<engine::UI_Text>()) text->Set_Text(video);
+    Shop_Kit::Set_Video_Label(m_Btn_Claim_Ads.Get(), m_Bg_No_Ads.Get(), video);
     Refresh_Tiles();
     Refresh_Buttons();
 }

@@ -13,6 +13,7 @@
 #include "engine/UI_Text.h"
 #include "ui/home/Canvas_Home.h"
 #include "ui/home/Home_Kit.h"
+#include "ui/home/Shop_Kit.h"
 #include "ui/match/Screen_Kit.h"
 
 UI_Not_Enough_Gem& UI_Not_Enough_Gem::Create(engine::Scene_Object& canvas_Root, const Game_Content& content)
@@ -23,16 +24,11 @@ UI_Not_Enough_Gem& UI_Not_Enough_Gem::Create(engine::Scene_Object& canvas_Root, 
     Screen_Kit::Plain(rect, Screen_Kit::k_Backdrop);
     UI_Not_Enough_Gem& panel = rect.Get_Object().Add_Component<UI_Not_Enough_Gem>();
     panel.m_Content = &content;
-    engine::UI_Rect& box = Screen_Kit::Element(rect.Get_Object(), "Panel", {0.5f, 0.5f}, {0.0f, -20.0f}, {500.0f, 380.0f});
-    Screen_Kit::Image(box, "ui/panel", true);
-    engine::UI_Animator& animator = box.Get_Object().Add_Component<engine::UI_Animator>();
-    engine::UI_Panel_Clips::Add_To(animator);
-    animator.Set_Time_Kind(engine::Time_Kind::Real);
-    engine::Scene_Object& body = box.Get_Object();
-    panel.m_Txt_Title = &Screen_Kit::Header(body, 460.0f);
+    const Shop_Kit::Box box = Shop_Kit::Popup_Box(rect.Get_Object(), {0.0f, -20.0f}, {500.0f, 380.0f}, 460.0f);
+    engine::Scene_Object& body = *box.m_Body;
+    panel.m_Txt_Title = box.m_Title;
     panel.m_Txt_Title->Set_Font_Size(30.0f);
-    engine::UI_Button& close = Screen_Kit::Close_Button(body);
-    close.Add_On_Click(panel, [&panel] { panel._Btn_Close_OnClick(); });
+    box.m_Close->Add_On_Click(panel, [&panel] { panel._Btn_Close_OnClick(); });
     engine::UI_Rect& shine = Screen_Kit::Element(body, "Shine", {0.5f, 1.0f}, {0.0f, -50.0f}, {170.0f, 170.0f});
     Screen_Kit::Image(shine, "ui/shine").Set_Raycast_Target(false);
     for (const auto& [name, sprite] : {std::pair{"Icon_Gem", "shop/gem_pile"}, std::pair{"Icon_Money", "shop/money_pile"}}) {

@@ -24,6 +24,7 @@
 #include "ui/match/Screen_Kit.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -44,19 +45,12 @@ UI_Spin& UI_Spin::Create(engine::Scene_Object& canvas_Root, const Game_Content& 
     UI_Spin& panel = rect.Get_Object().Add_Component<UI_Spin>();
     panel.m_Content = &content;
     engine::Scene_Object& self = rect.Get_Object();
-    panel.m_Counter_Coin = &Home_Counter::Create(self, "Gem", Home_Counter::Kind::Coin, {0.0f, 1.0f}, {16.0f, -16.0f}, 170.0f);
-    panel.m_Counter_Money = &Home_Counter::Create(self, "Money", Home_Counter::Kind::Money, {0.0f, 1.0f}, {192.0f, -16.0f}, 170.0f);
-
-    engine::UI_Rect& box = Screen_Kit::Element(self, "Panel", {0.5f, 0.5f}, {0.0f, -40.0f}, {640.0f, 540.0f});
-    Screen_Kit::Image(box, "ui/panel", true);
-    engine::UI_Animator& animator = box.Get_Object().Add_Component<engine::UI_Animator>();
-    engine::UI_Panel_Clips::Add_To(animator);
-    animator.Set_Time_Kind(engine::Time_Kind::Real);
-    engine::Scene_Object& body = box.Get_Object();
-    panel.m_Txt_Title = &Screen_Kit::Header(body, 500.0f);
-    engine::UI_Button& close = Screen_Kit::Close_Button(body);
-    close.Add_On_Click(panel, [&panel] { panel._Btn_Close_OnClick(); });
-    panel.m_Btn_Close = &close;
+    std::tie(panel.m_Counter_Coin, panel.m_Counter_Money) = Shop_Kit::Balances(self);
+    const Shop_Kit::Box box = Shop_Kit::Popup_Box(self, {0.0f, -40.0f}, {640.0f, 540.0f}, 500.0f);
+    engine::Scene_Object& body = *box.m_Body;
+    panel.m_Txt_Title = box.m_Title;
+    box.m_Close->Add_On_Click(panel, [&panel] { panel._Btn_Close_OnClick(); });
+    panel.m_Btn_Close = box.m_Close;
 
     // The wheel turns about its centre; the segments' pictures and amounts turn with it.
     engine::UI_Rect& wheel = Screen_Kit::Element(body, "Wheel", {0.5f, 1.0f}, {0.0f, -62.0f - k_Wheel_Size * 0.5f},
@@ -95,22 +89,10 @@ UI_Spin& UI_Spin::Create(engine::Scene_Object& canvas_Root, const Game_Content& 
                                                  "ui/button_green", " ", 28.0f);
     free.Add_On_Click(panel, [&panel] { panel._Btn_Free_Spin_OnClick(); });
     panel.m_Btn_Free = &free;
-    engine::UI_Button& ads = Shop_Kit::Price_Button(body, "icon/ads");
-    if (auto* r = ads.Get_Object().Get_Component<engine::UI_Rect>()) {
-        r->Set_Anchored_Position({0.0f, 22.0f});
-        r->Set_Size_Delta({280.0f, 78.0f});
-    }
-    ads.Get_Object().Set_Name("Btn_Ads_Spin");
-    ads.Add_On_Click(panel, [&panel] { panel._Btn_Ads_Spin_OnClick(); });
-    panel.m_Btn_Ads = &ads;
-    engine::UI_Rect& cover = Screen_Kit::Stretch(ads.Get_Object(), "Bg_No_Ads");
-    Screen_Kit::Image(cover, "ui/button_grey", true).Set_Raycast_Target(false);
-    engine::UI_Rect& cover_Label = Screen_Kit::Stretch(cover.Get_Object(), "Label");
-    cover_Label.Set_Bottom(4.0f);
-    engine::UI_Text& greyed = Screen_Kit::Text(cover_Label, "", 28.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Soft);
-    greyed.Set_Bold(true);
-    greyed.Set_Sprites({"icon/ads"});
-    panel.m_Bg_No_Ads = &cover.Get_Object();
+    const Shop_Kit::Video_Button ads = Shop_Kit::Make_Video_Button(body, "Btn_Ads_Spin", {0.0f, 22.0f}, {280.0f, 78.0f}, 28.0f);
+    ads.m_Button->Add_On_Click(panel, [&panel] { panel._Btn_Ads_Spin_OnClick(); });
+    panel.m_Btn_Ads = ads.m_Button;
+    panel.m_Bg_No_Ads = ads.m_Cover;
     panel.m_Notice = &Home_Notice_Line::Create(body, {0.5f, 0.0f}, {0.0f, 150.0f}, 480.0f);
 
     engine::Localization::Add_Listener(panel, [&panel] {
@@ -166,12 +148,7 @@ void UI_Spin::Refresh_Texts()
     const Data_Texts_Shop& texts = m_Content->m_Texts_Shop;
     Screen_Kit::Set_Text(m_Txt_Title, Screen_Kit::Pick(texts.m_Title_Spin));
     Home_Kit::Set_Label(m_Btn_Free.Get(), Screen_Kit::Pick(texts.m_Spin_Free));
-    const std::string video = "<sprite=0> " + Screen_Kit::Pick(texts.m_Spin_Video);
-    Shop_Kit::Set_Price(m_Btn_Ads.Get(), video, true);
-    if (auto* image = m_Btn_Ads ? m_Btn_Ads->Get_Object().Get_Component<engine::UI_Image>() : nullptr) image->Set_Sprite("ui/button_orange");
-    if (engine::Scene_Object* cover = m_Bg_No_Ads.Get())
-        if (engine::Scene_Object* line = cover->Find_Child("Label"))
-            if (auto* text = line->Get_Component<engine::UI_Text>()) text->Set_Text(video);
+    Shop_Kit::Set_Video_Label(m_Btn_Ads.Get(), m_Bg_No_Ads.Get(), "<sprite=0> " + Screen_Kit::Pick(texts.m_Spin_Video));
 }
 
 void UI_Spin::Prepare_Turn()
