@@ -120,6 +120,8 @@ void UI_Daily_Gift::OnReadyOpenUI()
     Load_Data();
     DataSaved::Set_Is_Show_UI_Daily_Gift(true);
     if (auto* animator = Get_Object().Get_Component_In_Children<engine::UI_Animator>(true)) animator->Play(engine::UI_Animator::k_Open);
+    // Opened again while open (a detour, a refresh): one check, not one more each time.
+    Cancel_Invoke(k_Call_Check_Ads);
     Invoke_Repeating(k_Call_Check_Ads, k_Seconds_Check_Ads, k_Seconds_Check_Ads, [this] { Refresh_Buttons(); }, engine::Time_Kind::Real);
 }
 

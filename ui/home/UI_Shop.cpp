@@ -196,6 +196,8 @@ void UI_Shop::OnReadyOpenUI()
         exchange->Set_Highlight(m_Curr_Tab == Type_Tab_Shop::Coin && m_Type_Money == Type_Money::Money);
     if (auto* animator = Get_Object().Get_Component_In_Children<engine::UI_Animator>(true)) animator->Play(engine::UI_Animator::k_Open);
     Refresh_All();
+    // Opened again while open (a detour, a refresh): one check, not one more each time.
+    Cancel_Invoke(k_Call_Check_Ads);
     Invoke_Repeating(
         k_Call_Check_Ads, k_Seconds_Check_Ads, k_Seconds_Check_Ads,
         [this] {

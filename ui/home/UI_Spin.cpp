@@ -140,6 +140,8 @@ void UI_Spin::OnReadyOpenUI()
     Refresh_Texts();
     // A turn still running when the panel opens again (it was hidden meanwhile) has been paid already.
     if (!m_Is_Spinning) Prepare_Turn();
+    // Opened again while open (a detour, a refresh): one check, not one more each time.
+    Cancel_Invoke(k_Call_Check_Ads);
     Invoke_Repeating(k_Call_Check_Ads, k_Seconds_Check_Ads, k_Seconds_Check_Ads, [this] { Refresh_Buttons(); }, engine::Time_Kind::Real);
 }
 
