@@ -49,7 +49,9 @@ TEST_F(Playing_Energy_Test, time_away_pays_its_whole_periods_up_to_the_cap)
         EXPECT_EQ(DataSaved::Get_Sum_Energy(), c.energy_After);
         EXPECT_EQ(Playing_Energy::Get_Seconds_To_Next(), c.count_Down);
         EXPECT_EQ(DataSaved::Get_Is_Full_Energy(), c.energy_After == 10);
-        if (c.energy_After < 10) EXPECT_EQ(Seconds_Into_Period(), c.away % 1800);
+        if (c.energy_After < 10) {
+            EXPECT_EQ(Seconds_Into_Period(), c.away % 1800);
+        }
         EXPECT_EQ(Playing_Energy::Credit_Over_Time(), 0) << "a second look pays nothing more";
     }
 }
