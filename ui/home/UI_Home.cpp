@@ -18,6 +18,7 @@
 #include "save/Save_Batch.h"
 #include "save/SoundController.h"
 #include "ui/home/Canvas_Home.h"
+#include "ui/home/Fit_Height.h"
 #include "ui/home/Home_Counter.h"
 #include "ui/home/Home_Kit.h"
 #include "ui/home/Layout_Shop_Character.h"
@@ -65,21 +66,32 @@ UI_Home& UI_Home::Create(engine::Scene_Object& canvas_Root, const Game_Content& 
     setting.Add_On_Click(home, [&home] { home._Btn_Setting_OnClick(); });
     home.m_Btn_Setting = &setting;
 
-    engine::UI_Button& mode = Home_Kit::Round_Button(self, "Btn_Change_Mode", {0.0f, 0.5f}, {24.0f, 40.0f}, "", 100.0f, " ");
+    // The side columns are laid out for a screen 720 units high; in a lower one each shrinks as a whole
+    // towards its edge, so that its lowest caption stays on the screen and clear of the one above.
+    engine::UI_Rect& left = Screen_Kit::Stretch(self, "Side_Left");
+    left.Set_Pivot({0.0f, 0.5f});
+    Fit_Height::Add_To(left.Get_Object(), 720.0f);
+    engine::UI_Rect& right = Screen_Kit::Stretch(self, "Side_Right");
+    right.Set_Pivot({1.0f, 0.5f});
+    Fit_Height::Add_To(right.Get_Object(), 720.0f);
+    engine::Scene_Object& side_Left = left.Get_Object();
+    engine::Scene_Object& side_Right = right.Get_Object();
+
+    engine::UI_Button& mode = Home_Kit::Round_Button(side_Left, "Btn_Change_Mode", {0.0f, 0.5f}, {24.0f, 40.0f}, "", 100.0f, " ");
     mode.Add_On_Click(home, [&home] { home._Btn_Change_Mode_OnClick(); });
     home.m_Btn_Change_Mode = &mode;
     if (engine::Scene_Object* icon = mode.Get_Object().Find_Child("Icon")) home.m_Icon_Mode = icon->Get_Component<engine::UI_Image>();
     // Each panel's button shows once the canvas has its panel.
-    home.m_Btn_Daily_Gift = &Home_Kit::Round_Button(self, "Btn_Daily_Gift", {0.0f, 0.5f}, {24.0f, -110.0f}, "icon/gift", 100.0f, " ");
-    home.m_Btn_Spin = &Home_Kit::Round_Button(self, "Btn_Spin", {1.0f, 0.5f}, {-24.0f, 40.0f}, "icon/wheel", 100.0f, " ");
+    home.m_Btn_Daily_Gift = &Home_Kit::Round_Button(side_Left, "Btn_Daily_Gift", {0.0f, 0.5f}, {24.0f, -110.0f}, "icon/gift", 100.0f, " ");
+    home.m_Btn_Spin = &Home_Kit::Round_Button(side_Right, "Btn_Spin", {1.0f, 0.5f}, {-24.0f, 40.0f}, "icon/wheel", 100.0f, " ");
     // The character strip, across from the gift; its caption names what the mode plays.
-    home.m_Btn_Shop_Character = &Home_Kit::Round_Button(self, "Btn_Shop_Character", {1.0f, 0.5f}, {-24.0f, -110.0f}, "icon/wardrobe", 100.0f, " ");
+    home.m_Btn_Shop_Character = &Home_Kit::Round_Button(side_Right, "Btn_Shop_Character", {1.0f, 0.5f}, {-24.0f, -110.0f}, "icon/wardrobe", 100.0f, " ");
     home.m_Btn_Shop_Character->Add_On_Click(home, [&home] { home._Btn_Shop_Character_OnClick(); });
-    home.m_Btn_Perk = &Home_Kit::Round_Button(self, "Btn_Perk", {1.0f, 0.5f}, {-24.0f, -260.0f}, "icon/upgrade", 100.0f, " ");
+    home.m_Btn_Perk = &Home_Kit::Round_Button(side_Right, "Btn_Perk", {1.0f, 0.5f}, {-24.0f, -260.0f}, "icon/upgrade", 100.0f, " ");
     home.m_Btn_Perk->Add_On_Click(home, [&home] { home._Btn_Perk_OnClick(); });
     if (engine::Scene_Object* icon = home.m_Btn_Perk->Get_Object().Find_Child("Icon"))
         home.m_Anim_Perk = &Home_Kit::Add_Loop(*icon, engine::UI_Animation_Property::Scale, {1.0f, 1.0f}, {1.15f, 1.15f}, 0.35);
-    home.m_Btn_Daily_Quest = &Home_Kit::Round_Button(self, "Btn_Daily_Quest", {1.0f, 0.5f}, {-24.0f, 190.0f}, "icon/quest", 100.0f, " ");
+    home.m_Btn_Daily_Quest = &Home_Kit::Round_Button(side_Right, "Btn_Daily_Quest", {1.0f, 0.5f}, {-24.0f, 190.0f}, "icon/quest", 100.0f, " ");
     home.m_Btn_Daily_Quest->Add_On_Click(home, [&home] { home._Btn_Daily_Quest_OnClick(); });
     for (engine::UI_Button* hook : {home.m_Btn_Daily_Gift.Get(), home.m_Btn_Spin.Get(), home.m_Btn_Perk.Get(), home.m_Btn_Daily_Quest.Get()}) {
         engine::UI_Rect& badge = Screen_Kit::Element(hook->Get_Object(), "Badge", {1.0f, 1.0f}, {-4.0f, -4.0f}, {30.0f, 30.0f});
@@ -89,7 +101,7 @@ UI_Home& UI_Home::Create(engine::Scene_Object& canvas_Root, const Game_Content& 
     home.m_Btn_Daily_Gift->Add_On_Click(home, [&home] { home._Btn_Daily_Gift_OnClick(); });
     home.m_Btn_Spin->Add_On_Click(home, [&home] { home._Btn_Spin_OnClick(); });
     // Below the gift, across from the perks.
-    engine::UI_Button& shop = Home_Kit::Round_Button(self, "Btn_Shop", {0.0f, 0.5f}, {24.0f, -260.0f}, "icon/shop", 100.0f, " ");
+    engine::UI_Button& shop = Home_Kit::Round_Button(side_Left, "Btn_Shop", {0.0f, 0.5f}, {24.0f, -260.0f}, "icon/shop", 100.0f, " ");
     shop.Add_On_Click(home, [&home] { home._Btn_Shop_On_Click(); });
     shop.Get_Object().Set_Active(false);
     home.m_Btn_Shop = &shop;
