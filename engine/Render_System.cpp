@@ -603,6 +603,35 @@ private:
 
     void Add_Patch(const Placement& place, SDL_Texture* texture, const Source& source, SDL_Color color, const Patch& patch)
     {
+        // SDL's software renderer overflows its fixed-point texture arithmetic on large textured
+        // triangles that it cannot copy as a plain rectangle (a flipped or stretched nine-slice middle)
+        // and reads far outside the texture; drawn in pieces of at most this many pixels a side, it
+        // never does.
+        constexpr float k_Software_Piece = 128.0f;
+        if (m_Software && texture) {
+            const Vec2 across = place.Place(patch.m_U1, patch.m_T0) - place.Place(patch.m_U0, patch.m_T0);
+            const Vec2 down = place.Place(patch.m_U0, patch.m_T1) - place.Place(patch.m_U0, patch.m_T0);
+            const int columns = static_cast<int>(std::ceil(std::hypot(across.x, across.y) / k_Software_Piece));
+            const int rows = static_cast<int>(std::ceil(std::hypot(down.x, down.y) / k_Software_Piece));
+            if (columns > 1 || rows > 1) {
+                const int nx = std::clamp(columns, 1, 64);
+                const int ny = std::clamp(rows, 1, 64);
+                auto at = [](float a, float b, int i, int n) { return a + (b - a) * static_cast<float>(i) / static_cast<float>(n); };
+                for (int j = 0; j < ny; ++j)
+                    for (int i = 0; i < nx; ++i)
+                        Add_Patch_Piece(place, texture, source, color,
+                                        {at(patch.m_U0, patch.m_U1, i, nx), at(patch.m_T0, patch.m_T1, j, ny),
+                                         at(patch.m_U0, patch.m_U1, i + 1, nx), at(patch.m_T0, patch.m_T1, j + 1, ny),
+                                         at(patch.m_S0, patch.m_S1, i, nx), at(patch.m_R0, patch.m_R1, j, ny),
+                                         at(patch.m_S0, patch.m_S1, i + 1, nx), at(patch.m_R0, patch.m_R1, j + 1, ny)});
+                return;
+            }
+        }
+        Add_Patch_Piece(place, texture, source, color, patch);
+    }
+
+    void Add_Patch_Piece(const Placement& place, SDL_Texture* texture, const Source& source, SDL_Color color, const Patch& patch)
+    {
         const Vec2 p00 = place.Place(patch.m_U0, patch.m_T0);
         const Vec2 p10 = place.Place(patch.m_U1, patch.m_T0);
         const Vec2 p01 = place.Place(patch.m_U0, patch.m_T1);
@@ -779,7 +808,60 @@ private:
     void Apply_Clip()
     {
         m_Clip_Empty = !m_Clips.empty() && (m_Clips.back().w <= 0 || m_Clips.back().h <= 0);
+        // SDL's software renderer draws clipped geometry wrongly (a clipped rectangle gets the whole
+        // source scaled into what is left of it), so there the triangles are cut here instead.
+        if (m_Software) return;
         SDL_RenderSetClipRect(m_Renderer, m_Clips.empty() || m_Clip_Empty ? nullptr : &m_Clips.back());
+    }
+
+    // Cuts every triangle of the batch to the clip rectangle (each piece is a convex polygon, laid out
+    // again as a fan); position, colour and texture coordinate are interpolated along the cut edges.
+    void Clip_Vertices_To(const SDL_Rect& clip)
+    {
+        const float bounds[4] = {static_cast<float>(clip.x), static_cast<float>(clip.y),
+                                 static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)};
+        auto lerp = [](const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+            auto mix = [t](float x, float y) { return x + (y - x) * t; };
+            auto mix_Byte = [&mix](Uint8 x, Uint8 y) {
+                return static_cast<Uint8>(std::lround(mix(static_cast<float>(x), static_cast<float>(y))));
+            };
+            return SDL_Vertex{{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+                              {mix_Byte(a.color.r, b.color.r), mix_Byte(a.color.g, b.color.g), mix_Byte(a.color.b, b.color.b),
+                               mix_Byte(a.color.a, b.color.a)},
+                              {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+        };
+        m_Clipped.clear();
+        // A triangle cut by four edges has at most seven corners.
+        SDL_Vertex polygon[8];
+        SDL_Vertex next[8];
+        for (std::size_t first = 0; first + 2 < m_Vertices.size(); first += 3) {
+            int count = 3;
+            std::copy_n(m_Vertices.begin() + static_cast<std::ptrdiff_t>(first), 3, polygon);
+            // One pass per edge: left, top, right, bottom.
+            for (int edge = 0; edge < 4 && count > 0; ++edge) {
+                const bool is_X = edge == 0 || edge == 2;
+                const bool keep_Above = edge < 2;
+                const float limit = bounds[edge];
+                auto value = [is_X](const SDL_Vertex& v) { return is_X ? v.position.x : v.position.y; };
+                auto inside = [&](const SDL_Vertex& v) { return keep_Above ? value(v) >= limit : value(v) <= limit; };
+                int out = 0;
+                for (int i = 0; i < count; ++i) {
+                    const SDL_Vertex& a = polygon[i];
+                    const SDL_Vertex& b = polygon[(i + 1) % count];
+                    const bool a_In = inside(a);
+                    if (a_In) next[out++] = a;
+                    if (a_In != inside(b)) next[out++] = lerp(a, b, (limit - value(a)) / (value(b) - value(a)));
+                }
+                count = out;
+                std::copy_n(next, count, polygon);
+            }
+            for (int i = 1; i + 1 < count; ++i) {
+                m_Clipped.push_back(polygon[0]);
+                m_Clipped.push_back(polygon[i]);
+                m_Clipped.push_back(polygon[i + 1]);
+            }
+        }
+        m_Vertices.swap(m_Clipped);
     }
 
     void Use_Texture(SDL_Texture* texture)
@@ -797,6 +879,7 @@ private:
 
     void Flush()
     {
+        if (m_Software && !m_Clips.empty()) Clip_Vertices_To(m_Clips.back());
         if (m_Vertices.empty()) return;
         SDL_RenderGeometry(m_Renderer, m_Batch_Texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), nullptr, 0);
         if (m_Stats) ++m_Stats->m_Geometry_Calls;
@@ -822,6 +905,7 @@ private:
     std::unique_ptr<Text_Texture_Cache> m_Text_Cache;
 
     std::vector<SDL_Vertex> m_Vertices;
+    std::vector<SDL_Vertex> m_Clipped;   // scratch of the software renderer's clipping
     SDL_Texture* m_Batch_Texture = nullptr;
     std::vector<SDL_Rect> m_Clips;
     bool m_Clip_Empty = false;

@@ -343,6 +343,57 @@ TEST_F(Render_System_Picture, screen_commands_cover_the_world_and_obey_their_cli
     EXPECT_EQ(Pixel(50, 5), k_Background);    // the rest is not filled
 }
 
+// What is tested: the software renderer, which draws clipped rectangles by squeezing the whole source
+// into what is left of them. A screen sprite of the quadrant marker over (40,20)-(120,100), clipped to
+// its right half, then a stretched and flipped copy of it over the whole window. Expected: the right
+// half shows the marker's own right half (green above, white below), the left half the world behind;
+// the stretched copy shows its quadrants where they belong.
+TEST_F(Render_System_Picture, a_clipped_screen_sprite_shows_its_own_part_in_the_software_renderer)
+{
+    struct Overlay final : public Draw_Source {
+        const Sprite_Frame* m_Marker = nullptr;
+        bool m_Is_Stretched = false;
+        void Emit_Draw_Commands(Draw_List& list) override
+        {
+            Draw_Command sprite;
+            sprite.m_Kind = Draw_Kind::Sprite;
+            sprite.m_Space = Draw_Space::Screen;
+            sprite.m_Sprite = m_Marker;
+            sprite.m_Color = Color{1, 1, 1, 1};
+            if (m_Is_Stretched) {
+                sprite.m_Rect = {0, 0, 160, 120};
+                sprite.m_Flip_Y = true;
+                list.Add(sprite);
+                return;
+            }
+            Draw_Command clip;
+            clip.m_Kind = Draw_Kind::Clip_Push;
+            clip.m_Space = Draw_Space::Screen;
+            clip.m_Rect = {80, 20, 40, 80};
+            list.Add(clip);
+            sprite.m_Rect = {40, 20, 80, 80};
+            list.Add(sprite);
+            Draw_Command pop = clip;
+            pop.m_Kind = Draw_Kind::Clip_Pop;
+            list.Add(pop);
+        }
+    } overlay;
+    overlay.m_Marker = m_Atlas.Find("marker");
+    ASSERT_NE(overlay.m_Marker, nullptr);
+    Draw_Sources::Add(&overlay);
+    Take_Picture();
+    EXPECT_EQ(Pixel(100, 40), k_Green);
+    EXPECT_EQ(Pixel(100, 80), k_White);
+    EXPECT_EQ(Pixel(60, 40), k_Background);
+    overlay.m_Is_Stretched = true;
+    Take_Picture();
+    Draw_Sources::Remove(&overlay);
+    EXPECT_EQ(Pixel(40, 30), k_Blue);    // flipped upside down: the bottom row on top
+    EXPECT_EQ(Pixel(120, 30), k_White);
+    EXPECT_EQ(Pixel(40, 90), k_Red);
+    EXPECT_EQ(Pixel(120, 90), k_Green);
+}
+
 TEST_F(Render_System_Picture, shapes_are_drawn_where_the_camera_puts_them)
 {
     Scene_Object& circle_Object = Make_Object("Circle");
