@@ -293,13 +293,21 @@ TEST_F(UI_Home_Test, every_home_button_and_caption_stays_on_screen_and_clear_of_
                 EXPECT_LE(p.button.Right(), screen.Right()) << p.name;
                 EXPECT_GE(p.button.y, screen.y) << p.name;
                 EXPECT_LE(p.button.Top(), screen.Top()) << p.name;
-                if (p.has_Caption) EXPECT_GE(p.caption.y, screen.y) << p.name << "'s caption";
+                if (p.has_Caption) {
+                    EXPECT_GE(p.caption.y, screen.y) << p.name << "'s caption";
+                }
                 for (std::size_t j = i + 1; j < placed.size(); ++j) {
                     const Placed& q = placed[j];
                     EXPECT_FALSE(p.button.Overlaps(q.button)) << p.name << " and " << q.name;
-                    if (p.has_Caption) EXPECT_FALSE(p.caption.Overlaps(q.button)) << p.name << "'s caption and " << q.name;
-                    if (q.has_Caption) EXPECT_FALSE(q.caption.Overlaps(p.button)) << q.name << "'s caption and " << p.name;
-                    if (p.has_Caption && q.has_Caption) EXPECT_FALSE(p.caption.Overlaps(q.caption)) << p.name << " and " << q.name << " captions";
+                    if (p.has_Caption) {
+                        EXPECT_FALSE(p.caption.Overlaps(q.button)) << p.name << "'s caption and " << q.name;
+                    }
+                    if (q.has_Caption) {
+                        EXPECT_FALSE(q.caption.Overlaps(p.button)) << q.name << "'s caption and " << p.name;
+                    }
+                    if (p.has_Caption && q.has_Caption) {
+                        EXPECT_FALSE(p.caption.Overlaps(q.caption)) << p.name << " and " << q.name << " captions";
+                    }
                 }
             }
         }
