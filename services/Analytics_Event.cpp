@@ -154,3 +154,21 @@ void Analytics_Event::Log_Event_Quest_Complete(std::string_view id_Quest)
 {
     Log_Event_With_String("QUEST_COMPLETE_" + std::string(id_Quest));
 }
+
+void Analytics_Event::Log_Event_ADS_Shop_Free_Coin() { Log_Ads_Event("FREE_GEM"); }
+void Analytics_Event::Log_Event_Buy_Money() { Log_Event_With_String("COIN_GET_10_GEM"); }
+void Analytics_Event::Log_Event_Buy_Item(Type_Item_Support item)
+{
+    Log_Event_With_String("BUY_ITEM" + Get_Version(false) + "_" + Get_Name_Mode_Play() + std::string(Enum_Name(item)));
+}
+void Analytics_Event::Log_Event_Buy_Turret(Type_Turret turret)
+{
+    Log_Event_With_String("BUY_TURRET" + Get_Version(false) + "_" + std::string(Enum_Name(turret)));
+}
+void Analytics_Event::Log_Event_ADS_Daily_Reward() { Log_Ads_Event("DAILY_REWARD"); }
+void Analytics_Event::Log_Event_ADS_Spin() { Log_Ads_Event("SPIN_REWARD"); }
+void Analytics_Event::Log_Event_BUY_ENERGY_DIAMOND()
+{
+    Log_Event_With_String("BUY_ENERGY_DIAMOND" + Get_Version(false));
+}
+void Analytics_Event::Log_Event_ADS_ENERGY_REWARD() { Log_Ads_Event("ENERGY_REWARD"); }

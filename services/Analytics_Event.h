@@ -58,4 +58,14 @@ public:
     static void Log_Event_PERK_CLICK();
     static void Log_Event_Quest_Daily(std::string_view id_Quest);
     static void Log_Event_Quest_Complete(std::string_view id_Quest);
+
+    // The shop, the daily gift, the spin and the energy refill.
+    static void Log_Event_ADS_Shop_Free_Coin();
+    static void Log_Event_Buy_Money();
+    static void Log_Event_Buy_Item(Type_Item_Support item);
+    static void Log_Event_Buy_Turret(Type_Turret turret);
+    static void Log_Event_ADS_Daily_Reward();
+    static void Log_Event_ADS_Spin();
+    static void Log_Event_BUY_ENERGY_DIAMOND();
+    static void Log_Event_ADS_ENERGY_REWARD();
 };
