@@ -21,10 +21,13 @@
 #include "ui/home/UI_Select_Level.h"
 #include "ui/home/UI_Select_Level_Challenge_Mode.h"
 #include "ui/home/Item_Skill_Tree.h"
+#include "ui/home/UI_Refill_Energy.h"
 #include "ui/home/UI_Setting.h"
 #include "ui/home/UI_Try_Skin.h"
 #include "ui/home/UI_Skill_Tree.h"
 #include "ui/match/UI_Waiting_Room.h"
+
+#include <functional>
 
 namespace {
 
@@ -113,8 +116,10 @@ const std::vector<std::string>& Screen_Scenes::Get_Names()
     static const std::vector<std::string> names = {"Home_Story_List", "Home_Challenge_List", "Home_Settings",
                                                    "Home_Waiting_Room", "Home_Characters", "Home_Character_Info",
                                                    "Home_Try_Skin", "Home_Perks", "Home_Perk_Detail", "Home_Quests",
-                                                   "Result_Win", "Result_Lose", "Match_Fight", "Home_Privacy",
-                                                   "Consent_Dialog", "Ads_Card", "Ads_Banner", "Ads_Wait"};
+                                                   "Home_Shop", "Home_Shop_Gems", "Home_Shop_Backpack",
+                                                   "Home_Not_Enough_Gem", "Home_Daily_Gift", "Home_Spin",
+                                                   "Home_Refill_Energy", "Result_Win", "Result_Lose", "Match_Fight",
+                                                   "Home_Privacy", "Consent_Dialog", "Ads_Card", "Ads_Banner", "Ads_Wait"};
     return names;
 }
 
@@ -159,6 +164,27 @@ void Screen_Scenes::Register(engine::Scene_Manager& scenes, const Game_Content& 
     scenes.Register_Scene("Home_Quests", [tables, record](engine::Scene& scene) {
         if (Base_UI* quests = Canvas_Home::Create(scene, *tables, record).m_UI_Daily_Quest.Get()) quests->Open_UI();
     });
+    // The shop's and the gifts' panels open as a player would open them, over the home panel.
+    struct Home_Panel {
+        const char* m_Name;
+        std::function<void(Canvas_Home&)> m_Open;
+    };
+    const Home_Panel panels[] = {
+        {"Home_Shop", [](Canvas_Home& home) { home.m_UI_Shop->Open_UI(From_UI::UI_Home); }},
+        {"Home_Shop_Gems", [](Canvas_Home& home) { home.m_UI_Shop->Open_UI(From_UI::None, From_UI::UI_Home, Type_Tab_Shop::Coin, Type_Money::Money); }},
+        {"Home_Shop_Backpack", [](Canvas_Home& home) { home.m_UI_Shop->Open_UI(From_UI::None, From_UI::UI_Home, Type_Tab_Shop::Turret, Type_Money::Coin); }},
+        {"Home_Not_Enough_Gem", [](Canvas_Home& home) {
+             home.m_UI_Shop->Open_UI(From_UI::UI_Home);
+             home.m_UI_Not_Enough_Gem->Open_UI(From_UI::UI_Home, From_UI::UI_Shop, Type_Money::Coin);
+         }},
+        {"Home_Daily_Gift", [](Canvas_Home& home) { home.m_UI_Daily_Gift->Open_UI(); }},
+        {"Home_Spin", [](Canvas_Home& home) { home.m_UI_Spin->Open_UI(); }},
+        {"Home_Refill_Energy", [](Canvas_Home& home) { home.Get_UI_Refill_Energy()->Open_UI(Action{}); }},
+    };
+    for (const Home_Panel& panel : panels) {
+        std::function<void(Canvas_Home&)> open = panel.m_Open;
+        scenes.Register_Scene(panel.m_Name, [tables, record, open](engine::Scene& scene) { open(Canvas_Home::Create(scene, *tables, record)); });
+    }
     scenes.Register_Scene("Home_Privacy", [tables, record](engine::Scene& scene) {
         if (UI_Setting* setting = Canvas_Home::Create(scene, *tables, record).Get_UI_Setting()) {
             setting->Open_UI();

@@ -559,7 +559,7 @@ void Load_Build_Rules(Load_Context& ctx, Game_Content& c)
     }
     Json_Reader shop = ctx.Open("shop.json");
     if (!shop.Is_Present()) return;
-    shop.Expect_Only_Keys({"all_Packs", "m_All_Item_Shop_Turrets"});
+    shop.Expect_Only_Keys({"all_Packs", "m_Exchange_Money", "m_All_Item_Shop_Turrets"});
     for (const Json_Reader& p : shop.Array("all_Packs", 1)) {
         Model_Pack pack;
         if (!p.Expect_Object()) continue;
@@ -579,6 +579,12 @@ void Load_Build_Rules(Load_Context& ctx, Game_Content& c)
         c.m_Data_Shop.all_Packs.push_back(std::move(pack));
     }
     if (c.Get_Pack(12) == nullptr) shop.Problem_At("all_Packs", "expected the free-coins pack (type_Pack 12)");
+    Json_Reader exchange = shop.Child("m_Exchange_Money");
+    if (exchange.Expect_Object()) {
+        exchange.Expect_Only_Keys({"m_Price_Coin", "m_Money"});
+        c.m_Data_Shop.m_Exchange_Money.m_Price_Coin = exchange.Int("m_Price_Coin", 1, k_Max_Price, 10);
+        c.m_Data_Shop.m_Exchange_Money.m_Money = exchange.Int("m_Money", 1, k_Max_Price, 1000);
+    }
     for (const Json_Reader& e : shop.Array("m_All_Item_Shop_Turrets", 1)) {
         Data_Item_Shop_Turret item;
         if (!e.Expect_Object()) continue;
@@ -594,6 +600,11 @@ void Load_Build_Rules(Load_Context& ctx, Game_Content& c)
             price.Expect_Only_Keys({"m_Price", "m_Type_Money"});
             item.m_Price.m_Price = price.Int("m_Price", 0, k_Max_Price);
             item.m_Price.m_Type_Money = price.Enum<Type_Money>("m_Type_Money", Type_Money::Money);
+            // The shop charges buildables in Money whatever the record says; another currency would
+            // show a price in gems that is then taken in Money.
+            if (item.m_Price.m_Type_Money != Type_Money::Money) {
+                price.Problem_At("m_Type_Money", "expected Money: buildables for the backpack are bought with Money");
+            }
         }
         // Direct by kind: the array reaches every kind sold; kinds between that are not sold hold None.
         if (c.m_All_Item_Shop_Turrets.size() <= static_cast<std::size_t>(k)) {
@@ -761,7 +772,8 @@ void Load_Home_Rewards(Load_Context& ctx, Game_Content& c)
 {
     Json_Reader file = ctx.Open("home_rewards.json");
     if (!file.Is_Present()) return;
-    file.Expect_Only_Keys({"m_Reward_Day_1_6", "m_Data_Rate_Rewards", "m_Data_Rewards"});
+    file.Expect_Only_Keys({"m_Reward_Day_1_6", "m_Data_Rate_Rewards", "m_Data_Rewards", "m_Ads_Multiplier_Daily_Gift",
+                           "m_Character_Day_3", "m_Character_Day_7", "m_Price_Refill_Energy"});
     auto& r = c.m_Data_Home_Rewards;
     // The gift reads the seven day positions and the wheel its six segments by position.
     for (const Json_Reader& n : file.Array("m_Reward_Day_1_6", 7)) r.m_Reward_Day_1_6.push_back(n.As_Int(1, k_Max_Price, 1));
@@ -779,6 +791,20 @@ void Load_Home_Rewards(Load_Context& ctx, Game_Content& c)
         Json_Reader list = file.Optional_Child(key);
         if (list.Is_Array() && list.Size() > want) list.Problem("expected exactly " + std::to_string(want) + " entries");
     }
+    r.m_Ads_Multiplier_Daily_Gift = file.Int("m_Ads_Multiplier_Daily_Gift", 1, 10, 3);
+    r.m_Character_Day_3 = file.Enum<Type_Character>("m_Character_Day_3", Type_Character::Repairer);
+    r.m_Character_Day_7 = file.Enum<Type_Character>("m_Character_Day_7", Type_Character::Vampire_Hunter);
+    for (const char* key : {"m_Character_Day_3", "m_Character_Day_7"}) {
+        const Type_Character character = std::string_view(key) == "m_Character_Day_3" ? r.m_Character_Day_3 : r.m_Character_Day_7;
+        // The first character is every player's from the start; a gift of it would give nothing.
+        if (character == Type_Character::None || character == Type_Character::Student) {
+            file.Problem_At(key, "expected a character a new player does not own yet");
+        }
+    }
+    if (r.m_Character_Day_3 == r.m_Character_Day_7) {
+        file.Problem_At("m_Character_Day_7", "expected another character than the third day's");
+    }
+    r.m_Price_Refill_Energy = file.Int("m_Price_Refill_Energy", 1, k_Max_Price, 20);
 }
 
 // ---- Home and result screens ----
@@ -882,14 +908,56 @@ void Read_Texts_Perk_Quest(const Json_Reader& node, Data_Texts_Perk_Quest& texts
     node.Expect_Only_Keys(keys);
 }
 
+// Every text of the shop and the home gifts is required: a screen never shows an empty label.
+void Read_Texts_Shop(const Json_Reader& file, Data_Texts_Shop& t)
+{
+    static constexpr std::pair<std::string_view, Model_Name Data_Texts_Shop::*> k_Keys[] = {
+        {"m_Title_Shop", &Data_Texts_Shop::m_Title_Shop},
+        {"m_Tab_Coin", &Data_Texts_Shop::m_Tab_Coin},
+        {"m_Tab_Item", &Data_Texts_Shop::m_Tab_Item},
+        {"m_Tab_Turret", &Data_Texts_Shop::m_Tab_Turret},
+        {"m_Note_No_Real_Money", &Data_Texts_Shop::m_Note_No_Real_Money},
+        {"m_Watch_Video", &Data_Texts_Shop::m_Watch_Video},
+        {"m_Exchange_Money", &Data_Texts_Shop::m_Exchange_Money},
+        {"m_Owned", &Data_Texts_Shop::m_Owned},
+        {"m_Free", &Data_Texts_Shop::m_Free},
+        {"m_Not_Enough_Gem", &Data_Texts_Shop::m_Not_Enough_Gem},
+        {"m_Not_Enough_Money", &Data_Texts_Shop::m_Not_Enough_Money},
+        {"m_No_Video", &Data_Texts_Shop::m_No_Video},
+        {"m_Get_More", &Data_Texts_Shop::m_Get_More},
+        {"m_Get_More_Line", &Data_Texts_Shop::m_Get_More_Line},
+        {"m_Tut_Home_Shop", &Data_Texts_Shop::m_Tut_Home_Shop},
+        {"m_Tut_Back_Shop", &Data_Texts_Shop::m_Tut_Back_Shop},
+        {"m_Title_Daily_Gift", &Data_Texts_Shop::m_Title_Daily_Gift},
+        {"m_Day", &Data_Texts_Shop::m_Day},
+        {"m_Claim", &Data_Texts_Shop::m_Claim},
+        {"m_Claimed", &Data_Texts_Shop::m_Claimed},
+        {"m_Come_Back_Tomorrow", &Data_Texts_Shop::m_Come_Back_Tomorrow},
+        {"m_Streak_Note", &Data_Texts_Shop::m_Streak_Note},
+        {"m_Title_Spin", &Data_Texts_Shop::m_Title_Spin},
+        {"m_Spin_Free", &Data_Texts_Shop::m_Spin_Free},
+        {"m_Spin_Video", &Data_Texts_Shop::m_Spin_Video},
+        {"m_Next_Free_Spin", &Data_Texts_Shop::m_Next_Free_Spin},
+        {"m_Title_Energy", &Data_Texts_Shop::m_Title_Energy},
+    };
+    Json_Reader block = file.Child("m_Texts_Shop");
+    if (!block.Expect_Object()) return;
+    for (const auto& [key, reader] : block.Members()) {
+        const bool known = std::any_of(std::begin(k_Keys), std::end(k_Keys), [&](const auto& k) { return k.first == key; });
+        if (!known) block.Problem_At(key, "unknown text of the shop");
+    }
+    for (const auto& [key, member] : k_Keys) t.*member = Read_Name(block, key);
+}
+
 void Load_Texts(Load_Context& ctx, Game_Content& c)
 {
     Json_Reader file = ctx.Open("texts.json");
     if (!file.Is_Present()) return;
-    file.Expect_Only_Keys({"m_All_Des_Alert", "m_Data_Alerts", "m_All_Des_Missions", "m_All_Name_Player", "m_Panel_Texts",
-                           "m_Texts_Character_Screens", "m_Data_Texts_Perk_Quest"});
+    file.Expect_Only_Keys({"m_All_Des_Alert", "m_Data_Alerts", "m_All_Des_Missions", "m_Texts_Shop", "m_All_Name_Player",
+                           "m_Panel_Texts", "m_Texts_Character_Screens", "m_Data_Texts_Perk_Quest"});
     c.m_Data_Character_Screens.m_Texts = Read_Texts_Character_Screens(file.Child("m_Texts_Character_Screens"));
     Read_Texts_Perk_Quest(file.Child("m_Data_Texts_Perk_Quest"), c.m_Data_Texts_Perk_Quest);
+    Read_Texts_Shop(file, c.m_Texts_Shop);
     c.m_All_Des_Alert = Read_By_Kind<Type_Alert, Model_Name>(
         file.Child("m_All_Des_Alert"), 0, static_cast<int>(Type_Alert::Vampire_Use_Skill_M),
         [](const Json_Reader& node, Type_Alert) { return Read_Name(node); });

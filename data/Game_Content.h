@@ -114,6 +114,7 @@ public:
     std::vector<std::string> m_All_Name_Player;    // names of computer occupants
     std::map<std::string, Model_Name, std::less<>> m_Panel_Texts;   // the in-match panels' words, by key
     Data_Texts_Perk_Quest m_Data_Texts_Perk_Quest;
+    Data_Texts_Shop m_Texts_Shop;                  // the shop, the daily gift, the spin, the energy refill
     const Model_Name& Get_Des_Alert(Type_Alert type_Alert) const;
     const Model_Name& Get_Alert_Boss_Text(Type_Alert_Boss type_Alert) const;
     const Model_Name& Get_Des_Mission(int step) const;

@@ -171,8 +171,15 @@ struct Model_Pack {
     std::vector<Model_Reward> list_Reward;
 };
 
+// The coin tab's Money offer: this many coins buy that much Money.
+struct Model_Exchange_Money {
+    int m_Price_Coin = 10;
+    int m_Money = 1000;
+};
+
 struct Data_Shop {
     std::vector<Model_Pack> all_Packs;
+    Model_Exchange_Money m_Exchange_Money;
     std::vector<Type_Turret> m_All_Item_Shop_Turrets;  // kinds the shop's buildable tab offers, in order
 };
 
@@ -302,6 +309,44 @@ struct Data_Home_Rewards {
     std::vector<int> m_Reward_Day_1_6;
     std::vector<float> m_Data_Rate_Rewards;  // per cent, one per segment
     std::vector<int> m_Data_Rewards;         // one amount per segment
+    // A day claimed with the rewarded video pays this many times its amount.
+    int m_Ads_Multiplier_Daily_Gift = 3;
+    // The characters the third and the seventh day give, once.
+    Type_Character m_Character_Day_3 = Type_Character::Repairer;
+    Type_Character m_Character_Day_7 = Type_Character::Vampire_Hunter;
+    // Gems for a full bar of playing energy.
+    int m_Price_Refill_Energy = 20;
+};
+
+// The texts of the shop, the daily gift, the lucky spin and the energy refill, each in both languages.
+struct Data_Texts_Shop {
+    Model_Name m_Title_Shop;
+    Model_Name m_Tab_Coin;
+    Model_Name m_Tab_Item;
+    Model_Name m_Tab_Turret;
+    Model_Name m_Note_No_Real_Money;
+    Model_Name m_Watch_Video;
+    Model_Name m_Exchange_Money;
+    Model_Name m_Owned;
+    Model_Name m_Free;
+    Model_Name m_Not_Enough_Gem;
+    Model_Name m_Not_Enough_Money;
+    Model_Name m_No_Video;
+    Model_Name m_Get_More;
+    Model_Name m_Get_More_Line;
+    Model_Name m_Tut_Home_Shop;
+    Model_Name m_Tut_Back_Shop;
+    Model_Name m_Title_Daily_Gift;
+    Model_Name m_Day;
+    Model_Name m_Claim;
+    Model_Name m_Claimed;
+    Model_Name m_Come_Back_Tomorrow;
+    Model_Name m_Streak_Note;
+    Model_Name m_Title_Spin;
+    Model_Name m_Spin_Free;
+    Model_Name m_Spin_Video;
+    Model_Name m_Next_Free_Spin;
+    Model_Name m_Title_Energy;
 };
 
 // ---- Pictures, templates, effects and animations (stable keys of the art set and the object builders) ----

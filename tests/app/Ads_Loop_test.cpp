@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "engine/Engine.h"
@@ -11,7 +12,8 @@
 #include "save/DataSaved.h"
 #include "services/AdsManager.h"
 #include "services/Ads_Screens.h"
-#include "tests/support/App_Window_Fixture.h"
+#include "tests/support/Content_Fixtures.h"
+#include "tests/support/Game_Window_Fixture.h"
 #include "tests/support/Ui_Finger.h"
 #include "ui/home/Canvas_Home.h"
 #include "ui/home/UI_Ads_Cards.h"
@@ -20,7 +22,17 @@
 
 namespace {
 
-using Ads_Loop = test_support::App_Window_Fixture;
+using test_support::Run_Until;
+
+class Ads_Loop : public test_support::Game_Window_Fixture {
+protected:
+    void SetUp() override
+    {
+        std::ostringstream err;
+        ASSERT_TRUE(m_Runtime.Load_Content(Content_Fixtures::Shipped_Dir(), err)) << err.str();
+        m_Runtime.Open_Save(m_Dir.Path().string(), err);
+    }
+};
 
 // What is tested: the cards as a player meets them. Actions: the first start asks for consent and the
 // player agrees; a won night's result shows its card at the end of the match, which the player closes;
@@ -29,11 +41,9 @@ using Ads_Loop = test_support::App_Window_Fixture;
 // every card is gone and the game's time runs again at Home.
 TEST_F(Ads_Loop, the_first_start_asks_and_a_result_bonus_pays_three_times_when_watched_and_once_when_closed)
 {
-    engine::Engine engine(engine::Engine_Config{5, false});
-    std::string error;
-    engine::Input_System* window_Input = Open_Window(engine, "Start", error);
-    ASSERT_NE(window_Input, nullptr) << error;
-    engine::Input_System& input = *window_Input;
+    ASSERT_TRUE(Open_Start_Window(5));
+    engine::Engine& engine = *m_Engine;
+    engine::Input_System& input = *m_Input;
     auto tap = [&](const engine::Component* element) {
         ASSERT_NE(element, nullptr);
         test_support::Tap(engine, input, *element);

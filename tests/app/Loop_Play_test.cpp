@@ -22,9 +22,8 @@
 #include "match/Level_Controller.h"
 #include "save/DataSaved.h"
 #include "save/UtilGame.h"
-#include "tests/support/App_Window_Fixture.h"
-#include "tests/support/Bedlock_Process.h"
 #include "tests/support/Content_Fixtures.h"
+#include "tests/support/Game_Window_Fixture.h"
 #include "tests/support/Hidden_Window.h"
 #include "tests/support/Save_Fixture.h"
 #include "tests/support/Ui_Finger.h"
@@ -40,8 +39,6 @@
 #include "ui/home/UI_Daily_Quest.h"
 #include "ui/home/UI_Detail_Skill_Tree.h"
 #include "ui/home/UI_Skill_Tree.h"
-#include "services/Ads_Screens.h"
-#include "ui/home/UI_Ads_Cards.h"
 #include "ui/home/UI_Home.h"
 #include "ui/home/UI_Info_Skin.h"
 #include "ui/home/UI_Select_Level.h"
@@ -54,57 +51,24 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+using test_support::Run_Until;
 
-class Loop_Play : public test_support::App_Window_Fixture {
+class Loop_Play : public test_support::Game_Window_Fixture {
 protected:
-    // A tenth of the authored length, so the first night lasts 30 s.
-    void Before_Open_Save() override
+    void SetUp() override
     {
+        std::ostringstream err;
+        ASSERT_TRUE(m_Runtime.Load_Content(Content_Fixtures::Shipped_Dir(), err)) << err.str();
+        // A tenth of the authored length, so the first night lasts 30 s.
         test_support::Write_File(m_Dir.Path() / "remote_settings.json", R"({"Time_Full_Level_pencent": "1"})");
+        m_Runtime.Open_Save(m_Dir.Path().string(), err);
     }
-    void TearDown() override
-    {
-        m_Engine.reset();
-        App_Window_Fixture::TearDown();
-    }
-
-    // The game in a hidden window, from the start screen on to Home (false: it never got there). The
-    // first start asks for consent; declined here, so no card stands in the way of these loops.
-    // Pictures take time and change nothing, so only the frames of a tap are drawn.
-    bool Open_Game_Window(std::uint64_t seed)
-    {
-        std::string error;
-        m_Engine = std::make_unique<engine::Engine>(engine::Engine_Config{seed, false});
-        m_Input = Open_Window(*m_Engine, "Start", error);
-        EXPECT_NE(m_Input, nullptr) << error;
-        if (!m_Input) return false;
-        auto* cards = dynamic_cast<UI_Ads_Cards*>(Ads_Screens::Instance());
-        EXPECT_NE(cards, nullptr);
-        if (!cards || !Run_Until(*m_Engine, [cards] { return cards->Is_Consent_Shown(); }, 2.0)) return false;
-        Tap(cards->Get_Btn_Decline());
-        if (!Run_Until(*m_Engine, [] { return Canvas_Home::Instance() != nullptr; }, 10.0)) return false;
-        m_Engine->Run_Real_Seconds(1.0);
-        return true;
-    }
-    // A tap as a window delivers it, and the 0.3 s a player takes before the next.
-    void Tap(const engine::Component* element)
-    {
-        ASSERT_NE(element, nullptr);
-        m_Render->Set_Drawing_Enabled(true);
-        test_support::Tap(*m_Engine, *m_Input, *element);
-        m_Render->Set_Drawing_Enabled(false);
-        m_Engine->Run_Real_Seconds(0.3);
-    }
-
-    std::unique_ptr<engine::Engine> m_Engine;
-    engine::Input_System* m_Input = nullptr;
 };
 
 // What is tested: a new player's first loop, played with taps as a window delivers them. Actions: the
-// start screen asks for consent (declined) and goes on to Home; the settings switch the language to
-// Vietnamese; play opens the story list, night 1 opens the waiting room, ready waits for everyone and
-// loads the match; the night runs its clock out; the tutorial reward and the result are claimed; Home pays. Expected: every screen on
+// start screen goes on to Home; the settings switch the language to Vietnamese; play opens the story
+// list, night 1 opens the waiting room, ready waits for everyone and loads the match; the night runs
+// its clock out; the tutorial reward and the result are claimed; Home pays. Expected: every screen on
 // the way reads Vietnamese; back home the reward is paid (first clear and tutorial gems, Money), night
 // 2 is unlocked and shown; after the game is closed, the save read by `--export-save` still holds it.
 TEST_F(Loop_Play, a_first_night_played_from_the_start_screen_pays_home_and_survives_a_restart)
@@ -151,20 +115,8 @@ TEST_F(Loop_Play, a_first_night_played_from_the_start_screen_pays_home_and_survi
     EXPECT_EQ(DataSaved::Get_Sum_Coin(), 15);
     EXPECT_EQ(DataSaved::Get_Sum_Money(), 300);
     EXPECT_FALSE(DataSaved::Get_Is_Collecting_Reward());
-    m_Engine.reset();
-    UtilGame::Release_Store();
-
-    const fs::path exported = m_Dir.Path() / "export.json";
-    test_support::Process_Result run = test_support::Run_Process(
-        BEDLOCK_EXE, "--data-dir '" + m_Dir.Path().string() + "' --export-save '" + exported.string() + "'");
-    ASSERT_EQ(run.exit_Code, 0) << run.output;
-    const nlohmann::json save = nlohmann::json::parse(test_support::Read_File(exported));
-    auto value = [&](const std::string& key) -> nlohmann::json {
-        const std::string name = UtilGame::Compose_Plain_Name(key);
-        for (const auto& entry : save["values"])
-            if (entry["key"] == name) return entry["value"];
-        return nullptr;
-    };
+    const nlohmann::json save = Close_And_Export_Save();
+    auto value = [&](const std::string& key) { return Saved_Value(save, key); };
     EXPECT_EQ(value("key_coin"), 15);
     EXPECT_EQ(value("key_Money"), 300);
     EXPECT_EQ(value("Max_level_unlocked"), 1);
@@ -254,8 +206,8 @@ TEST_F(Loop_Play, a_character_and_skin_bought_at_home_are_worn_in_the_match_body
         << "the human's bed never showed the Manager asleep in skin 2";
 }
 
-// What is tested: a perk bought and a daily quest claimed in a window, with 50 gems and the tutorial
-// done. Actions: the perk button, the Sturdy Door tile and its buy button; the quest button and the go
+// What is tested: a perk bought and a daily quest claimed in a window, with 50 gems, the tutorial
+// done and today's gift and turn of the wheel taken. Actions: the perk button, the Sturdy Door tile and its buy button; the quest button and the go
 // of the day's first quest (survive night 1), which leads through the waiting room into the night; the
 // human's door upgraded once in that match; the night runs out, the result is claimed; home again, the
 // quest button and the quest's claim. Expected: the perk costs its 10 gems; in the match the upgraded
@@ -265,6 +217,11 @@ TEST_F(Loop_Play, a_perk_bought_on_the_tree_holds_the_next_night_and_its_quest_i
 {
     DataSaved::Set_Is_Complete_Tutorial(true);
     DataSaved::Set_Coin(50, false);
+    // Today's gift and free turn already taken, so that neither pops up over Home between the taps.
+    DataSaved::Set_Claimed_Gift_Today(true);
+    DataSaved::Set_Last_Claim_Date(DataSaved::Get_TimeStamp_Now());
+    DataSaved::Set_Is_Free_Spin(false);
+    DataSaved::Set_Last_Time_Claim_Free_Spin(DataSaved::Get_TimeStamp_Now());
     ASSERT_TRUE(Open_Game_Window(22)) << "the start screen never went home";
     engine::Engine& engine = *m_Engine;
     Canvas_Home* home = Canvas_Home::Instance();

@@ -199,6 +199,25 @@ const Damage_Case k_Cases[] = {
     {"spin_chances_not_adding_up", [](const Content_Fixtures& f) {
          f.Edit_Json("home_rewards.json", [](Json& j) { j["m_Data_Rate_Rewards"][0] = 5; });
      }, "home_rewards.json", "/m_Data_Rate_Rewards", "adding up to 100, found 75"},
+    {"gift_character_every_player_owns", [](const Content_Fixtures& f) {
+         f.Edit_Json("home_rewards.json", [](Json& j) { j["m_Character_Day_3"] = "Student"; });
+     }, "home_rewards.json", "/m_Character_Day_3", "a character a new player does not own yet"},
+    {"gift_days_giving_one_character_twice", [](const Content_Fixtures& f) {
+         f.Edit_Json("home_rewards.json", [](Json& j) { j["m_Character_Day_7"] = "Repairer"; });
+     }, "home_rewards.json", "/m_Character_Day_7", "another character than the third day's"},
+    // The shop takes Money for buildables whatever the record says; a price in gems would mislead.
+    {"buildable_priced_in_gems", [](const Content_Fixtures& f) {
+         f.Edit_Json("shop.json", [](Json& j) { j["m_All_Item_Shop_Turrets"][2]["m_Price"]["m_Type_Money"] = "Coin"; });
+     }, "shop.json", "/m_All_Item_Shop_Turrets/2/m_Price/m_Type_Money", "expected Money"},
+    {"exchange_for_nothing", [](const Content_Fixtures& f) {
+         f.Edit_Json("shop.json", [](Json& j) { j["m_Exchange_Money"]["m_Money"] = 0; });
+     }, "shop.json", "/m_Exchange_Money/m_Money", "expected a whole number from 1"},
+    {"shop_text_missing", [](const Content_Fixtures& f) {
+         f.Edit_Json("texts.json", [](Json& j) { j["m_Texts_Shop"].erase("m_Free"); });
+     }, "texts.json", "/m_Texts_Shop", "m_Free"},
+    {"shop_text_unknown", [](const Content_Fixtures& f) {
+         f.Edit_Json("texts.json", [](Json& j) { j["m_Texts_Shop"]["m_Tittle_Shop"] = j["m_Texts_Shop"]["m_Title_Shop"]; });
+     }, "texts.json", "/m_Texts_Shop/m_Tittle_Shop", "unknown text of the shop"},
     {"result_reward_missing", [](const Content_Fixtures& f) {
          f.Edit_Json("home_screens.json", [](Json& j) { j["m_All_Reward_Win_Lose"].erase("Vampire_Mode_Lose"); });
      }, "home_screens.json", "/m_All_Reward_Win_Lose", "missing entry for \"Vampire_Mode_Lose\""},

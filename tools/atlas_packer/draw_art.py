@@ -2179,6 +2179,84 @@ def draw_character_screens():
 
 
 # ---------------------------------------------------------------------------------------------
+# Shop, daily gift and lucky spin: the wheel (segment 0 centred at the top, the others clockwise, so
+# a wheel turned by segment x 60 degrees counter-clockwise shows that segment under the pointer), its
+# hub and pointer, the piles of gems and Money the offers and rewards show, and two icons.
+# ---------------------------------------------------------------------------------------------
+WHEEL_COLOURS = ("#6a37b0", "#3f6fd1", "#c0397a", "#2a9d8f", "#d9822b", "#2f8f57")
+
+
+def wheel_point(cx, cy, r, degrees):
+    a = math.radians(degrees)
+    return cx + r * math.sin(a), cy - r * math.cos(a)
+
+
+def wheel_face(s, cx, cy, r, segments=6, lights=True):
+    out = [circle(cx, cy, r + r * 0.09, C["gold_lo"], sw=3), circle(cx, cy, r + r * 0.03, C["gold"], stroke=None)]
+    step = 360 / segments
+    for i in range(segments):
+        a0, a1 = i * step - step / 2, i * step + step / 2
+        x0, y0 = wheel_point(cx, cy, r, a0)
+        x1, y1 = wheel_point(cx, cy, r, a1)
+        col = WHEEL_COLOURS[i % len(WHEEL_COLOURS)]
+        out.append(path(f"M{fmt(cx)} {fmt(cy)} L{fmt(x0)} {fmt(y0)} A{fmt(r)} {fmt(r)} 0 0 1 {fmt(x1)} {fmt(y1)} Z", col, sw=2.5))
+        hx0, hy0 = wheel_point(cx, cy, r * 0.94, a0 + 2)
+        hx1, hy1 = wheel_point(cx, cy, r * 0.94, a1 - 2)
+        out.append(path(f"M{fmt(hx0)} {fmt(hy0)} A{fmt(r * 0.94)} {fmt(r * 0.94)} 0 0 1 {fmt(hx1)} {fmt(hy1)}", "none",
+                        shade(col, 0.35), max(2.0, r * 0.03), extra='opacity="0.8"'))
+    for i in range(segments):
+        x, y = wheel_point(cx, cy, r, i * step - step / 2)
+        out.append(line(cx, cy, x, y, C["gold_hi"], max(2.0, r * 0.025)))
+    if lights:
+        for i in range(segments * 3):
+            x, y = wheel_point(cx, cy, r + r * 0.06, i * step / 3)
+            out.append(circle(x, y, r * 0.022, C["gold_hi"] if i % 2 else C["white"], sw=1.2))
+    return out
+
+
+def gem_pile(s):
+    return [s.glow(64, 70, 62, "#7fe3ff", 0.35), ellipse(64, 104, 46, 10, "#0d0a1e", stroke=None, extra='opacity="0.35"')] + \
+        gem(38, 84, 22, "#3fb6ff", "#2a6dd1") + gem(90, 84, 22, "#c69bff", "#6a37b0", "#f0e2ff") + gem(64, 62, 30) + \
+        [poly(star_points(100, 36, 9, 3.5, 4), C["white"], stroke=None), poly(star_points(28, 50, 6, 2.5, 4), C["white"], stroke=None)]
+
+
+def money_pile(s):
+    def note(x, y, rot):
+        return group([rect(0, 0, 70, 36, "#46b872", rx=5, sw=2.5), rect(6, 6, 58, 24, "none", rx=3, stroke="#2f8f57", sw=2.2),
+                      circle(35, 18, 7, "#2f8f57", sw=1.8)], f"translate({fmt(x)} {fmt(y)}) rotate({rot} 35 18)")
+    return [s.glow(64, 70, 62, C["gold_hi"], 0.3), ellipse(64, 108, 48, 10, "#0d0a1e", stroke=None, extra='opacity="0.35"'),
+            note(14, 62, -10), note(40, 54, 8), note(26, 40, -4)] + coin(92, 90, 17) + coin(70, 100, 14)
+
+
+def backpack(s):
+    return [rect(24, 30, 48, 56, "#b8743a", rx=14, sw=3), path("M36 30 Q36 12 48 12 Q60 12 60 30", "none", OUT, 7),
+            path("M36 30 Q36 12 48 12 Q60 12 60 30", "none", "#d99452", 3.5), rect(30, 54, 36, 24, "#8a5229", rx=6, sw=2.5),
+            line(30, 62, 66, 62, OUT, 2), rect(44, 58, 8, 8, C["gold"], rx=2, sw=1.8), rect(30, 36, 36, 8, "#d99452", rx=4, stroke=None)]
+
+
+def draw_shop():
+    def piece(name, w, h, title, build, pivot=(0.5, 0.5)):
+        s = Svg(w, h)
+        s.add(*build(s))
+        emit(name, s, title, pivot)
+
+    piece("shop/wheel", 512, 512, "Lucky wheel: six coloured segments under a gold rim of lights (no text)",
+          lambda s: [s.glow(256, 256, 256, C["gold_hi"], 0.25)] + wheel_face(s, 256, 256, 226))
+    piece("shop/wheel_hub", 128, 128, "Lucky wheel hub: a gold cap with a star",
+          lambda s: [circle(64, 64, 50, C["gold"], sw=3.5), circle(64, 64, 38, C["gold_lo"], stroke=None),
+                     poly(star_points(64, 66, 28, 12), C["gold_hi"], sw=2.5), circle(52, 50, 8, C["white"], stroke=None, extra='opacity="0.6"')])
+    piece("shop/wheel_pointer", 96, 112, "Lucky wheel pointer: a red pin pointing down at the winning segment",
+          lambda s: [path("M48 106 L18 42 A32 32 0 1 1 78 42 Z", C["red"], sw=3.5), circle(48, 34, 14, C["gold"], sw=2.5),
+                     path("M30 30 A20 20 0 0 1 44 14", "none", C["red_hi"], 4)])
+    piece("shop/gem_pile", 128, 128, "A heap of gems (the free gems, gem rewards)", gem_pile)
+    piece("shop/money_pile", 128, 128, "A pile of banknotes and coins (Money offers and rewards)", money_pile)
+    piece("icon/wheel", 96, 96, "Lucky spin: a small wheel",
+          lambda s: wheel_face(s, 48, 50, 34, lights=False) + [circle(48, 50, 8, C["gold"], sw=2),
+                                                              path("M48 22 L40 6 L56 6 Z", C["red"], sw=2.2)])
+    piece("icon/backpack", 96, 96, "Backpack: the buildables bought for a match", backpack)
+
+
+# ---------------------------------------------------------------------------------------------
 # The game's own cards: the frames of a tip card and of the banner, the tag they wear, the lit disc
 # a tip's picture stands on, the lantern that marks a tip and the shield of the privacy screens.
 # The tips' pictures themselves are the art set's icons of monsters and buildings.
@@ -2227,7 +2305,7 @@ def main():
     draw_turrets()
     draw_buildings()
     for name in ("draw_characters", "draw_monsters", "draw_fx", "draw_icons", "draw_ui", "draw_home", "draw_character_screens",
-                 "draw_ads"):
+                 "draw_shop", "draw_ads"):
         fn = globals().get(name)
         if fn:
             fn()

@@ -24,8 +24,13 @@
 #include "ui/home/UI_Select_Level.h"
 #include "ui/home/UI_Select_Level_Challenge_Mode.h"
 #include "ui/home/UI_Setting.h"
-#include "ui/home/UI_Try_Skin.h"
+#include "ui/home/Spin_Counter.h"
+#include "ui/home/UI_Daily_Gift.h"
+#include "ui/home/UI_Not_Enough_Gem.h"
+#include "ui/home/UI_Shop.h"
 #include "ui/home/UI_Skill_Tree.h"
+#include "ui/home/UI_Spin.h"
+#include "ui/home/UI_Try_Skin.h"
 #include "ui/match/UI_Waiting_Room.h"
 
 namespace {
@@ -60,12 +65,18 @@ Canvas_Home& Canvas_Home::Create(engine::Scene& scene, const Game_Content& conte
     home.m_UI_Daily_Quest = &UI_Daily_Quest::Create(root, content);
     home.m_UI_Waiting_Room = &UI_Waiting_Room::Create(root, content, std::move(record));
     home.m_UI_Setting = &UI_Setting::Create(root, &content.m_Data_Ads_Cards.m_Texts);
-    home.m_UI_Refill_Energy = &UI_Refill_Energy::Create(root);
+    home.m_UI_Refill_Energy = &UI_Refill_Energy::Create(root, content);
     home.m_Layout_Shop_Character = &Layout_Shop_Character::Create(root, content);
     home.m_Info_Skin = &UI_Info_Skin::Create(root, content, home.m_Layout_Shop_Character.Get());
     home.m_UI_Info_Skin = home.m_Info_Skin.Get();
     home.m_UI_Try_Skin = &UI_Try_Skin::Create(root, content, home.m_UI_Waiting_Room.Get());
     home.m_UI_Waiting_Room->Set_UI_Try_Skin(home.m_UI_Try_Skin.Get());
+    // The shop opens over the character info and the perk tree, and the not-enough panel over them all.
+    home.m_UI_Shop = &UI_Shop::Create(root, content);
+    home.m_UI_Daily_Gift = &UI_Daily_Gift::Create(root, content);
+    home.m_UI_Spin = &UI_Spin::Create(root, content);
+    home.m_UI_Not_Enough_Gem = &UI_Not_Enough_Gem::Create(root, content);
+    home.m_Spin_Counter = &root.Add_Component<Spin_Counter>();
     UI_Home_Notice_Manager& notices = UI_Home_Notice_Manager::Create(root, content);
     home.m_UI_Home_Notice_Manager = &notices;
     home.m_UI_Waiting_Room->Set_Action_Leave([] {
@@ -85,6 +96,7 @@ Canvas_Home& Canvas_Home::Create(engine::Scene& scene, const Game_Content& conte
 void Canvas_Home::Start()
 {
     Count_Day();
+    Check_Time_Spin();
     Loop_Time_Update_In_Home();
     Invoke_Repeating(k_Call_Loop, 1.0, 1.0, [this] { Loop_Time_Update_In_Home(); }, engine::Time_Kind::Real);
     Schedule_Call(k_Call_Collect, k_Delay_Collect_Reward, [this] { Delay_Show_Collect_Reward_Win_Lose(); },
@@ -97,10 +109,12 @@ void Canvas_Home::Update()
 {
     auto* input = engine::Engine::Get().Get_System<engine::Input_System>();
     if (!input || !input->Was_Key_Pressed(engine::Key::Escape)) return;
-    for (Base_UI* panel : std::initializer_list<Base_UI*>{m_UI_Try_Skin.Get(), m_Info_Skin.Get(), m_Layout_Shop_Character.Get(),
-                                                          m_UI_Refill_Energy.Get(), m_UI_Setting.Get(), m_UI_Waiting_Room.Get(),
-                                                          m_UI_Daily_Quest.Get(), m_UI_Skill_Tree.Get(),
-                                                          m_UI_Select_Level_Challenge_Mode.Get(), m_UI_Select_Level.Get()}) {
+    // Topmost first: the reverse of the drawing order.
+    for (Base_UI* panel : std::initializer_list<Base_UI*>{
+             m_UI_Not_Enough_Gem.Get(), m_UI_Spin.Get(), m_UI_Daily_Gift.Get(), m_UI_Shop.Get(), m_UI_Try_Skin.Get(),
+             m_Info_Skin.Get(), m_Layout_Shop_Character.Get(), m_UI_Refill_Energy.Get(), m_UI_Setting.Get(),
+             m_UI_Waiting_Room.Get(), m_UI_Daily_Quest.Get(), m_UI_Skill_Tree.Get(), m_UI_Select_Level_Challenge_Mode.Get(),
+             m_UI_Select_Level.Get()}) {
         if (panel && panel->Get_Object().Is_Active_Self()) {
             // Once everyone is joining there is no way back, as there is no back button.
             if (panel != m_UI_Waiting_Room.Get() || !m_UI_Waiting_Room->Get_Is_Waiting()) panel->_Btn_Close_OnClick();
@@ -108,6 +122,11 @@ void Canvas_Home::Update()
         }
     }
     engine::Engine::Get().Request_Quit();
+}
+
+void Canvas_Home::Check_Time_Spin()
+{
+    if (Spin_Counter* counter = m_Spin_Counter.Get()) counter->Check_Time_Spin();
 }
 
 void Canvas_Home::Loop_Time_Update_In_Home() { m_Live_Data_Loop_Time_Update_In_Home->Set_Value(true); }

@@ -21,6 +21,7 @@ class UI_Info_Skin;
 class UI_Refill_Energy;
 class UI_Select_Level;
 class UI_Select_Level_Challenge_Mode;
+class Spin_Counter;
 class UI_Setting;
 class UI_Try_Skin;
 class UI_Waiting_Room;
@@ -29,9 +30,9 @@ class UI_Waiting_Room;
 // rises now and every second after; 0.5 s later the match reward waiting in the save is paid and
 // shown (or, with none, the automatic pop-ups are checked at once); the day counter counts the day.
 //
-// Panels of features still to come (daily gift, shop, spin) are hooks: the canvas has a place for each,
-// empty for now, and the home panel shows their buttons only when there is a panel behind them. The
-// character strip, the perk tree and the quest panel fill theirs.
+// Every home panel is made with the canvas: the character strip and its panels, the perk tree, the
+// quest panel, the shop, the not-enough panel, the daily gift and the lucky spin. The home panel shows
+// a panel's button only when there is a panel behind it.
 class Canvas_Home final : public Singleton<Canvas_Home> {
 public:
     static constexpr double k_Delay_Collect_Reward = 0.5;
@@ -47,7 +48,7 @@ public:
         std::make_shared<Bool_Global_Variable>("Live_Data_Loop_Time_Update_In_Home");
     int m_Total_Time_Count_Down = 14400;
 
-    // The panels other screens open through the canvas; empty while a panel is not in the game yet.
+    // The panels other screens open through the canvas (by origin for the shop and the not-enough panel).
     engine::Handle<Base_UI> m_UI_Info_Skin;
     engine::Handle<Base_UI> m_UI_Skill_Tree;
     engine::Handle<Base_UI> m_UI_Daily_Gift;
@@ -71,15 +72,21 @@ public:
     // Whether the reward step of this home start found a reward and showed it.
     bool Get_Is_Reward_Shown() const { return m_Is_Reward_Shown; }
 
+    // The free-turn clock of the lucky wheel and its countdown labels (the home start, and the spin
+    // panel opened without a free turn).
+    void Check_Time_Spin();
+    Spin_Counter* Get_Spin_Counter() const { return m_Spin_Counter.Get(); }
+
     // The day counter: one more day played on the first home start of each new day (one change of
     // the save), and the first day's marker otherwise.
     static void Count_Day();
     // The reward collection step (0.5 s after the start).
     void Delay_Show_Collect_Reward_Win_Lose();
 
-    // Escape is the back button of the panel on top (the skin trial, the character info, the
-    // character strip, the refill, the settings, the waiting room, a level list), and leaves the game
-    // from the home panel itself.
+    // Escape is the back button of the panel on top (the not-enough panel, the spin, the gift, the
+    // shop, the skin trial, the character info, the character strip, the refill, the settings, the
+    // waiting room, the quests, the perk tree, a level list), and leaves the game from the home panel
+    // itself.
     void Update() override;
     void Start() override;
 
@@ -100,4 +107,5 @@ private:
     engine::Handle<Layout_Shop_Character> m_Layout_Shop_Character;
     engine::Handle<UI_Info_Skin> m_Info_Skin;
     engine::Handle<UI_Try_Skin> m_UI_Try_Skin;
+    engine::Handle<Spin_Counter> m_Spin_Counter;
 };

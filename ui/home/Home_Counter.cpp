@@ -3,18 +3,16 @@
 
 #include "core/MyExtensions.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/UI_Button.h"
 #include "engine/UI_Image.h"
 #include "engine/UI_Rect.h"
 #include "engine/UI_Text.h"
 #include "save/DataSaved.h"
+#include "save/Playing_Energy.h"
 #include "save/RootManager.h"
-#include "save/Save_Batch.h"
 #include "ui/home/Character_Kit.h"
 #include "ui/match/Screen_Kit.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -38,11 +36,6 @@ int Read_Balance(Home_Counter::Kind kind)
     case Home_Counter::Kind::Money: return DataSaved::Get_Sum_Money();
     default: return DataSaved::Get_Sum_Energy();
     }
-}
-
-std::int64_t Seconds_Since_Last_Claim()
-{
-    return DataSaved::Get_TimeStamp_Now() - DataSaved::Get_Last_Time_Claim_Energy();
 }
 
 } // namespace
@@ -101,7 +94,7 @@ void Home_Counter::On_Enable()
         m_Subscription.Listen(*this, signal, [this] { Refresh(); });
     }
     if (m_Kind == Kind::Energy) {
-        Credit_Energy_Over_Time();
+        Playing_Energy::Credit_Over_Time();
         Invoke_Repeating(k_Call_Tick, 1.0, 1.0, [this] { Tick_Energy(); }, engine::Time_Kind::Real);
     }
     Refresh();
@@ -142,10 +135,7 @@ void Home_Counter::Refresh()
             rect->Set_Anchored_Position({rect->Get_Anchored_Position().x, is_Counting ? 9.0f : 0.0f});
     if (engine::UI_Text* clock = m_Txt_Count_Down.Get()) {
         clock->Get_Object().Set_Active(is_Counting);
-        if (is_Counting) {
-            const std::int64_t left = k_Refill_Seconds - std::clamp<std::int64_t>(Seconds_Since_Last_Claim(), 0, k_Refill_Seconds);
-            clock->Set_Text(MyExtensions::Format_Time(left));
-        }
+        if (is_Counting) clock->Set_Text(MyExtensions::Format_Time(Playing_Energy::Get_Seconds_To_Next().value_or(0)));
     }
 }
 
@@ -170,32 +160,11 @@ void Home_Counter::Play_Count(int from, int to, double seconds, std::function<vo
                   });
 }
 
-int Home_Counter::Credit_Energy_Over_Time()
-{
-    if (DataSaved::Get_Is_Energy_Infinity()) return 0;
-    const int cap = RootManager::Get_Max_Energy();
-    const int energy = DataSaved::Get_Sum_Energy();
-    if (energy >= cap) return 0;
-    const std::int64_t elapsed = Seconds_Since_Last_Claim();
-    // A clock moved back leaves the period where it started rather than crediting from the future.
-    if (elapsed < k_Refill_Seconds) return 0;
-    const std::int64_t periods = elapsed / k_Refill_Seconds;
-    const int units = static_cast<int>(std::min<std::int64_t>(periods, cap - energy));
-    Save_Batch batch;
-    DataSaved::Increase_Energy(units, true);
-    DataSaved::Set_Last_Time_Claim_Energy(DataSaved::Get_TimeStamp_Now() - elapsed % k_Refill_Seconds);
-    if (!batch.Commit()) {
-        engine::Log::Warning("Home_Counter: the save did not take the refilled energy");
-        return 0;
-    }
-    return units;
-}
-
 // Deliberately keeps counting after a unit is credited (rather than stopping until the display is
 // enabled again), so the clock never stands at 00:00 while energy is still below the cap.
 void Home_Counter::Tick_Energy()
 {
     if (m_Kind != Kind::Energy) return;
-    Credit_Energy_Over_Time();
+    Playing_Energy::Credit_Over_Time();
     Refresh();
 }

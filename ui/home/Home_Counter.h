@@ -21,14 +21,13 @@ class UI_Text;
 // the save, drawn again whenever its change signal rises. A counting effect may hold the shown number
 // while it runs from an old balance to the new one (the reward notice does this).
 //
-// The energy counter also runs the refill clock: one unit every k_Refill_Seconds up to the cap,
-// credited for the whole periods that passed while the game was closed whenever it is enabled, and
-// counted down once a second while energy is below the cap. It shows "7/10" and the time to the next
-// unit, or the unlimited mark. Each credit and its new period start are one change of the save.
+// The energy counter also shows the refill clock of Playing_Energy (the one model every display
+// reads): the whole periods that passed while the game was closed are credited whenever it is enabled,
+// and once a second while energy is below the cap. It shows "7/10" and the time to the next unit, or
+// the unlimited mark.
 class Home_Counter final : public engine::Component {
 public:
     enum class Kind { Coin, Money, Energy };
-    static constexpr std::int64_t k_Refill_Seconds = 1800;
 
     static Home_Counter& Create(engine::Scene_Object& parent, std::string name, Kind kind, engine::Vec2 anchor,
                                 engine::Vec2 position, float width = 190.0f);
@@ -45,9 +44,6 @@ public:
     // Runs the shown number from `from` to `to` over `seconds` of real time, then redraws from the
     // save and calls `done` (also when there is no change to show).
     void Play_Count(int from, int to, double seconds, std::function<void()> done);
-
-    // Credits the refill periods that passed since the last one (capped); answers the units added.
-    static int Credit_Energy_Over_Time();
 
     void On_Enable() override;
     void On_Disable() override;

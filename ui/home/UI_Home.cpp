@@ -18,6 +18,7 @@
 #include "save/Save_Batch.h"
 #include "save/SoundController.h"
 #include "ui/home/Canvas_Home.h"
+#include "ui/home/Fit_Height.h"
 #include "ui/home/Home_Counter.h"
 #include "ui/home/Home_Kit.h"
 #include "ui/home/Layout_Shop_Character.h"
@@ -58,32 +59,69 @@ UI_Home& UI_Home::Create(engine::Scene_Object& canvas_Root, const Game_Content& 
     home.m_Counter_Money = &Home_Counter::Create(self, "Money", Home_Counter::Kind::Money, {1.0f, 1.0f}, {-196.0f, -16.0f}, k_Counter_Width);
     home.m_Counter_Coin = &Home_Counter::Create(self, "Gem", Home_Counter::Kind::Coin, {1.0f, 1.0f}, {-376.0f, -16.0f}, k_Counter_Width);
     home.m_Counter_Energy->Get_Button()->Add_On_Click(home, [&home] { home._Btn_Refill_Energy_OnClick(); });
+    home.m_Counter_Coin->Get_Button()->Add_On_Click(home, [&home] { home._Btn_Shop_Coin_On_Click(); });
+    home.m_Counter_Money->Get_Button()->Add_On_Click(home, [&home] { home._Btn_Shop_Money_On_Click(); });
 
     engine::UI_Button& setting = Home_Kit::Round_Button(self, "Btn_Setting", {0.0f, 1.0f}, {14.0f, -14.0f}, "icon/settings", 80.0f);
     setting.Add_On_Click(home, [&home] { home._Btn_Setting_OnClick(); });
     home.m_Btn_Setting = &setting;
 
-    engine::UI_Button& mode = Home_Kit::Round_Button(self, "Btn_Change_Mode", {0.0f, 0.5f}, {24.0f, 40.0f}, "", 100.0f, " ");
+    // The side columns are laid out for a screen 720 units high; in a lower one each shrinks as a whole
+    // towards its edge, so that its lowest caption stays on the screen and clear of the one above.
+    engine::UI_Rect& left = Screen_Kit::Stretch(self, "Side_Left");
+    left.Set_Pivot({0.0f, 0.5f});
+    Fit_Height::Add_To(left.Get_Object(), 720.0f);
+    engine::UI_Rect& right = Screen_Kit::Stretch(self, "Side_Right");
+    right.Set_Pivot({1.0f, 0.5f});
+    Fit_Height::Add_To(right.Get_Object(), 720.0f);
+    engine::Scene_Object& side_Left = left.Get_Object();
+    engine::Scene_Object& side_Right = right.Get_Object();
+
+    engine::UI_Button& mode = Home_Kit::Round_Button(side_Left, "Btn_Change_Mode", {0.0f, 0.5f}, {24.0f, 40.0f}, "", 100.0f, " ");
     mode.Add_On_Click(home, [&home] { home._Btn_Change_Mode_OnClick(); });
     home.m_Btn_Change_Mode = &mode;
     if (engine::Scene_Object* icon = mode.Get_Object().Find_Child("Icon")) home.m_Icon_Mode = icon->Get_Component<engine::UI_Image>();
-    // The buttons of the panels still to come; shown once the canvas has their panels.
-    home.m_Btn_Daily_Gift = &Home_Kit::Round_Button(self, "Btn_Daily_Gift", {0.0f, 0.5f}, {24.0f, -110.0f}, "icon/gift", 100.0f, " ");
-    home.m_Btn_Spin = &Home_Kit::Round_Button(self, "Btn_Spin", {1.0f, 0.5f}, {-24.0f, 40.0f}, "icon/star", 100.0f, " ");
+    // Each panel's button shows once the canvas has its panel.
+    home.m_Btn_Daily_Gift = &Home_Kit::Round_Button(side_Left, "Btn_Daily_Gift", {0.0f, 0.5f}, {24.0f, -110.0f}, "icon/gift", 100.0f, " ");
+    home.m_Btn_Spin = &Home_Kit::Round_Button(side_Right, "Btn_Spin", {1.0f, 0.5f}, {-24.0f, 40.0f}, "icon/wheel", 100.0f, " ");
     // The character strip, across from the gift; its caption names what the mode plays.
-    home.m_Btn_Shop_Character = &Home_Kit::Round_Button(self, "Btn_Shop_Character", {1.0f, 0.5f}, {-24.0f, -110.0f}, "icon/wardrobe", 100.0f, " ");
+    home.m_Btn_Shop_Character = &Home_Kit::Round_Button(side_Right, "Btn_Shop_Character", {1.0f, 0.5f}, {-24.0f, -110.0f}, "icon/wardrobe", 100.0f, " ");
     home.m_Btn_Shop_Character->Add_On_Click(home, [&home] { home._Btn_Shop_Character_OnClick(); });
-    home.m_Btn_Perk = &Home_Kit::Round_Button(self, "Btn_Perk", {1.0f, 0.5f}, {-24.0f, -260.0f}, "icon/upgrade", 100.0f, " ");
+    home.m_Btn_Perk = &Home_Kit::Round_Button(side_Right, "Btn_Perk", {1.0f, 0.5f}, {-24.0f, -260.0f}, "icon/upgrade", 100.0f, " ");
     home.m_Btn_Perk->Add_On_Click(home, [&home] { home._Btn_Perk_OnClick(); });
     if (engine::Scene_Object* icon = home.m_Btn_Perk->Get_Object().Find_Child("Icon"))
         home.m_Anim_Perk = &Home_Kit::Add_Loop(*icon, engine::UI_Animation_Property::Scale, {1.0f, 1.0f}, {1.15f, 1.15f}, 0.35);
-    home.m_Btn_Daily_Quest = &Home_Kit::Round_Button(self, "Btn_Daily_Quest", {1.0f, 0.5f}, {-24.0f, 190.0f}, "icon/quest", 100.0f, " ");
+    home.m_Btn_Daily_Quest = &Home_Kit::Round_Button(side_Right, "Btn_Daily_Quest", {1.0f, 0.5f}, {-24.0f, 190.0f}, "icon/quest", 100.0f, " ");
     home.m_Btn_Daily_Quest->Add_On_Click(home, [&home] { home._Btn_Daily_Quest_OnClick(); });
     for (engine::UI_Button* hook : {home.m_Btn_Daily_Gift.Get(), home.m_Btn_Spin.Get(), home.m_Btn_Perk.Get(), home.m_Btn_Daily_Quest.Get()}) {
         engine::UI_Rect& badge = Screen_Kit::Element(hook->Get_Object(), "Badge", {1.0f, 1.0f}, {-4.0f, -4.0f}, {30.0f, 30.0f});
         Screen_Kit::Image(badge, "ui/badge").Set_Raycast_Target(false);
         hook->Get_Object().Set_Active(false);
     }
+    home.m_Btn_Daily_Gift->Add_On_Click(home, [&home] { home._Btn_Daily_Gift_OnClick(); });
+    home.m_Btn_Spin->Add_On_Click(home, [&home] { home._Btn_Spin_OnClick(); });
+    // Below the gift, across from the perks.
+    engine::UI_Button& shop = Home_Kit::Round_Button(side_Left, "Btn_Shop", {0.0f, 0.5f}, {24.0f, -260.0f}, "icon/shop", 100.0f, " ");
+    shop.Add_On_Click(home, [&home] { home._Btn_Shop_On_Click(); });
+    shop.Get_Object().Set_Active(false);
+    home.m_Btn_Shop = &shop;
+    // The shop hint: a hand on the shop button and a line beside it.
+    engine::UI_Rect& tut_Shop = Screen_Kit::Element(shop.Get_Object(), "Tut_Shop", {0.5f, 0.5f}, {}, {0.0f, 0.0f});
+    // Beside the button, towards the middle: clear of the gift above, the screen's edge below and the
+    // play button on a wide screen.
+    engine::UI_Rect& tut_Line = Screen_Kit::Element(tut_Shop.Get_Object(), "Line", {0.5f, 0.5f}, {155.0f, 0.0f}, {190.0f, 56.0f});
+    Screen_Kit::Image(tut_Line, "ui/panel_inner", true).Set_Raycast_Target(false);
+    engine::UI_Rect& tut_Text = Screen_Kit::Stretch(tut_Line.Get_Object(), "Text");
+    tut_Text.Set_Left(10.0f);
+    tut_Text.Set_Right(10.0f);
+    home.m_Txt_Tut_Shop = &Screen_Kit::Text(tut_Text, "", 21.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Gold);
+    home.m_Txt_Tut_Shop->Set_Wrapping(true);
+    engine::UI_Rect& tut_Hand = Screen_Kit::Element(tut_Shop.Get_Object(), "Hand", {0.5f, 0.5f}, {-6.0f, 24.0f}, {84.0f, 84.0f});
+    tut_Hand.Set_Pivot({0.2f, 0.9f});
+    Screen_Kit::Image(tut_Hand, "icon/hand").Set_Raycast_Target(false);
+    Home_Kit::Add_Loop(tut_Hand.Get_Object(), engine::UI_Animation_Property::Position, {0.0f, 0.0f}, {-10.0f, 12.0f}, 0.45);
+    tut_Shop.Get_Object().Set_Active(false);
+    home.m_Obj_Tut_Shop = &tut_Shop.Get_Object();
 
     engine::UI_Rect& night = Screen_Kit::Element(self, "Night", {0.5f, 0.5f}, {0.0f, 196.0f}, {420.0f, 60.0f});
     engine::UI_Text& night_Text = Screen_Kit::Text(night, "", 46.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Gold);
@@ -192,6 +230,7 @@ void UI_Home::Start()
 void UI_Home::On_Enable()
 {
     Screen_Kit::Set_Shown(m_Obj_Hand_Play, DataSaved::Get_Max_Level_Unlocked_Index() < 2);
+    Screen_Kit::Set_Shown(m_Obj_Tut_Shop, false);
     Update_Status_Alert_Quest();
     Refresh_Challenge();
 }
@@ -209,8 +248,7 @@ void UI_Home::Refresh_Texts()
     if (engine::UI_Text* night = m_Txt_Night.Get())
         night->Set_Text(Screen_Kit::Pick("Night ", "Đêm ") + std::to_string(DataSaved::Get_Max_Level_Unlocked_Index() + 1));
     Home_Kit::Set_Label(m_Btn_Play.Get(), Screen_Kit::Pick("Play", "Chơi"));
-    if (engine::UI_Button* spin = m_Btn_Spin.Get())
-        if (engine::UI_Text* caption = Home_Kit::Caption_Of(*spin)) caption->Set_Text(Screen_Kit::Pick("Spin", "Quay"));
+    Set_Txt_Spin_Count_Down(m_Txt_Spin_Count_Down);
     if (engine::UI_Button* gift = m_Btn_Daily_Gift.Get())
         if (engine::UI_Text* caption = Home_Kit::Caption_Of(*gift)) caption->Set_Text(Screen_Kit::Pick("Gift", "Quà"));
     const Data_Texts_Perk_Quest& texts = m_Content->m_Data_Texts_Perk_Quest;
@@ -218,6 +256,9 @@ void UI_Home::Refresh_Texts()
         if (engine::UI_Text* caption = Home_Kit::Caption_Of(*perk)) caption->Set_Text(Screen_Kit::Pick(texts.m_Txt_Perks));
     if (engine::UI_Button* quest = m_Btn_Daily_Quest.Get())
         if (engine::UI_Text* caption = Home_Kit::Caption_Of(*quest)) caption->Set_Text(Screen_Kit::Pick(texts.m_Txt_Quests));
+    if (engine::UI_Button* shop = m_Btn_Shop.Get())
+        if (engine::UI_Text* caption = Home_Kit::Caption_Of(*shop)) caption->Set_Text(Screen_Kit::Pick(m_Content->m_Texts_Shop.m_Title_Shop));
+    Screen_Kit::Set_Text(m_Txt_Tut_Shop, Screen_Kit::Pick(m_Content->m_Texts_Shop.m_Tut_Home_Shop));
     Refresh_Challenge();
 }
 
@@ -322,6 +363,41 @@ void UI_Home::_Btn_Setting_OnClick()
         if (UI_Setting* setting = canvas->Get_UI_Setting()) setting->Open_UI();
 }
 
+void UI_Home::_Btn_Shop_On_Click()
+{
+    Ui_Sound_Hook::Play_Click();
+    if (Canvas_Home* canvas = Canvas_Home::Instance())
+        if (Base_UI* shop = canvas->m_UI_Shop.Get()) shop->Open_UI(From_UI::UI_Home);
+}
+
+void UI_Home::_Btn_Shop_Coin_On_Click()
+{
+    Ui_Sound_Hook::Play_Click();
+    if (Canvas_Home* canvas = Canvas_Home::Instance())
+        if (Base_UI* shop = canvas->m_UI_Shop.Get()) shop->Open_UI(From_UI::None, From_UI::UI_Home, Type_Tab_Shop::Coin, Type_Money::Coin);
+}
+
+void UI_Home::_Btn_Shop_Money_On_Click()
+{
+    Ui_Sound_Hook::Play_Click();
+    if (Canvas_Home* canvas = Canvas_Home::Instance())
+        if (Base_UI* shop = canvas->m_UI_Shop.Get()) shop->Open_UI(From_UI::None, From_UI::UI_Home, Type_Tab_Shop::Coin, Type_Money::Money);
+}
+
+void UI_Home::_Btn_Daily_Gift_OnClick()
+{
+    Ui_Sound_Hook::Play_Click();
+    if (Canvas_Home* canvas = Canvas_Home::Instance())
+        if (Base_UI* gift = canvas->m_UI_Daily_Gift.Get()) gift->Open_UI();
+}
+
+void UI_Home::_Btn_Spin_OnClick()
+{
+    Ui_Sound_Hook::Play_Click();
+    if (Canvas_Home* canvas = Canvas_Home::Instance())
+        if (Base_UI* spin = canvas->m_UI_Spin.Get()) spin->Open_UI();
+}
+
 void UI_Home::_Btn_Refill_Energy_OnClick()
 {
     if (DataSaved::Get_Is_Energy_Infinity()) return;
@@ -392,7 +468,26 @@ void UI_Home::Show_Tut_Shop_Item()
     // The shop hint needs the shop button, which comes with the shop.
     const Canvas_Home* canvas = Canvas_Home::Instance();
     if (!canvas || !canvas->m_UI_Shop) return;
+    if (engine::UI_Button* shop = m_Btn_Shop.Get()) shop->Get_Object().Set_Active(true);
     Screen_Kit::Set_Shown(m_Obj_Hand_Play, false);
+    Screen_Kit::Set_Text(m_Txt_Tut_Shop, Screen_Kit::Pick(m_Content->m_Texts_Shop.m_Tut_Home_Shop));
+    Screen_Kit::Set_Shown(m_Obj_Tut_Shop, true);
+}
+
+bool UI_Home::Get_Is_Tut_Shop_Shown() const { return Screen_Kit::Is_Shown(m_Obj_Tut_Shop); }
+
+void UI_Home::Set_Txt_Spin_Count_Down(const std::string& text)
+{
+    m_Txt_Spin_Count_Down = text;
+    if (engine::UI_Button* spin = m_Btn_Spin.Get())
+        if (engine::UI_Text* caption = Home_Kit::Caption_Of(*spin)) caption->Set_Text(text.empty() ? Screen_Kit::Pick("Spin", "Quay") : text);
+}
+
+const std::string& UI_Home::Get_Txt_Spin() const
+{
+    const engine::UI_Button* spin = m_Btn_Spin.Get();
+    const engine::UI_Text* caption = spin ? Home_Kit::Caption_Of(*spin) : nullptr;
+    return caption ? caption->Get_Text() : k_No_Text;
 }
 
 void UI_Home::Refresh_Per_Second()
@@ -416,6 +511,7 @@ void UI_Home::Refresh_Per_Second()
         spin->Get_Object().Set_Active(canvas && canvas->m_UI_Spin);
         if (engine::Scene_Object* badge = spin->Get_Object().Find_Child("Badge")) badge->Set_Active(m_Is_Spin_Free);
     }
+    if (engine::UI_Button* shop = m_Btn_Shop.Get()) shop->Get_Object().Set_Active(canvas && canvas->m_UI_Shop);
     Check_Alert_Skill();
     Update_Status_Alert_Quest();
 }

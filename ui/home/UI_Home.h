@@ -5,6 +5,7 @@
 #include "core/Enums_type.h"
 #include "defence/Signal_Subscription_type.h"
 #include "engine/Handle.h"
+#include "save/Lucky_Spin.h"
 
 #include <string>
 
@@ -22,11 +23,12 @@ class Home_Counter;
 // refills by video, carries on with the same action. The challenge levels stay locked until the
 // story has reached its third night.
 //
-// The characters button opens the character strip (the monsters in monster mode).
+// The characters button opens the character strip (the monsters in monster mode); the shop button
+// opens the shop on its item tab, and the balances' plus buttons open it on its gem tab.
 //
-// The buttons of panels that are not part of the game yet (daily gift, spin, shop) stay hidden until
-// the home canvas has such a panel; their badges are worked out all the same, once a second on the
-// home loop. The perk and quest badges also follow the coin and quest signals.
+// A panel's button shows only when the home canvas has its panel; the gift and spin badges are worked
+// out once a second on the home loop, and the perk and quest badges also follow the coin and quest
+// signals.
 class UI_Home final : public Base_UI {
 public:
     // What the automatic pop-up check chooses.
@@ -34,7 +36,7 @@ public:
     // Seconds after an opening before its pop-up check.
     static constexpr double k_Delay_Check_Popup = 0.5;
     // A free spin comes back after this many seconds.
-    static constexpr std::int64_t k_Spin_Period = 14400;
+    static constexpr std::int64_t k_Spin_Period = Lucky_Spin::k_Free_Spin_Seconds;
 
     static UI_Home& Create(engine::Scene_Object& canvas_Root, const Game_Content& content);
 
@@ -53,6 +55,12 @@ public:
     // Open the perk tree (and log the tap) and the quest panel.
     void _Btn_Perk_OnClick();
     void _Btn_Daily_Quest_OnClick();
+    // The shop on its item tab, on its gem tab, and on its gem tab at the Money offer.
+    void _Btn_Shop_On_Click();
+    void _Btn_Shop_Coin_On_Click();
+    void _Btn_Shop_Money_On_Click();
+    void _Btn_Daily_Gift_OnClick();
+    void _Btn_Spin_OnClick();
 
     // Runs `action` past the energy gate: at once with energy above 0 (or unlimited), else after a
     // refill by video in the refill panel.
@@ -68,7 +76,12 @@ public:
     engine::UI_Button* Get_Btn_Daily_Quest() const { return m_Btn_Daily_Quest.Get(); }
     // The character strip and the figure, after the human's character, monster or skin changed.
     void Update_UI_Shop_Character();
+    // The shop hint: a hand and a line at the shop button; the play hand hides meanwhile.
     void Show_Tut_Shop_Item();
+    bool Get_Is_Tut_Shop_Shown() const;
+    // The home spin button's countdown to the next free turn; empty puts its label back.
+    void Set_Txt_Spin_Count_Down(const std::string& text);
+    const std::string& Get_Txt_Spin() const;
     // The once-a-second refresh of the gift and spin badges.
     void Refresh_Per_Second();
     // The start check of the automatic pop-ups (once per home scene); marks the home ready.
@@ -91,6 +104,9 @@ public:
     engine::UI_Button* Get_Btn_Change_Mode() const { return m_Btn_Change_Mode.Get(); }
     engine::UI_Button* Get_Btn_Setting() const { return m_Btn_Setting.Get(); }
     engine::UI_Button* Get_Btn_Shop_Character() const { return m_Btn_Shop_Character.Get(); }
+    engine::UI_Button* Get_Btn_Shop() const { return m_Btn_Shop.Get(); }
+    engine::UI_Button* Get_Btn_Daily_Gift() const { return m_Btn_Daily_Gift.Get(); }
+    engine::UI_Button* Get_Btn_Spin() const { return m_Btn_Spin.Get(); }
     Home_Counter* Get_Counter_Coin() const { return m_Counter_Coin.Get(); }
     Home_Counter* Get_Counter_Money() const { return m_Counter_Money.Get(); }
     Home_Counter* Get_Counter_Energy() const { return m_Counter_Energy.Get(); }
@@ -135,6 +151,10 @@ private:
     engine::Handle<engine::UI_Button> m_Btn_Perk;
     engine::Handle<engine::UI_Button> m_Btn_Daily_Quest;
     engine::Handle<engine::UI_Animator> m_Anim_Perk;
+    engine::Handle<engine::UI_Button> m_Btn_Shop;
+    engine::Handle<engine::Scene_Object> m_Obj_Tut_Shop;
+    engine::Handle<engine::UI_Text> m_Txt_Tut_Shop;
+    std::string m_Txt_Spin_Count_Down;
     Signal_Subscription m_Loop_Subscription;
     Signal_Subscription m_Coin_Subscription;
     Signal_Subscription m_Quest_Subscription;

@@ -2,15 +2,17 @@
 #include "ui/home/UI_Refill_Energy.h"
 
 #include "core/Ui_Sound_Hook.h"
+#include "data/Game_Content.h"
 #include "engine/Scene_Object.h"
 #include "engine/UI_Button.h"
 #include "engine/UI_Image.h"
 #include "engine/UI_Rect.h"
 #include "engine/UI_Text.h"
-#include "services/Analytics_Event.h"
 #include "save/DataSaved.h"
+#include "save/Playing_Energy.h"
 #include "save/RootManager.h"
 #include "services/Ads_Controller.h"
+#include "services/Analytics_Event.h"
 #include "ui/home/Home_Kit.h"
 #include "ui/match/Screen_Kit.h"
 
@@ -18,13 +20,15 @@ namespace {
 const std::string k_No_Text;
 }
 
-UI_Refill_Energy& UI_Refill_Energy::Create(engine::Scene_Object& canvas_Root)
+UI_Refill_Energy& UI_Refill_Energy::Create(engine::Scene_Object& canvas_Root, const Game_Content& content)
 {
     engine::UI_Rect& rect = Screen_Kit::Stretch(canvas_Root, "UI_Refill_Energy");
     // Built hidden, so that no component wakes before its parts are wired.
     rect.Get_Object().Set_Active(false);
     Screen_Kit::Plain(rect, Screen_Kit::k_Backdrop);
     UI_Refill_Energy& panel = rect.Get_Object().Add_Component<UI_Refill_Energy>();
+    panel.m_Content = &content;
+    panel.m_Price_Coin = content.m_Data_Home_Rewards.m_Price_Refill_Energy;
     engine::UI_Rect& box = Screen_Kit::Element(rect.Get_Object(), "Panel", {0.5f, 0.5f}, {0.0f, -20.0f}, {540.0f, 420.0f});
     Screen_Kit::Image(box, "ui/panel", true);
     engine::Scene_Object& body = box.Get_Object();
@@ -46,6 +50,7 @@ UI_Refill_Energy& UI_Refill_Energy::Create(engine::Scene_Object& canvas_Root)
                                               engine::UI_Align::Middle_Center);
     price.Set_Bold(true);
     price.Set_Sprites({"icon/gem"});
+    panel.m_Txt_Price = &price;
     coin.Add_On_Click(panel, [&panel] { panel._Btn_Refill_By_Coin_OnClick(); });
 
     engine::UI_Button& ads = Screen_Kit::Button(body, "Btn_Refill_By_Ads", {0.5f, 0.0f}, {125.0f, 26.0f}, {230.0f, 84.0f},
@@ -79,7 +84,10 @@ void UI_Refill_Energy::Open_UI(Action action)
 
 void UI_Refill_Energy::OnReadyOpenUI()
 {
-    if (engine::UI_Text* title = m_Txt_Title.Get()) title->Set_Text(Screen_Kit::Pick("Out of energy", "Hết năng lượng"));
+    const bool is_Empty = DataSaved::Get_Sum_Energy() <= 0;
+    if (engine::UI_Text* title = m_Txt_Title.Get())
+        title->Set_Text(is_Empty ? Screen_Kit::Pick("Out of energy", "Hết năng lượng") : Screen_Kit::Pick(m_Content->m_Texts_Shop.m_Title_Energy));
+    Screen_Kit::Set_Text(m_Txt_Price, "<sprite=0> " + std::to_string(m_Price_Coin));
     if (engine::UI_Text* line = m_Txt_Description.Get())
         line->Set_Text(Screen_Kit::Pick("Each night costs one energy. One comes back every 30 minutes.",
                                         "Mỗi đêm tốn một năng lượng. Cứ 30 phút hồi lại một."));
@@ -98,16 +106,11 @@ void UI_Refill_Energy::Show_Notice(const std::string& text)
 void UI_Refill_Energy::_Btn_Refill_By_Coin_OnClick()
 {
     Ui_Sound_Hook::Play_Click();
-    const int cap = RootManager::Get_Max_Energy();
-    if (DataSaved::Get_Sum_Energy() >= cap) return;
-    const bool bought = DataSaved::Try_Spend_Coin_And(m_Price_Coin, [cap] {
-        DataSaved::Set_Energy(cap, true);
-        DataSaved::Set_Is_Full_Energy(true);
-        return true;
-    });
-    if (!bought) {
-        Show_Notice(Screen_Kit::Pick("Not enough gems", "Không đủ đá quý"));
-        return;
+    switch (Playing_Energy::Refill_By_Coin(m_Price_Coin)) {
+    case Playing_Energy::Refill_Result::Already_Full:
+    case Playing_Energy::Refill_Result::Not_Saved: return;
+    case Playing_Energy::Refill_Result::Short_Of_Coin: Show_Notice(Screen_Kit::Pick(m_Content->m_Texts_Shop.m_Not_Enough_Gem)); return;
+    case Playing_Energy::Refill_Result::Refilled: break;
     }
     Analytics_Event::Log_Event_BUY_ENERGY_DIAMOND();
     Close_UI();
@@ -118,7 +121,7 @@ void UI_Refill_Energy::_Btn_Refill_By_Ads_OnClick()
     Ui_Sound_Hook::Play_Click();
     if (DataSaved::Get_Sum_Energy() >= RootManager::Get_Max_Energy()) return;
     if (!Ads_Controller::Is_Avable_Video()) {
-        Show_Notice(Screen_Kit::Pick("No video available right now", "Hiện chưa có video"));
+        Show_Notice(Screen_Kit::Pick(m_Content->m_Texts_Shop.m_No_Video));
         return;
     }
     engine::Handle<UI_Refill_Energy> self(this);
@@ -126,7 +129,7 @@ void UI_Refill_Energy::_Btn_Refill_By_Ads_OnClick()
         [self] {
             UI_Refill_Energy* panel = self.Get();
             if (!panel) return;
-            DataSaved::Increase_Energy(1, true);
+            Playing_Energy::Refill_One_By_Video();
             Analytics_Event::Log_Event_ADS_ENERGY_REWARD();
             Action next = std::move(panel->m_Action_Continue);
             panel->m_Action_Continue = nullptr;

@@ -5,6 +5,7 @@
 
 #include "engine/UI_Canvas.h"
 #include "save/DataSaved.h"
+#include "save/Playing_Energy.h"
 #include "tests/support/Save_Fixture.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST_F(Home_Counter_Test, energy_comes_back_for_each_whole_period_away_and_count
     EXPECT_EQ(counter.Get_Text(), "10/10");
     EXPECT_EQ(counter.Get_Txt_Count_Down(), "");
     m_Clock->Advance_Seconds(5 * 3600);
-    EXPECT_EQ(Home_Counter::Credit_Energy_Over_Time(), 0) << "a full bar gains nothing";
+    EXPECT_EQ(Playing_Energy::Credit_Over_Time(), 0) << "a full bar gains nothing";
 }
 
 TEST_F(Home_Counter_Test, a_counting_effect_holds_the_number_until_it_ends)
@@ -59,6 +60,31 @@ TEST_F(Home_Counter_Test, a_counting_effect_holds_the_number_until_it_ends)
     Run_Seconds(0.5);
     EXPECT_TRUE(done);
     EXPECT_EQ(counter.Get_Text(), "40");
+}
+
+
+// What is tested: two energy counters on screen at once (the home's and a panel's), at 5 of 10, as a
+// period ends. Expected: the unit comes once, not once per counter, and both show the same.
+TEST_F(Home_Counter_Test, two_energy_counters_credit_each_period_once)
+{
+    Make_Data_Saved();
+    DataSaved::Set_Energy(5, false);
+    DataSaved::Set_Is_Full_Energy(false);
+    DataSaved::Set_Last_Time_Claim_Energy(DataSaved::Get_TimeStamp_Now() - 1790);
+    engine::Scene_Object& root = Make_Object("Canvas");
+    root.Add_Component<engine::UI_Canvas>();
+    Home_Counter& first = Home_Counter::Create(root, "Energy", Home_Counter::Kind::Energy, {1.0f, 1.0f}, {});
+    Home_Counter& second = Home_Counter::Create(root, "Energy_2", Home_Counter::Kind::Energy, {0.0f, 1.0f}, {});
+    EXPECT_EQ(first.Get_Txt_Count_Down(), "00:10");
+    m_Clock->Advance_Seconds(10);
+    Run_Seconds(1.05);
+    EXPECT_EQ(DataSaved::Get_Sum_Energy(), 6);
+    EXPECT_EQ(first.Get_Text(), "6/10");
+    EXPECT_EQ(second.Get_Text(), "6/10");
+    EXPECT_EQ(first.Get_Txt_Count_Down(), second.Get_Txt_Count_Down());
+    m_Clock->Advance_Seconds(5);
+    Run_Seconds(3.0);
+    EXPECT_EQ(DataSaved::Get_Sum_Energy(), 6);
 }
 
 } // namespace

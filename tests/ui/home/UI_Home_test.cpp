@@ -3,12 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/Localization.h"
+#include "engine/Screen.h"
+#include "engine/UI_Rect.h"
+#include "engine/UI_Text.h"
 #include "engine/UI_Button.h"
 #include "save/DataSaved.h"
 #include "services/Ads_Controller.h"
 #include "tests/support/Home_Fixture.h"
+#include "tests/support/Quest_Support.h"
 #include "ui/home/Canvas_Home.h"
+#include "ui/home/Home_Counter.h"
+#include "ui/home/Home_Kit.h"
 #include "ui/home/UI_Home_Notice_Manager.h"
 #include "ui/home/UI_Refill_Energy.h"
 #include "ui/home/UI_Select_Level.h"
@@ -18,6 +29,18 @@
 namespace {
 
 using UI_Home_Test = test_support::Home_Fixture;
+
+// Where an element is drawn, in canvas units: its own transform and its parents' included.
+engine::Rect Drawn_Rect(const engine::Component& element)
+{
+    const engine::UI_Rect* rect = element.Get_Object().Get_Component<engine::UI_Rect>();
+    if (!rect) return {};
+    rect->Get_Rect();
+    const engine::Rect local = rect->Get_Local_Rect();
+    const engine::Vec2 a = rect->Get_Transform().Apply({local.x, local.y});
+    const engine::Vec2 b = rect->Get_Transform().Apply({local.Right(), local.Top()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
 
 // What is tested: play and challenge from the home panel, for the story reached and the energy left.
 // Expected: the challenge only shows its unlock line before the third night; without energy (and
@@ -222,6 +245,73 @@ TEST_F(UI_Home_Test, the_automatic_pop_up_follows_the_gift_and_the_spin)
     Canvas_Home& second = Load_Home();
     Run_Seconds(1.0);
     EXPECT_EQ(second.Get_UI_Home()->Get_Last_Popup(), UI_Home::Popup::Daily_Gift);
+}
+
+// What is tested: Home at a desktop, a tall phone, a short wide window and a large screen, in English
+// and Vietnamese, with every side button shown. Expected: every button (the two side columns, the
+// settings, the balances, play and challenge) lies on the screen with its caption, no two buttons
+// overlap, no caption runs into another button or caption or past its box.
+TEST_F(UI_Home_Test, every_home_button_and_caption_stays_on_screen_and_clear_of_the_others)
+{
+    test_support::Make_Daily_Quest_Manager(Get_Scene());
+    Canvas_Home& home = Load_Home();
+    Run_Seconds(0.2);
+    UI_Home& panel = *home.Get_UI_Home();
+    const std::vector<const engine::UI_Button*> side = {panel.Get_Btn_Change_Mode(), panel.Get_Btn_Daily_Gift(), panel.Get_Btn_Shop(),
+                                                        panel.Get_Btn_Daily_Quest(), panel.Get_Btn_Spin(), panel.Get_Btn_Shop_Character(),
+                                                        panel.Get_Btn_Perk()};
+    std::vector<const engine::Component*> others = {panel.Get_Btn_Setting(), panel.Get_Btn_Play(), panel.Get_Btn_Challenge()};
+    for (const Home_Counter* counter : {panel.Get_Counter_Coin(), panel.Get_Counter_Money(), panel.Get_Counter_Energy()})
+        others.push_back(counter);
+    const engine::Vec2_Int sizes[] = {{1280, 720}, {400, 800}, {800, 360}, {1920, 1080}};
+    for (const char* language : {"English", "Vietnamese"}) {
+        engine::Localization::Set_Current_Language(language);
+        for (const engine::Vec2_Int size : sizes) {
+            engine::Screen::Set_Size(size);
+            Run_Frames(2);
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(size.x) + "x" + std::to_string(size.y));
+            const engine::Rect screen = Drawn_Rect(panel);
+            struct Placed {
+                std::string name;
+                engine::Rect button;
+                engine::Rect caption;
+                bool has_Caption = false;
+            };
+            std::vector<Placed> placed;
+            for (const engine::UI_Button* button : side) {
+                ASSERT_NE(button, nullptr);
+                ASSERT_TRUE(button->Get_Object().Is_Active_In_Hierarchy()) << button->Get_Object().Get_Name();
+                const engine::UI_Text* caption = Home_Kit::Caption_Of(*button);
+                ASSERT_NE(caption, nullptr);
+                EXPECT_FALSE(caption->Is_Overflowing()) << caption->Get_Text();
+                placed.push_back({button->Get_Object().Get_Name(), Drawn_Rect(*button), Drawn_Rect(*caption), true});
+            }
+            for (const engine::Component* element : others) placed.push_back({element->Get_Object().Get_Name(), Drawn_Rect(*element), {}, false});
+            for (std::size_t i = 0; i < placed.size(); ++i) {
+                const Placed& p = placed[i];
+                EXPECT_GE(p.button.x, screen.x) << p.name;
+                EXPECT_LE(p.button.Right(), screen.Right()) << p.name;
+                EXPECT_GE(p.button.y, screen.y) << p.name;
+                EXPECT_LE(p.button.Top(), screen.Top()) << p.name;
+                if (p.has_Caption) {
+                    EXPECT_GE(p.caption.y, screen.y) << p.name << "'s caption";
+                }
+                for (std::size_t j = i + 1; j < placed.size(); ++j) {
+                    const Placed& q = placed[j];
+                    EXPECT_FALSE(p.button.Overlaps(q.button)) << p.name << " and " << q.name;
+                    if (p.has_Caption) {
+                        EXPECT_FALSE(p.caption.Overlaps(q.button)) << p.name << "'s caption and " << q.name;
+                    }
+                    if (q.has_Caption) {
+                        EXPECT_FALSE(q.caption.Overlaps(p.button)) << q.name << "'s caption and " << p.name;
+                    }
+                    if (p.has_Caption && q.has_Caption) {
+                        EXPECT_FALSE(p.caption.Overlaps(q.caption)) << p.name << " and " << q.name << " captions";
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "ui/home/Layout_Shop_Character.h"
 #include "ui/home/Layout_Skin.h"
 #include "ui/home/UI_Home.h"
+#include "ui/home/UI_Not_Enough_Gem.h"
 #include "ui/match/Screen_Kit.h"
 
 namespace {
@@ -50,8 +51,8 @@ protected:
 // purchase and a daily-gift character, on the shipped prices. Expected: a purchase takes exactly
 // the price and stores the entry owned and equipped (the panel then shows it equipped, its strip
 // tile is highlighted without a price and the home figure shows it), with its analytics event;
-// too little of either currency changes nothing and says why; a daily-gift entry has no price and
-// cannot be bought.
+// too little of either currency changes nothing and says why (too few gems open the not-enough
+// panel over the info); a daily-gift entry has no price and cannot be bought.
 TEST_F(UI_Info_Skin_Test, buying_takes_the_price_once_and_equips_or_changes_nothing)
 {
     struct Case {
@@ -65,16 +66,17 @@ TEST_F(UI_Info_Skin_Test, buying_takes_the_price_once_and_equips_or_changes_noth
         int coins_After;
         int money_After;
         const char* notice;
+        bool short_Of_Gems;
         const char* event;
     };
     const Case cases[] = {
-        {"Manager for 50 gems", true, Type_Character::Manager, Type_Player::None, 60, 0, true, 10, 0, "", "BUY_CHARACTER_MANAGER"},
-        {"Manager with 49 gems", true, Type_Character::Manager, Type_Player::None, 49, 5000, false, 49, 5000, "Not enough gems", ""},
-        {"Miner for 20000 Money", true, Type_Character::Miner, Type_Player::None, 7, 20000, true, 7, 0, "", "BUY_CHARACTER_MINER"},
-        {"Miner with 19999 Money", true, Type_Character::Miner, Type_Player::None, 900, 19999, false, 900, 19999, "Not enough Money", ""},
-        {"Zeus from the daily gift", true, Type_Character::Zues, Type_Player::None, 900, 90000, false, 900, 90000, "", ""},
-        {"Succubus for 30000 Money", false, Type_Character::None, Type_Player::Boss_Succubus, 0, 30001, true, 0, 1, "", "BUY_VAMPIRE_SUCCUBUS"},
-        {"Werewolf with 99 gems", false, Type_Character::None, Type_Player::Boss_Were_Wolf, 99, 0, false, 99, 0, "Not enough gems", ""},
+        {"Manager for 50 gems", true, Type_Character::Manager, Type_Player::None, 60, 0, true, 10, 0, "", false, "BUY_CHARACTER_MANAGER"},
+        {"Manager with 49 gems", true, Type_Character::Manager, Type_Player::None, 49, 5000, false, 49, 5000, "", true, ""},
+        {"Miner for 20000 Money", true, Type_Character::Miner, Type_Player::None, 7, 20000, true, 7, 0, "", false, "BUY_CHARACTER_MINER"},
+        {"Miner with 19999 Money", true, Type_Character::Miner, Type_Player::None, 900, 19999, false, 900, 19999, "Not enough Money", false, ""},
+        {"Zeus from the daily gift", true, Type_Character::Zues, Type_Player::None, 900, 90000, false, 900, 90000, "", false, ""},
+        {"Succubus for 30000 Money", false, Type_Character::None, Type_Player::Boss_Succubus, 0, 30001, true, 0, 1, "", false, "BUY_VAMPIRE_SUCCUBUS"},
+        {"Werewolf with 99 gems", false, Type_Character::None, Type_Player::Boss_Were_Wolf, 99, 0, false, 99, 0, "", true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,6 +93,13 @@ TEST_F(UI_Info_Skin_Test, buying_takes_the_price_once_and_equips_or_changes_noth
         EXPECT_EQ(DataSaved::Get_Sum_Coin(), c.coins_After);
         EXPECT_EQ(DataSaved::Get_Sum_Money(), c.money_After);
         EXPECT_EQ(info.Get_Txt_Notice(), c.notice);
+        const auto* short_Panel = dynamic_cast<const UI_Not_Enough_Gem*>(Home().m_UI_Not_Enough_Gem.Get());
+        ASSERT_NE(short_Panel, nullptr);
+        EXPECT_EQ(short_Panel->Get_Object().Is_Active_Self(), c.short_Of_Gems);
+        if (c.short_Of_Gems) {
+            EXPECT_EQ(short_Panel->Get_From_UI(), From_UI::UI_Home);
+            EXPECT_EQ(short_Panel->Get_Type_Money(), Type_Money::Coin);
+        }
         if (c.is_Character) {
             EXPECT_EQ(DataSaved::Get_Skin_Character_Bought(c.character), c.bought);
             EXPECT_EQ(DataSaved::Get_Skin_Character_Equipped(), c.bought ? c.character : Type_Character::Student);
@@ -138,7 +147,8 @@ TEST_F(UI_Info_Skin_Test, equip_moves_the_equipment_the_strip_highlight_and_the_
 // What is tested: the second skill's layout and its purchase for coins. Expected: Student shows no
 // second-skill part; a character not owned shows it locked without the buy-skill button; an owned
 // one with a locked skill shows the button with its price, inactive while the gems are short; too
-// few gems change nothing; enough unlock it for exactly its price (lock and button gone, event sent).
+// few gems change nothing and open the not-enough panel; enough unlock it for exactly its price (lock
+// and button gone, event sent).
 TEST_F(UI_Info_Skin_Test, the_second_skill_is_bought_for_its_price_by_an_owner_only)
 {
     UI_Info_Skin& info = Open_Info(true, Type_Player::None, Type_Character::Student);
@@ -159,7 +169,8 @@ TEST_F(UI_Info_Skin_Test, the_second_skill_is_bought_for_its_price_by_an_owner_o
     info._Btn_Buy_Skill_2_On_Click();
     EXPECT_FALSE(DataSaved::Get_Is_Unlock_Skill_2(Type_Character::Miner));
     EXPECT_EQ(DataSaved::Get_Sum_Coin(), 39);
-    EXPECT_EQ(info.Get_Txt_Notice(), "Not enough gems");
+    ASSERT_TRUE(Home().m_UI_Not_Enough_Gem->Get_Object().Is_Active_Self()) << "short of gems, the not-enough panel opens";
+    Home().m_UI_Not_Enough_Gem->Close_UI();
 
     DataSaved::Set_Coin(45, true);
     EXPECT_TRUE(info.Get_Is_Buy_Skill_2_Active());

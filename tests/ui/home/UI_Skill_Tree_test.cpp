@@ -20,6 +20,8 @@
 #include "ui/home/Item_Skill_Tree.h"
 #include "ui/home/UI_Detail_Skill_Tree.h"
 #include "ui/home/UI_Home.h"
+#include "ui/home/UI_Not_Enough_Gem.h"
+#include "ui/home/UI_Shop.h"
 
 namespace {
 
@@ -155,8 +157,10 @@ TEST_F(UI_Skill_Tree_Test, the_detail_shows_the_price_the_prerequisites_or_the_o
     EXPECT_FALSE(Detail().Get_Object().Is_Active_Self()) << "a scroll closes the detail";
 }
 
-// Short of gems, the buy button says so and charges nothing (no not-enough-gems panel exists yet).
-TEST_F(UI_Skill_Tree_Test, short_of_gems_the_buy_says_so_and_charges_nothing)
+// What is tested: a perk bought with too few gems, then the way to more gems and back. Expected:
+// nothing is charged; the not-enough panel opens over the detail with the tree as its origin; "Get
+// more" opens the shop on its gem tab in the tree's place; closing the shop gives the tree back.
+TEST_F(UI_Skill_Tree_Test, short_of_gems_the_buy_leads_to_the_shop_and_back_and_charges_nothing)
 {
     DataSaved::Set_Coin(9, false);
     Open_Tree();
@@ -164,10 +168,28 @@ TEST_F(UI_Skill_Tree_Test, short_of_gems_the_buy_says_so_and_charges_nothing)
     Run_Frames(1);
     EXPECT_FALSE(Detail().Get_Is_Buy_Active());
     Detail()._Btn_Buy_OnClick();
-    EXPECT_EQ(Detail().Get_Txt_Notice(), "Not enough gems");
-    EXPECT_TRUE(Detail().Get_Object().Is_Active_Self());
     EXPECT_EQ(DataSaved::Get_Sum_Coin(), 9);
     EXPECT_FALSE(DataSaved::Get_Unlock_Skill_Tree_Player(S::Skill_1_Hp_Door_10_Per));
+    auto& short_Panel = *dynamic_cast<UI_Not_Enough_Gem*>(Home().m_UI_Not_Enough_Gem.Get());
+    ASSERT_TRUE(short_Panel.Get_Object().Is_Active_Self());
+    EXPECT_EQ(short_Panel.Get_From_UI(), From_UI::UI_Skill_Tree);
+    Run_Frames(1);
+
+    Tap(*short_Panel.Get_Btn_Get_More());
+    Run_Frames(1);
+    auto& shop = *dynamic_cast<UI_Shop*>(Home().m_UI_Shop.Get());
+    ASSERT_TRUE(shop.Get_Object().Is_Active_Self());
+    EXPECT_EQ(shop.Get_Curr_Tab(), Type_Tab_Shop::Coin);
+    EXPECT_FALSE(Tree().Get_Object().Is_Active_Self());
+    EXPECT_FALSE(short_Panel.Get_Object().Is_Active_Self());
+
+    Tap(*shop.Get_Btn_Close());
+    Run_Frames(1);
+    EXPECT_FALSE(shop.Get_Object().Is_Active_Self());
+    EXPECT_TRUE(Tree().Get_Object().Is_Active_Self());
+    EXPECT_FALSE(Detail().Get_Object().Is_Active_Self());
+    EXPECT_FALSE(Home().Get_UI_Home()->Get_Object().Is_Active_Self());
+    EXPECT_EQ(DataSaved::Get_Sum_Coin(), 9);
 }
 
 // A tree built on a list that ends before a perk: that perk's tile shows nothing to buy, and its
