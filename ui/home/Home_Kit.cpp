@@ -57,10 +57,10 @@ engine::UI_Button& Home_Kit::Round_Button(engine::Scene_Object& parent, std::str
     return button;
 }
 
-Home_Kit::Panel_Box Home_Kit::Build_Panel_Box(engine::Scene_Object& backdrop, engine::Vec2 size, float title_Width)
+Home_Kit::Panel_Box Home_Kit::Build_Panel_Box(engine::Scene_Object& backdrop, engine::Vec2 size, float title_Width, engine::Vec2 position)
 {
     Panel_Box box;
-    engine::UI_Rect& frame = Screen_Kit::Element(backdrop, "Panel", {0.5f, 0.5f}, {0.0f, -20.0f}, size);
+    engine::UI_Rect& frame = Screen_Kit::Element(backdrop, "Panel", {0.5f, 0.5f}, position, size);
     Screen_Kit::Image(frame, "ui/panel", true);
     box.m_Body = &frame.Get_Object();
     box.m_Animator = &box.m_Body->Add_Component<engine::UI_Animator>();

@@ -46,15 +46,16 @@ public:
     // figure's breath, the tutorial hand's bob, the next level's glow).
     static engine::UI_Animator& Add_Loop(engine::Scene_Object& object, engine::UI_Animation_Property property, engine::Vec2 from,
                                          engine::Vec2 to, double half_Seconds);
-    // The framed box of a settings panel centred on its backdrop: the box, its open and close clips on
-    // real time, its title ribbon and its close button.
+    // The framed box of a panel or pop-up on its backdrop (centred, `position` off the centre): the box,
+    // its open and close clips on real time, its title ribbon and its close button.
     struct Panel_Box {
         engine::Scene_Object* m_Body = nullptr;
         engine::UI_Animator* m_Animator = nullptr;
         engine::UI_Text* m_Title = nullptr;
         engine::UI_Button* m_Close = nullptr;
     };
-    static Panel_Box Build_Panel_Box(engine::Scene_Object& backdrop, engine::Vec2 size, float title_Width);
+    static Panel_Box Build_Panel_Box(engine::Scene_Object& backdrop, engine::Vec2 size, float title_Width,
+                                     engine::Vec2 position = {0.0f, -20.0f});
     // The back sound, the close clip, then the panel goes (on real time: a frozen game closes it too).
     static void Play_Close(Base_UI& panel, engine::UI_Animator* animator);
     // A row of a settings panel: an icon, a label and an on/off switch, the whole row one button.
