@@ -366,6 +366,8 @@ protected:
     void Update_Label_Level();
     // Skill I, then A, K and N, each when learnt, not stunned and the lock is free (taken first).
     void Try_Skills_Before_Strike();
+    // The attacked room when a skill on its turrets (K, N) is ready and the room has one; none otherwise.
+    Room_Controller* Get_Room_For_Turret_Skill(const Skill_State& state) const;
     // Strikes show skill C's own clip while it is active and not cooling.
     bool Get_Is_Skill_C_Strike() const;
     Skill_State& State(Type_Skill_Boss type_Skill) { return m_Skill_States[static_cast<std::size_t>(type_Skill)]; }

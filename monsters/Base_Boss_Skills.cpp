@@ -330,11 +330,18 @@ void Base_Boss::Set_Active_Skill_A()
     Use_Skill(Skill::Skill_A, Type_Alert::Vampire_Use_Skill_A);
 }
 
+Room_Controller* Base_Boss::Get_Room_For_Turret_Skill(const Skill_State& state) const
+{
+    Room_Controller* room = m_Room_Attacking.Get();
+    if (!m_Is_Live || state.m_Is_CD || state.m_Is_Active || !room || room->Get_Sum_Turret_In_Room() <= 0) return nullptr;
+    return room;
+}
+
 void Base_Boss::Set_Active_Skill_K()
 {
     Skill_State& state = State(Skill::Skill_K);
-    Room_Controller* room = m_Room_Attacking.Get();
-    if (!m_Is_Live || state.m_Is_CD || state.m_Is_Active || !room || room->Get_Sum_Turret_In_Room() <= 0) return;
+    Room_Controller* room = Get_Room_For_Turret_Skill(state);
+    if (!room) return;
     state.m_Is_Active = true;
     for (const auto& handle : room->Get_Random_Turret(Get_Level_Skill_Capped(Skill::Skill_K)))
         if (Base_Turret* turret = handle.Get()) {
@@ -349,8 +356,8 @@ void Base_Boss::Set_Active_Skill_K()
 void Base_Boss::Set_Active_Skill_N()
 {
     Skill_State& state = State(Skill::Skill_N);
-    Room_Controller* room = m_Room_Attacking.Get();
-    if (!m_Is_Live || state.m_Is_CD || state.m_Is_Active || !room || room->Get_Sum_Turret_In_Room() <= 0) return;
+    Room_Controller* room = Get_Room_For_Turret_Skill(state);
+    if (!room) return;
     state.m_Is_Active = true;
     m_Is_Play_Anim_Skill = true;
 }
