@@ -419,6 +419,10 @@ void Load_Monsters(Load_Context& ctx, Game_Content& c)
                 s.min_Level_Boss = node.Int("min_Level_Boss", 0, 100);
                 s.max_Number_Upgrade = node.Int("max_Number_Upgrade", 0, 100);
                 s.ratio = node.Float("ratio", 0.0f, 100.0f);
+                // Skill D heals every time_CD seconds from its learning to the monster's death: a period
+                // of 0 would repeat without end.
+                if (kind == Type_Skill_Boss::Skill_D && s.time_CD <= 0.0f && node.Has("time_CD"))
+                    node.Problem_At("time_CD", "skill D repeats every time_CD seconds: expected a period above 0");
                 return s;
             });
     }
@@ -433,7 +437,9 @@ void Load_Monsters(Load_Context& ctx, Game_Content& c)
                                        "m_Radius_Detect_Turret", "m_Radius_Detect_Character", "m_Pos_Health_Bar",
                                        "m_Pos_Label_Level", "m_Anim_Attack", "m_Pos_Stun", "m_Pos_Trap",
                                        "m_Pos_Stun_By_Item_SP", "m_Pos_Burn_Health", "m_Pos_Holy_Water",
-                                       "m_Pos_Take_Damage", "m_Pos_Reward_Anim_When_Die"});
+                                       "m_Pos_Take_Damage", "m_Pos_Reward_Anim_When_Die", "m_Pos_Effect_Skill_A",
+                                       "m_Pos_Effect_Skill_N", "m_Pos_Start_Skill_N", "m_Effect_Skill_I",
+                                       "m_Effect_Skill_M", "m_All_Effect_Mui_Mau", "m_All_Effect_Mui_Mau_2"});
                 b.m_Speed = node.Float("m_Speed", 0.1f, 20.0f, b.m_Speed);
                 b.m_Acceleration = node.Float("m_Acceleration", 0.0f, 100.0f, b.m_Acceleration);
                 // A walk arrives within 0.1 of its goal; an agent that stops further off would never arrive.
@@ -450,9 +456,18 @@ void Load_Monsters(Load_Context& ctx, Game_Content& c)
                                            std::pair{"m_Pos_Burn_Health", &b.m_Pos_Burn_Health},
                                            std::pair{"m_Pos_Holy_Water", &b.m_Pos_Holy_Water},
                                            std::pair{"m_Pos_Take_Damage", &b.m_Pos_Take_Damage},
-                                           std::pair{"m_Pos_Reward_Anim_When_Die", &b.m_Pos_Reward_Anim_When_Die}})
+                                           std::pair{"m_Pos_Reward_Anim_When_Die", &b.m_Pos_Reward_Anim_When_Die},
+                                           std::pair{"m_Pos_Effect_Skill_A", &b.m_Pos_Effect_Skill_A},
+                                           std::pair{"m_Pos_Effect_Skill_N", &b.m_Pos_Effect_Skill_N},
+                                           std::pair{"m_Pos_Start_Skill_N", &b.m_Pos_Start_Skill_N}})
                     if (node.Has(key)) *anchor = Read_Offset(node, key, *anchor);
                 b.m_Anim_Attack = ctx.Anim_Of(node.Child("m_Anim_Attack"), "hit");
+                // The skills' pictures are optional: a body without them shows nothing there.
+                if (node.Has("m_Effect_Skill_I")) b.m_Effect_Skill_I = ctx.Sprite(node, "m_Effect_Skill_I");
+                if (node.Has("m_Effect_Skill_M")) b.m_Effect_Skill_M = ctx.Sprite(node, "m_Effect_Skill_M");
+                if (node.Has("m_All_Effect_Mui_Mau")) b.m_All_Effect_Mui_Mau = Read_Sprite_List(ctx, node, "m_All_Effect_Mui_Mau");
+                if (node.Has("m_All_Effect_Mui_Mau_2"))
+                    b.m_All_Effect_Mui_Mau_2 = Read_Sprite_List(ctx, node, "m_All_Effect_Mui_Mau_2");
                 return b;
             });
     }

@@ -111,6 +111,17 @@ struct Data_Body_Boss {
     engine::Vec2 m_Pos_Reward_Anim_When_Die{0.0f, 1.5f};
     // The hit flash shown where a strike lands: an animation key whose asset has the clip "hit".
     std::string m_Anim_Attack;
+    // Where the glows of skills A and N show, and where the hearts of skill N's charm start.
+    engine::Vec2 m_Pos_Effect_Skill_A{0.0f, 1.0f};
+    engine::Vec2 m_Pos_Effect_Skill_N{0.0f, 1.0f};
+    engine::Vec2 m_Pos_Start_Skill_N{0.3f, 1.2f};
+    // The pictures of skill I's drain and skill M's healing on the body (none: nothing is shown).
+    std::string m_Effect_Skill_I;
+    std::string m_Effect_Skill_M;
+    // Skill L's blood rage, for a body that shows it: pictures sent out round the body, and pictures
+    // drawn just over the body.
+    std::vector<std::string> m_All_Effect_Mui_Mau;
+    std::vector<std::string> m_All_Effect_Mui_Mau_2;
 };
 
 struct Data_Skill_Boss {

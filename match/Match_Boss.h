@@ -6,6 +6,7 @@
 #include "engine/Handle.h"
 #include "engine/Math_Types.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct Boss_Report {
     // The room it is going for (or went for last); empty while it has none.
     std::string m_Room;
     std::vector<Kill> m_Kills;
+    // The skills it learnt, in the order it learnt them (a skill learnt twice is listed twice), and how
+    // often each skill acted.
+    std::vector<Type_Skill_Boss> m_Skills_Learnt;
+    std::map<Type_Skill_Boss, int> m_Skills_Used;
 };
 
 // The room registry, the rooms and the roster reach a monster only through this base, so they can be

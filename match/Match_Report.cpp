@@ -176,6 +176,10 @@ nlohmann::json Match_Report::To_Json() const
         nlohmann::json kills = nlohmann::json::array();
         for (const Boss_Report::Kill& kill : monster.m_Kills)
             kills.push_back({{"occupant", Enum_Name(kill.m_Occupant)}, {"clock_second", kill.m_Clock_Second}, {"room", kill.m_Room}});
+        nlohmann::json skills_Learnt = nlohmann::json::array();
+        for (Type_Skill_Boss skill : monster.m_Skills_Learnt) skills_Learnt.push_back(Enum_Name(skill));
+        nlohmann::json skills_Used = nlohmann::json::object();
+        for (const auto& [skill, count] : monster.m_Skills_Used) skills_Used[std::string(Enum_Name(skill))] = count;
         monsters.push_back({{"kind", Enum_Name(monster.m_Kind)},
                             {"difficulty", Enum_Name(monster.m_Difficulty)},
                             {"level", monster.m_Level},
@@ -184,7 +188,9 @@ nlohmann::json Match_Report::To_Json() const
                             {"alive", monster.m_Is_Alive},
                             {"killed", monster.m_Is_Killed},
                             {"room", monster.m_Room},
-                            {"kills", kills}});
+                            {"kills", kills},
+                            {"skills_learnt", skills_Learnt},
+                            {"skills_used", skills_Used}});
     }
     json["monsters"] = monsters;
     return json;

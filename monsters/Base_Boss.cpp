@@ -1,4 +1,4 @@
-// Base_Boss: creation and stats, levels, walking to doors and striking them, the sleeper, chases, health, stuns, death.
+// Base_Boss: creation, walking to doors and striking them, the sleeper, chases, health, stuns, death (growth and skills: Base_Boss_Skills.cpp).
 #include "monsters/Base_Boss.h"
 
 #include "characters/Character_Controller.h"
@@ -32,12 +32,10 @@
 
 namespace {
 
-constexpr const char* k_Call_Start_Move_To_Door = "Start_Move_To_Door";
 constexpr const char* k_Call_Start_Attack = "Start_Attack";
 constexpr const char* k_Call_Loop_Check_Can_Attack_Door = "Loop_Check_Can_Attack_Door";
 constexpr const char* k_Call_Reset_Spam_Attack = "Reset_Spam_Attack";
 constexpr const char* k_Call_Kill_Player_Done = "On_Ready_Kill_Player_Done";
-constexpr const char* k_Call_Increase_Level_Auto = "Increase_Level_Auto";
 constexpr const char* k_Call_Recheck_Finded_Room = "Recheck_Finded_Room";
 constexpr const char* k_Call_Reset_Take_Damaging = "Reset_Take_Damaging";
 constexpr const char* k_Call_Set_Stun_Boss_By_Trap = "Set_Stun_Boss";
@@ -92,6 +90,8 @@ void Base_Boss::Awake()
     if (!m_Boss_Animation) m_Boss_Animation = Get_Component<Boss_Animation>();
     if (!m_Collider_Detect_Target) m_Collider_Detect_Target = Get_Object().Get_Component_In_Children<Collider_Boss_Detect_Turret>(true);
     if (!m_Collider_Detect_Character) m_Collider_Detect_Character = Get_Object().Get_Component_In_Children<Collider_Detect_Character>(true);
+    if (!m_Skill_Boss_Controller) m_Skill_Boss_Controller = Get_Component<Skill_Boss_Controller>();
+    if (!m_Skill_Boss_Controller) m_Skill_Boss_Controller = &Get_Object().Add_Component<Skill_Boss_Controller>();
 }
 
 // The roster has set the level class and the target level by now: a monster starts at its first frame.
@@ -101,6 +101,7 @@ void Base_Boss::Start()
     Reset_Room_Choice();
     Init_Data(level_Curr < m_Target_Level);
     if (m_Target_Level > 0) Increase_Level_Auto();
+    if (engine::Particle_Effect* drain = m_Effect_Skill_I.Get()) drain->Get_Object().Set_Active(false);
     SoundController::Play_Sounds(Type_Sound::Boss_Appear);
     if (Boss_Manager* roster = Boss_Manager::Instance())
         if (Data_Boss* kind = roster->Get_Data_Boss(m_Type_Boss)) m_Live_Data_Boss_Die = kind->Get_Live_Data_Boss_Die();
@@ -140,68 +141,10 @@ void Base_Boss::Init_Data(bool Is_Increasing_Level_Auto)
     Game_Controller* controller = Game_Controller::Instance();
     m_Is_Force_Attack_Player = controller && controller->Get_Is_Timing_AB_Vampire_Attack();
     Update_Data_Boss();
+    m_Pool_Random_Skill = model_Info_Boss_Curr.m_Pool_Skill;
     m_Is_Increasing_Level_Auto = Is_Increasing_Level_Auto;
     if (!Is_Increasing_Level_Auto) Start_Move_To_Door();
     Show_Health_Bar(true);
-}
-
-void Base_Boss::Update_Data_Boss()
-{
-    const Game_Content* content = Utils::Get_Content();
-    const std::optional<Model_Info_Boss> info =
-        content ? content->Get_Data_Info_Boss(m_Type_Boss, m_Type_Level, RootManager::Get_Type_AI_Boss()) : std::nullopt;
-    if (info) {
-        model_Info_Boss_Curr = *info;
-        attack_Speed = info->speed_Attack;
-        damage = info->stat_Boss.damage;
-        max_Health = info->stat_Boss.HP;
-        max_Exp = static_cast<float>(info->XP);
-    }
-    curr_attack_Speed = attack_Speed;
-    if (Health_Bar* bar = m_Health_Bar.Get()) bar->Increae_Max_Health(max_Health, true);
-    Update_Label_Level();
-}
-
-void Base_Boss::InCrease_Level(bool from_Auto)
-{
-    if (Game_Controller::Get_Is_End_Level()) return;
-    ++level_Curr;
-    if (Game_Controller* controller = Game_Controller::Instance()) controller->Set_Max_Level_Boss(level_Curr);
-    damage *= 2.0f;
-    max_Health *= 1.9f;
-    // The fraction of health is kept while the maximum grows.
-    if (Health_Bar* bar = m_Health_Bar.Get()) {
-        const float fraction = bar->Get_Percent_Curr_Health();
-        bar->Increae_Max_Health(max_Health, false);
-        bar->Set_Percent_Curr_Health(fraction);
-    }
-    max_Exp += 15.0f;
-    Update_Label_Level();
-    // The skill learnt at each level-up comes with the skills' work.
-    if (Boss_Manager* roster = Boss_Manager::Instance())
-        roster->Set_Max_Level_Boss(model_Info_Boss_Curr.name_Boss, level_Curr, from_Auto);
-    Update_Report();
-}
-
-void Base_Boss::Increase_Level_Auto()
-{
-    if (Game_Controller::Get_Is_End_Level()) return;
-    if (level_Curr < m_Target_Level) {
-        m_Is_Increasing_Level_Auto = true;
-        InCrease_Level(true);
-        Schedule_Call(k_Call_Increase_Level_Auto, k_Time_Step_Level_Auto, [this] { Increase_Level_Auto(); });
-        return;
-    }
-    m_Is_Increasing_Level_Auto = false;
-    if (Boss_Manager* roster = Boss_Manager::Instance())
-        roster->Show_Alerts_Vampire_Level_Up(model_Info_Boss_Curr.name_Boss, level_Curr);
-    const double delay = engine::Engine::Get().Get_Random().Range(0.1f, 0.3f);
-    Schedule_Call(k_Call_Start_Move_To_Door, delay, [this] { Start_Move_To_Door(); });
-}
-
-void Base_Boss::Update_Label_Level()
-{
-    if (engine::World_Text* label = m_Txt_Level.Get()) label->Set_Text("Lv " + std::to_string(level_Curr + 1));
 }
 
 // The brain's every "show the bar" is forced: a full bar shows too, and only a challenge strike (or the
@@ -221,6 +164,10 @@ void Base_Boss::On_Disable()
 {
     Stop_Attacking_Room();
     Leave_Line_Up();
+    // Skill N's charm too: its release comes with the cooldown, which is cancelled here, and a charmed
+    // turret left so would never fire again.
+    for (Type_Skill_Boss held : {Type_Skill_Boss::Skill_A, Type_Skill_Boss::Skill_K, Type_Skill_Boss::Skill_N})
+        Release_Turret_Effect(held);
     Cancel_Invoke();
     m_Tween_Lock_Anim_Attack.Kill();
     m_Tween_Start_Move_To_Door.Kill();
@@ -513,16 +460,18 @@ void Base_Boss::Start_Attack()
         Start_Move_To_Door();
         return;
     }
-    // The skills tried before each strike, and the interval they change, come with the skills' work.
-    curr_attack_Speed = attack_Speed;
+    Try_Skills_Before_Strike();
+    curr_attack_Speed = Get_Speed_Attack();
+    // A mirror that answered a skill has stunned the monster: no strike now; the stun's end strikes again.
+    if (m_Is_Stun || !m_Is_Live) return;
     const engine::Vec3 at = door->Get_Object().Get_Position();
     if (Boss_Movement* movement = m_Boss_Movement.Get()) movement->Update_Look_At(at.x);
     m_Pos_Attack = at;
     m_Is_Take_Damaged_To_Room = true;
     SoundController::Play_Sounds(Type_Sound::Boss_Attack);
-    Play_Animation(Type_Animation::Attack, curr_attack_Speed);
+    Play_Animation(m_Is_Play_Anim_Skill ? Type_Animation::Attack2 : Type_Animation::Attack, curr_attack_Speed);
     Schedule_Call(k_Call_Start_Attack, curr_attack_Speed, [this] { Start_Attack(); });
-    // Experience per strike comes with the growth work.
+    Increase_Exp();
     if (!Is_Story()) Show_Health_Bar(m_Is_Take_Damaging);
 }
 
@@ -531,9 +480,14 @@ void Base_Boss::Start_Attack()
 void Base_Boss::Take_Damage_To_Door()
 {
     if (!m_Is_Live || m_Is_Stun || Game_Controller::Get_Is_End_Level()) return;
+    if (m_Is_Play_Anim_Skill) {
+        m_Is_Play_Anim_Skill = false;
+        On_Ready_Play_Skill_N();
+        if (!m_Is_Live || m_Is_Stun) return;
+    }
     Room_Controller* room = m_Room_Attacking.Get();
     Door_Controller* door = room ? room->Get_Door_Of_Room() : nullptr;
-    if (door) door->Take_Damage(damage, this);
+    if (door) door->Take_Damage(Get_Damage_Attack(), this);
 }
 
 void Base_Boss::Stop_Attacking_Room()
@@ -769,7 +723,7 @@ engine::Scene_Object* Base_Boss::Get_Target_Character() const
 void Base_Boss::Loop_Time()
 {
     if (Game_Controller::Get_Is_End_Level() || !m_Is_Live) return;
-    // Skill J comes with the skills' work.
+    Update_Skil_J();
     Burn_Health();
     if (!m_Is_Live) return;
     Room_Controller* room = m_Room_Attacking.Get();
@@ -824,14 +778,15 @@ void Base_Boss::Play_Animation(Type_Animation type_Animation, float speed)
     Boss_Animation* animation = m_Boss_Animation.Get();
     if (!animation) return;
     if (type_Animation != Type_Animation::Die && !m_Is_Live) return;
-    // Skill C's own strike comes with the skills' work.
+    if (type_Animation == Type_Animation::Attack && Get_Is_Skill_C_Strike()) type_Animation = Type_Animation::Attack_SKill_C;
     const float pace = type_Animation == Type_Animation::Run ? speed * 0.5f : speed;
     animation->Play_Animation(type_Animation, pace, false);
 }
 
 void Base_Boss::Play_Animation_Force_Attack(float speed)
 {
-    if (Boss_Animation* animation = m_Boss_Animation.Get()) animation->Play_Animation(Type_Animation::Attack, speed, true);
+    const Type_Animation strike = Get_Is_Skill_C_Strike() ? Type_Animation::Attack_SKill_C : Type_Animation::Attack;
+    if (Boss_Animation* animation = m_Boss_Animation.Get()) animation->Play_Animation(strike, speed, true);
 }
 
 // ---- Readers ----
@@ -919,7 +874,7 @@ void Base_Boss::On_Survive_Damage()
 {
     Check_Player_Has_Holy_Water();
     Check_Health_To_Move_To_Health_Point();
-    // Skill M, which heals after a hit, comes with the skills' work.
+    Check_Skill_M();
 }
 
 void Base_Boss::Burn_Health_By_Skill_2_Witch()

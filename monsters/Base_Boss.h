@@ -7,7 +7,9 @@
 #include "engine/Math_Types.h"
 #include "engine/Tween.h"
 #include "match/Match_Boss.h"
+#include "monsters/Skill_Boss_Controller.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +20,7 @@ namespace engine {
 class Particle_Effect;
 class World_Text;
 }
+class Base_Turret;
 class Bool_Global_Variable;
 class Boss_Animation;
 class Boss_Movement;
@@ -54,8 +57,14 @@ struct Model_Burn_Health {
 // one ends. A kill pays 100 Money in story play, counts, and releases the next monster (story) or asks
 // whether the wave is over (challenge); the body goes 3 s later.
 //
-// The skills with their growth are a further part of this same class that comes with its own work; the
-// seams it fills are marked below.
+// Growth and skills (Base_Boss_Skills.cpp): every strike in a story level is worth one experience; a
+// level-up doubles the damage, raises the health 1.9 times (the fraction kept) and learns one skill
+// drawn from the kind's pool among those the level allows. A monster spawned above level 0 catches up
+// in 0.2 s steps first, untouchable, and announces its level once. The skills act at fixed moments —
+// before each strike (I, then A, K, N), in the strike interval (B, L and the room's air conditioner),
+// when a blow lands (C, and the charm of a pending N), after each hit (M), on the clock tick (J) and on
+// their own period (D) — and every one that acts holds the monster's 3 s skill lock and may be answered
+// by a ready mirror of the room, which stuns the monster.
 class Base_Boss : public Match_Boss {
 public:
     static constexpr double k_Time_Remove_After_Die = 3.0;
@@ -73,6 +82,27 @@ public:
     static constexpr int k_Reward_Money_Kill = 100;
     static constexpr double k_Time_Step_Level_Auto = 0.2;
     static constexpr float k_Speed_Run = 1.0f;
+    // ---- Growth and skills ----
+    static constexpr float k_Ratio_Damage_Level_Up = 2.0f;
+    static constexpr float k_Ratio_Health_Level_Up = 1.9f;
+    static constexpr float k_Exp_Level_Up = 15.0f;
+    static constexpr double k_Time_Lock_Use_Skill = 3.0;
+    // The levels of skills H, I, J, K and N count up to this one only.
+    static constexpr int k_Max_Level_Skill = 2;
+    static constexpr float k_Radius_Skill_A = 5.0f;
+    static constexpr float k_Percent_Skill_D = 0.01f;
+    static constexpr float k_Ratio_Skill_E = 1.1f;
+    static constexpr float k_Speed_Attack_Skill_F = 0.9f;
+    static constexpr float k_Ratio_Skill_G = 1.1f;
+    static constexpr float k_Ratio_Skill_I = 0.1f;
+    static constexpr float k_CD_Skill_J_Default = 120.0f;
+    static constexpr float k_Percent_Health_Skill_M = 0.4f;
+    static constexpr int k_Steps_Skill_M = 30;
+    static constexpr double k_Time_Step_Skill_M = 0.1;
+    static constexpr float k_Percent_Skill_M = 0.3f;
+    static constexpr float k_Percent_Skill_M_Level_2 = 0.5f;
+    static constexpr float k_Time_Active_Skill_N = 3.0f;
+    static constexpr float k_Time_Active_Skill_N_Level_2 = 5.0f;
 
     // ---- Set by the roster at spawn ----
     int m_Target_Level = 0;
@@ -86,6 +116,7 @@ public:
     engine::Handle<Collider_Detect_Character> m_Collider_Detect_Character;
     // The health; a monster without one takes no damage and cannot die from damage.
     engine::Handle<Health_Bar> m_Health_Bar;
+    engine::Handle<Skill_Boss_Controller> m_Skill_Boss_Controller;
     engine::Handle<engine::World_Text> m_Txt_Level;
     // Anchors on the body that hold only effects (removing an effect destroys an anchor's children).
     engine::Handle<engine::Scene_Object> m_Pos_Stun;
@@ -96,6 +127,15 @@ public:
     engine::Handle<engine::Scene_Object> m_Pos_Take_Damage;
     engine::Handle<engine::Scene_Object> m_Pos_Reward_Anim_When_Die;
     engine::Handle<engine::Particle_Effect> m_Effect_Take_Damage;
+    // The skills' own pictures: the drain of skill I, the healing of skill M, and where the glows of
+    // skills A and N show and the charm's hearts of skill N start.
+    engine::Handle<engine::Particle_Effect> m_Effect_Skill_I;
+    engine::Handle<engine::Particle_Effect> m_Effect_Skill_M;
+    engine::Handle<engine::Scene_Object> m_Pos_Effect_Skill_A;
+    engine::Handle<engine::Scene_Object> m_Pos_Effect_Skill_N;
+    engine::Handle<engine::Scene_Object> m_Pos_Start_Skill_N;
+    // The physics layer skill A searches for turrets: the items' own (the default layer).
+    int m_Stun_Layer = 0;
 
     // ---- Stats (from the kind's table for its level class) ----
     int Get_Level_Curr() const { return level_Curr; }
@@ -110,11 +150,52 @@ public:
 
     // ---- Life ----
     virtual void Init_Data(bool Is_Increasing_Level_Auto);
+
+    // ---- Growth ----
     // One level up: twice the damage, 1.9 times the health (the fraction kept), 15 more experience to
-    // the next. `from_Auto` marks the quick steps of a catch-up, which announce nothing by themselves.
+    // the next, and one skill learnt. `from_Auto` marks the quick steps of a catch-up, which announce
+    // nothing by themselves.
     virtual void InCrease_Level(bool from_Auto);
     // Levels up every 0.2 s until the target level is reached, announces it, then starts hunting.
     void Increase_Level_Auto();
+    // One strike's experience (story levels only); a full bar levels the monster up.
+    void Increase_Exp();
+    int Get_Curr_Exp() const { return curr_Exp; }
+    float Get_Max_Exp() const { return max_Exp; }
+
+    // ---- Skills ----
+    // Learns one skill of the pool that this level allows, each entry of the pool as likely as another
+    // (a skill listed twice is twice as likely); nothing when none is learnable.
+    void Increase_Skill();
+    // Seconds until the next strike: the base interval, halved while skill B acts, shortened by skill L
+    // as health drops, lengthened by the attacked room's air conditioner. Skill B may start here.
+    float Get_Speed_Attack();
+    // The damage of the blow that lands now: doubled by skill C, which may start here.
+    float Get_Damage_Attack();
+    // The skills' moves, each at the moment the class comment names (public for the tests).
+    void Set_Active_Skill_A();
+    void Set_Active_Skill_I();
+    void Set_Active_Skill_K();
+    void Set_Active_Skill_N();
+    void On_Ready_Play_Skill_N();
+    void Check_Skill_M();
+    void Update_Skil_J();
+    void Increase_Health_Skill_D();
+    // Active A, B, C, K and N start cooling: the turrets they hold are let go.
+    void Start_CD_Skill(Type_Skill_Boss type_Skill);
+    void Set_Skill_Is_Ready(Type_Skill_Boss type_Skill);
+    // Takes the skill lock for 3 s; taken again, it holds 3 s from then.
+    void Lock_Use_Skill();
+    bool Get_Lock_Use_Skill() const { return m_Lock_Use_Skill; }
+    bool Check_Has_Skill(Type_Skill_Boss type_Skill) const;
+    int Get_Level_Skill(Type_Skill_Boss type_Skill) const;
+    bool Get_Is_Active_Skill(Type_Skill_Boss type_Skill) const;
+    bool Get_Is_CD_Skill(Type_Skill_Boss type_Skill) const;
+    // The strike under way plays the charm of skill N.
+    bool Get_Is_Play_Anim_Skill() const { return m_Is_Play_Anim_Skill; }
+    const std::vector<Type_Skill_Boss>& Get_Pool_Random_Skill() const { return m_Pool_Random_Skill; }
+    // The turrets this monster holds stunned (A), scared (K) or charmed (N).
+    std::vector<Base_Turret*> Get_All_Turret_Effect_By_Skill(Type_Skill_Boss type_Skill) const;
 
     static constexpr float k_Time_Attack_Door = 20.0f;
     static constexpr int k_Max_Count_Check_Null_Room = 4;
@@ -232,7 +313,7 @@ public:
     // The daily-quest report of one kill (the quest manager sets it; none until it exists).
     static void Set_Quest_Hook_Kill_Monster(std::function<void()> hook);
 
-    // ---- Virtual slots of the skills ----
+    // ---- Virtual slots of the skills (the werewolf shows skill L) ----
     virtual void Update_Sorting_Order(int order_Boss) { (void)order_Boss; }
     virtual void Set_Active_Skill_L() {}
     virtual void Set_Inactive_Skill_L() {}
@@ -264,8 +345,50 @@ public:
     void Update_Report() const;
 
 protected:
+    // One timed skill's cycle: ready, active, cooling, ready again.
+    struct Skill_State {
+        // The timing copy of its last learning.
+        Model_Info_Skill m_Model_Info_Skill;
+        bool m_Is_Active = false;
+        bool m_Is_CD = false;
+        // The cooldown and active time in use: -1 until first needed, then kept.
+        float m_CD = -1.0f;
+        float m_Time_Active = -1.0f;
+        // The turrets the skill holds (A stunned, K scared, N charmed).
+        std::vector<engine::Handle<Base_Turret>> m_All_Turret_Effect;
+    };
+
+    // Named calls both halves of the class arm or cancel.
+    static constexpr const char* k_Call_Increase_Level_Auto = "Increase_Level_Auto";
+    static constexpr const char* k_Call_Start_Move_To_Door = "Start_Move_To_Door";
+
     void Update_Data_Boss();
     void Update_Label_Level();
+    // Skill I, then A, K and N, each when learnt, not stunned and the lock is free (taken first).
+    void Try_Skills_Before_Strike();
+    // The attacked room when a skill on its turrets (K, N) is ready and the room has one; none otherwise.
+    Room_Controller* Get_Room_For_Turret_Skill(const Skill_State& state) const;
+    // Strikes show skill C's own clip while it is active and not cooling.
+    bool Get_Is_Skill_C_Strike() const;
+    Skill_State& State(Type_Skill_Boss type_Skill) { return m_Skill_States[static_cast<std::size_t>(type_Skill)]; }
+    const Skill_State& State(Type_Skill_Boss type_Skill) const
+    {
+        return m_Skill_States[static_cast<std::size_t>(type_Skill)];
+    }
+    // min(level, 2) of the skill.
+    int Get_Level_Skill_Capped(Type_Skill_Boss type_Skill) const;
+    // What learning the skill does at once.
+    void On_Learn_Skill(Type_Skill_Boss type_Skill, const Data_Skill_Boss& data);
+    // Active for `seconds` (negative: the active time of its timing copy, fixed at first use), then cooling.
+    void Arm_Start_CD_Skill(Type_Skill_Boss type_Skill, float seconds);
+    // The skill acted: the alert, the report's count and the mirror's answer.
+    bool Use_Skill(Type_Skill_Boss type_Skill, Type_Alert type_Alert, bool is_Mirror_Check = true);
+    void Report_Skill(Type_Skill_Boss type_Skill, bool is_Learnt) const;
+    void Release_Turret_Effect(Type_Skill_Boss type_Skill);
+    void Play_Glow(const engine::Handle<engine::Scene_Object>& anchor);
+    // Adds health without ending a fight; full while retreating, the retreat is over.
+    void Heal(float amount);
+    void Restore_Health_By_Skill_M(int steps_Left);
     // Shows or hides the bar whatever the health.
     void Show_Health_Bar(bool is_Show);
     void Set_Take_Damaging(double seconds);
@@ -343,4 +466,13 @@ protected:
     std::shared_ptr<Bool_Global_Variable> m_Live_Data_Loop_Time;
     std::shared_ptr<Bool_Global_Variable> m_Live_Data_Item_SP_Stun;
     std::shared_ptr<Bool_Global_Variable> m_Live_Data_Boss_Die;
+    // ---- Skills ----
+    std::vector<Type_Skill_Boss> m_Pool_Random_Skill;
+    std::array<Skill_State, Skill_Boss_Controller::k_Count_Skill> m_Skill_States;
+    bool m_Lock_Use_Skill = false;
+    bool m_Is_Play_Anim_Skill = false;
+    float m_CD_Skill_D = 0.0f;
+    bool m_Has_Skill_J = false;
+    float m_CD_Skill_J = k_CD_Skill_J_Default;
+    float m_Delta_Health_Restore = 0.0f;
 };

@@ -60,6 +60,7 @@ void Boss_Manager::On_Restart(int max_Level_Boss)
     m_All_Obj_Boss.clear();
     m_Alerts_Played.clear();
     m_Level_Announcements.clear();
+    m_Skill_Alerts.clear();
     m_Reports.clear();
     m_Reported.clear();
     m_Is_Show_Level_Up = false;
@@ -181,6 +182,11 @@ void Boss_Manager::Show_Alerts_Vampire_Level_Up(const std::string& name_Vampire,
     m_Level_Announcements.emplace_back(name_Vampire, m_Max_Level_Boss + 1);
     m_Is_Show_Level_Up = true;
     Schedule_Call(k_Call_Unblock_Level_Up, k_Time_Block_Level_Up, [this] { m_Is_Show_Level_Up = false; });
+}
+
+void Boss_Manager::Show_Alerts(const std::string& name_Vampire, Type_Alert type_Alert)
+{
+    m_Skill_Alerts.emplace_back(name_Vampire, type_Alert);
 }
 
 Data_Boss* Boss_Manager::Get_Data_Boss(Type_Player type_Boss)

@@ -69,6 +69,8 @@ public:
     void Set_Max_Level_Boss(const std::string& name_Vampire, int max, bool from_Auto);
     // At the end of a catch-up: one announcement of the highest level, at most one a second.
     void Show_Alerts_Vampire_Level_Up(const std::string& name_Vampire, int level);
+    // A monster's skill acted: its alert with the monster's name, recorded for the alert banners.
+    void Show_Alerts(const std::string& name_Vampire, Type_Alert type_Alert);
     // None below the first monster kind; the kinds wrap above the last.
     Data_Boss* Get_Data_Boss(Type_Player type_Boss);
     // The drawing-order counter each monster takes when it starts (7 for the first of a match).
@@ -85,6 +87,8 @@ public:
     const std::vector<Type_Alert_Boss>& Get_Alerts_Played() const { return m_Alerts_Played; }
     // The level announcements so far ("name", level shown from 1), in order.
     const std::vector<std::pair<std::string, int>>& Get_Level_Announcements() const { return m_Level_Announcements; }
+    // The skill alerts so far ("name", alert), in order.
+    const std::vector<std::pair<std::string, Type_Alert>>& Get_Skill_Alerts() const { return m_Skill_Alerts; }
 
     // Every monster made this match, in spawn order, the live ones read afresh.
     const std::vector<Boss_Report>& Get_Reports();
@@ -111,6 +115,7 @@ private:
     Type_Player m_Boss_Curent = Type_Player::None;
     std::vector<Type_Alert_Boss> m_Alerts_Played;
     std::vector<std::pair<std::string, int>> m_Level_Announcements;
+    std::vector<std::pair<std::string, Type_Alert>> m_Skill_Alerts;
     std::vector<Boss_Report> m_Reports;
     std::vector<engine::Handle<Base_Boss>> m_Reported;
     std::shared_ptr<Bool_Global_Variable> m_Live_Data_Loop_Time;

@@ -21,6 +21,8 @@
 #include "monsters/Collider_Boss_Detect_Turret.h"
 #include "monsters/Collider_Detect_Character.h"
 #include "monsters/Health_Bar.h"
+#include "monsters/Skill_Boss_Controller.h"
+#include "monsters/Were_Wolf_Controller.h"
 
 #include <string>
 
@@ -71,6 +73,47 @@ engine::Particle_Effect& Hit_Flash(Scene_Object& anchor)
     return flash;
 }
 
+// A skill's picture on the body: sent out while the skill shows it (`is_Loop`) or in one short burst.
+engine::Particle_Effect& Skill_Effect(Scene_Object& parent, const char* name, const std::string& picture, bool is_Loop)
+{
+    engine::Particle_Settings settings;
+    settings.m_Sprite_Name = picture;
+    settings.m_Duration = is_Loop ? 1.0f : 0.5f;
+    settings.m_Loop = is_Loop;
+    settings.m_Burst_Count = is_Loop ? 1 : 4;
+    settings.m_Rate = is_Loop ? 4.0f : 0.0f;
+    settings.m_Lifetime_Min = 0.4f;
+    settings.m_Lifetime_Max = 0.8f;
+    settings.m_Speed_Min = 0.2f;
+    settings.m_Speed_Max = 0.6f;
+    settings.m_Emit_Radius = 0.3f;
+    settings.m_Start_Size = 0.45f;
+    settings.m_End_Size = 0.15f;
+    settings.m_Play_On_Start = false;
+    auto& effect = Child(parent, name, {}, false).Add_Component<engine::Particle_Effect>(std::move(settings));
+    effect.Set_Sorting_Layer(Sorting_Layer::Effects);
+    return effect;
+}
+
+// The werewolf's blood rage (skill L): its particles and the pictures over the body, hidden until learnt.
+void Build_Blood_Rage(Were_Wolf_Controller& brain, Scene_Object& body, const Data_Body_Boss& settings)
+{
+    for (const std::string& picture : settings.m_All_Effect_Mui_Mau) {
+        engine::Particle_Effect& mist = Skill_Effect(body, "Effect_Mui_Mau", picture, true);
+        mist.Get_Object().Set_Local_Position({0.0f, 0.8f, 0.0f});
+        brain.m_All_Effect_Mui_Mau.emplace_back(&mist);
+    }
+    if (brain.m_All_Effect_Mui_Mau.empty()) return;
+    // On the first effect's object, so that they show and hide with the rage; drawn at the feet like the body.
+    Scene_Object& holder = brain.m_All_Effect_Mui_Mau.front()->Get_Object();
+    for (const std::string& picture : settings.m_All_Effect_Mui_Mau_2) {
+        Scene_Object& over = Child(holder, "Effect_Mui_Mau_2", {0.0f, -0.8f});
+        auto& renderer = over.Add_Component<engine::Sprite_Renderer>(picture);
+        renderer.Set_Sorting_Layer(Sorting_Layer::Monsters);
+        brain.m_All_Effect_Mui_Mau_2.emplace_back(&renderer);
+    }
+}
+
 } // namespace
 
 void Boss_Templates::Build_Monster(Scene_Object& object, Type_Player type_Boss, std::string_view skeleton_Name,
@@ -88,8 +131,12 @@ void Boss_Templates::Build_Monster(Scene_Object& object, Type_Player type_Boss, 
     agent.m_Stopping_Distance = settings.m_Stopping_Distance;
     agent.m_Clearance = settings.m_Clearance;
 
-    auto& brain = object.Add_Component<Base_Boss>();
+    // The werewolf is the one kind with a brain of its own (for skill L's looks).
+    Were_Wolf_Controller* were_Wolf =
+        type_Boss == Type_Player::Boss_Were_Wolf ? &object.Add_Component<Were_Wolf_Controller>() : nullptr;
+    Base_Boss& brain = were_Wolf ? *were_Wolf : object.Add_Component<Base_Boss>();
     brain.m_Type_Boss = type_Boss;
+    brain.m_Skill_Boss_Controller = &object.Add_Component<Skill_Boss_Controller>();
 
     Scene_Object& look = Child(object, "Look_At");
     auto& anim = look.Add_Component<engine::Skeleton_Animation>();
@@ -161,6 +208,14 @@ void Boss_Templates::Build_Monster(Scene_Object& object, Type_Player type_Boss, 
     brain.m_Pos_Burn_Health = &Child(object, "Pos_Burn_Health", settings.m_Pos_Burn_Health);
     brain.m_Pos_Holy_Water = &Child(object, "Pos_Holy_Water", settings.m_Pos_Holy_Water);
     brain.m_Pos_Reward_Anim_When_Die = &Child(object, "Pos_Reward_Anim_When_Die", settings.m_Pos_Reward_Anim_When_Die);
+    brain.m_Pos_Effect_Skill_A = &Child(object, "Pos_Effect_Skill_A", settings.m_Pos_Effect_Skill_A);
+    brain.m_Pos_Effect_Skill_N = &Child(object, "Pos_Effect_Skill_N", settings.m_Pos_Effect_Skill_N);
+    brain.m_Pos_Start_Skill_N = &Child(object, "Pos_Start_Skill_N", settings.m_Pos_Start_Skill_N);
+    if (!settings.m_Effect_Skill_I.empty())
+        brain.m_Effect_Skill_I = &Skill_Effect(pos_Take_Damage, "Effect_Skill_I", settings.m_Effect_Skill_I, false);
+    if (!settings.m_Effect_Skill_M.empty())
+        brain.m_Effect_Skill_M = &Skill_Effect(pos_Take_Damage, "Effect_Skill_M", settings.m_Effect_Skill_M, true);
+    if (were_Wolf) Build_Blood_Rage(*were_Wolf, look, settings);
     detect_Character.m_Base_Boss = &brain;
     detect_Turret.m_Base_Boss = &brain;
     detect_Turret.m_Boss_Movement = &movement;

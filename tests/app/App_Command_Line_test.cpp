@@ -1,6 +1,7 @@
 // The bedlock command line end to end: exit codes and messages of each task, and bad input refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -226,10 +227,37 @@ TEST(App_Command_Line, headless_matches_repeat_exactly_and_leave_the_save_alone)
         // The first level's monster comes with the clock, and the report keeps it after its death.
         ASSERT_FALSE(line["monsters"].empty());
         for (const auto& monster : line["monsters"])
-            for (const char* key : {"kind", "difficulty", "level", "health", "max_health", "alive", "killed", "room", "kills"})
+            for (const char* key : {"kind", "difficulty", "level", "health", "max_health", "alive", "killed", "room", "kills",
+                                    "skills_learnt", "skills_used"})
                 EXPECT_TRUE(monster.contains(key)) << key;
     }
     EXPECT_FALSE(fs::exists(fs::path(data.Path()) / "save.db"));
+}
+
+// What is tested: a long story night (level 9, seed 3) played headless. Expected: its monsters grow past
+// their first level, learn skills and use some; each skill used is named by its enumeration name.
+TEST(App_Command_Line, headless_monsters_grow_and_use_their_skills)
+{
+    Temp_Folder data;
+    Process_Result run = Run_Bedlock("--headless --json --level 9 --seed 3 --data-dir " + data.Path().string());
+    ASSERT_EQ(run.exit_Code, 0) << run.output;
+    const std::size_t start = run.output.find('{');
+    ASSERT_NE(start, std::string::npos) << run.output;
+    const nlohmann::json line = nlohmann::json::parse(run.output.substr(start, run.output.find('\n', start) - start));
+    int top_Level = 0;
+    int learnt = 0;
+    int used = 0;
+    for (const auto& monster : line["monsters"]) {
+        top_Level = std::max(top_Level, monster["level"].get<int>());
+        learnt += static_cast<int>(monster["skills_learnt"].size());
+        for (const auto& [skill, count] : monster["skills_used"].items()) {
+            EXPECT_EQ(skill.rfind("Skill_", 0), 0u) << skill;
+            used += count.get<int>();
+        }
+    }
+    EXPECT_GE(top_Level, 2);
+    EXPECT_GE(learnt, top_Level);
+    EXPECT_GT(used, 0);
 }
 
 TEST(App_Command_Line, headless_options_are_checked)

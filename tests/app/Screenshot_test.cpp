@@ -138,12 +138,12 @@ TEST_F(Screenshot_Test, the_showcase_and_a_match_mid_way_are_drawn_under_xvfb)
 }
 
 // What is tested: the first night played in a window on the player's own (fresh) save until a little
-// after its one monster falls (seed 21: at about 182 s), then the save exported. Expected: the kill is
+// after its one monster falls (seed 21: at about 193 s), then the save exported. Expected: the kill is
 // counted and paid 100 Money into the save.
 TEST_F(Screenshot_Test, a_kill_in_a_window_pays_its_money_into_the_players_save)
 {
     const std::string png = (m_Folder / "kill.png").string();
-    Run_Result run = Run_Bedlock(Data_Arg() + " --screenshot '" + png + "' --scene In_Game --after 186 --seed 21");
+    Run_Result run = Run_Bedlock(Data_Arg() + " --screenshot '" + png + "' --scene In_Game --after 197 --seed 21");
     ASSERT_EQ(run.exit_Code, 0) << run.output;
     const std::string backup = (m_Folder / "save.json").string();
     Run_Result exported = Run_Bedlock(Data_Arg() + " --export-save '" + backup + "'");

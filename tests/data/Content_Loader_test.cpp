@@ -119,6 +119,9 @@ const Damage_Case k_Cases[] = {
     {"missing_table_entry", [](const Content_Fixtures& f) {
          f.Edit_Json("monster_skills.json", [](Json& j) { j.erase("Skill_K"); });
      }, "monster_skills.json", "", "missing entry for \"Skill_K\""},
+    {"repeating_heal_without_a_period", [](const Content_Fixtures& f) {
+         f.Edit_Json("monster_skills.json", [](Json& j) { j["Skill_D"]["time_CD"] = 0; });
+     }, "monster_skills.json", "/Skill_D/time_CD", "expected a period above 0"},
     {"number_out_of_range", [](const Content_Fixtures& f) {
          f.Edit_Json("support_items.json", [](Json& j) { j["Stun"]["m_CD"] = -5; });
      }, "support_items.json", "/Stun/m_CD", "expected a number from 0.5"},
@@ -446,6 +449,13 @@ TEST(Content_Loader, art_index_that_knows_every_name_passes)
     }
     add(content.m_Data_Prefap_In_Game.m_Pref_Bed_Die);
     add("tile/ground");
+    // The pictures the monsters' skills show on their bodies.
+    for (const Data_Body_Boss& body : content.m_All_Body_Boss) {
+        for (const std::string* effect : {&body.m_Effect_Skill_I, &body.m_Effect_Skill_M})
+            if (!effect->empty()) add(*effect);
+        for (const auto* list : {&body.m_All_Effect_Mui_Mau, &body.m_All_Effect_Mui_Mau_2})
+            for (const auto& n : *list) add(n);
+    }
     const Data_Home_Screens& h = content.m_Data_Home_Screens;
     for (const Model_Image_Language* title : {&h.m_Sprite_Character_Win, &h.m_Sprite_Character_Lose, &h.m_Sprite_Vampire_Win, &h.m_Sprite_Vampire_Lose}) {
         add(title->sprite_EN);

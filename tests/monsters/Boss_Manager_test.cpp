@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Enum_Names.h"
 #include "engine/World_Text.h"
 #include "match/Game_Controller.h"
 #include "match/Match_Boss.h"
 #include "monsters/Base_Boss.h"
 #include "monsters/Boss_Movement.h"
+#include "monsters/Health_Bar.h"
 #include "tests/support/Monster_Fixture.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,8 +27,9 @@ protected:
 };
 
 // What is tested: a Dracula spawned aiming for level 3. Expected: level-ups at 0, 0.2 and 0.4 s (each
-// doubling the damage and raising health 1.9 times), one announcement showing level 4 at 0.6 s and
-// none while the steps run, the label "Lv 4", and the hunt starting 0.1 to 0.3 s after that.
+// doubling the damage, raising health 1.9 times and learning a skill; skill E adds its tenth), one
+// announcement showing level 4 at 0.6 s and none while the steps run, the label "Lv 4", and the hunt
+// starting 0.1 to 0.3 s after that.
 TEST_F(Boss_Manager_Test, a_catch_up_to_level_three_announces_level_four_once)
 {
     Start_Until_Clock();
@@ -33,8 +37,8 @@ TEST_F(Boss_Manager_Test, a_catch_up_to_level_three_announces_level_four_once)
     Base_Boss& boss = Spawn(Type_Player::Boss_Dracula, 3);
     Run_Frames(1);
     const double started = Game_Time();
-    const float damage = m_Content.Get_Data_Info_Boss(Type_Player::Boss_Dracula, Type_Level::Easy, Type_AI_Boss::Normal)
-                             ->stat_Boss.damage;
+    const Model_Stat_Boss stat =
+        m_Content.Get_Data_Info_Boss(Type_Player::Boss_Dracula, Type_Level::Easy, Type_AI_Boss::Normal)->stat_Boss;
     EXPECT_EQ(boss.Get_Level_Curr(), 1);
     EXPECT_TRUE(boss.Get_Is_Increasing_Level_Auto());
     ASSERT_TRUE(Run_Until([&] { return boss.Get_Level_Curr() == 3; }, 2.0));
@@ -43,7 +47,12 @@ TEST_F(Boss_Manager_Test, a_catch_up_to_level_three_announces_level_four_once)
     ASSERT_TRUE(Run_Until([&] { return !Roster().Get_Level_Announcements().empty(); }, 2.0));
     EXPECT_NEAR(Game_Time() - started, 0.6, 0.021);
     EXPECT_EQ(Roster().Get_Level_Announcements(), (Announcements{{"Dracula", 4}}));
-    EXPECT_FLOAT_EQ(boss.Get_Damage(), 8.0f * damage);
+    EXPECT_FLOAT_EQ(boss.Get_Damage(), 8.0f * stat.damage * std::pow(1.1f, boss.Get_Level_Skill(Type_Skill_Boss::Skill_E)));
+    EXPECT_NEAR(boss.Get_Max_Health(), 6.859f * stat.HP, 0.01f * stat.HP);
+    EXPECT_FLOAT_EQ(boss.m_Health_Bar->Get_Percent_Curr_Health(), 1.0f);
+    int learnt = 0;
+    for (Type_Skill_Boss skill : Enum_Values<Type_Skill_Boss>()) learnt += boss.Get_Level_Skill(skill);
+    EXPECT_EQ(learnt, 3);
     EXPECT_EQ(boss.m_Txt_Level->Get_Text(), "Lv 4");
     EXPECT_EQ(Roster().Get_Max_Level_Boss(), 3);
     ASSERT_TRUE(Run_Until([&] { return Movement(boss).Get_Is_Walking(); }, 1.0));

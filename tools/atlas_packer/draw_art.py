@@ -1718,6 +1718,38 @@ def draw_fx():
 
 
 # ---------------------------------------------------------------------------------------------
+# Monster skills: the pictures a monster's own skills show on its body. Turrets that a skill stuns,
+# scares or charms show the turret states above; these are the monster's side.
+# ---------------------------------------------------------------------------------------------
+MONSTER_W, MONSTER_H = 96, 112
+MONSTER_PIVOT = (0.5, 8 / 112)
+
+
+def drop(cx, cy, r, fill, sw=1.8):
+    """A droplet pointing up, its round end at (cx, cy)."""
+    return path(f"M{fmt(cx)} {fmt(cy - r * 2.2)} Q{fmt(cx + r * 1.2)} {fmt(cy - r * 0.6)} {fmt(cx + r)} {fmt(cy)} "
+                f"A{fmt(r)} {fmt(r)} 0 0 1 {fmt(cx - r)} {fmt(cy)} Q{fmt(cx - r * 1.2)} {fmt(cy - r * 0.6)} {fmt(cx)} {fmt(cy - r * 2.2)} Z", fill, sw=sw)
+
+
+def draw_skills():
+    def fx(name, w, h, title, build, pivot=(0.5, 0.5)):
+        s = Svg(w, h)
+        s.add(*build(s))
+        emit(name, s, title, pivot)
+
+    # Skill I: blood drawn in from the door it strikes, swirling into the monster.
+    fx("effect/life_drain", 64, 64, "Skill I: a monster draining life with its strike", lambda s: [s.glow(32, 32, 30, C["red"], 0.55),
+       path("M8 40 Q18 14 32 30 Q44 44 56 20", "none", C["red_hi"], 3, 'opacity="0.7" stroke-dasharray="6 5"')] +
+       [drop(14, 40, 5, C["red"]), drop(32, 34, 6.5, C["red"]), drop(52, 26, 4.5, C["red"]), circle(30.5, 30, 2, C["red_hi"], stroke=None)])
+    # Skill L on the werewolf: a dark red mist rising round the body, and a red haze drawn over it.
+    fx("effect/blood_mist", 64, 64, "Skill L: the werewolf's blood-red mist", lambda s: [s.glow(32, 34, 30, C["red_lo"], 0.6)] +
+       puff(s, 32, 36, 20, C["red_lo"], 0.75) + [drop(16, 20, 3.5, C["red"], 1.4), drop(50, 16, 3, C["red"], 1.4)])
+    fx("effect/blood_rage", MONSTER_W, MONSTER_H, "Skill L: the werewolf's red haze, drawn over its body", lambda s: [
+        ellipse(48, 62, 40, 50, s.radial([(0, C["red"], 0.0), (0.6, C["red"], 0.18), (0.85, C["red_hi"], 0.42), (1, C["red"], 0)]), stroke=None),
+        s.glow(48, 34, 16, C["red_hi"], 0.35)], MONSTER_PIVOT)
+
+
+# ---------------------------------------------------------------------------------------------
 # Icons: 96 x 96, pivot at the centre. Glyph icons (close, pause, sound...) are light shapes with
 # the dark outline, so they read on every button colour; no icon holds text.
 # ---------------------------------------------------------------------------------------------
@@ -2304,8 +2336,8 @@ def main():
     draw_doors()
     draw_turrets()
     draw_buildings()
-    for name in ("draw_characters", "draw_monsters", "draw_fx", "draw_icons", "draw_ui", "draw_home", "draw_character_screens",
-                 "draw_shop", "draw_ads"):
+    for name in ("draw_characters", "draw_monsters", "draw_fx", "draw_skills", "draw_icons", "draw_ui", "draw_home",
+                 "draw_character_screens", "draw_shop", "draw_ads"):
         fn = globals().get(name)
         if fn:
             fn()
