@@ -28,9 +28,15 @@
 #include "save/SoundController.h"
 #include "save/UI_Log.h"
 #include "save/UtilGame.h"
+#include "services/AdsManager.h"
 #include "services/Analytics_Service.h"
-#include "ui/match/UI_Win_Lose.h"
+#include "services/Desktop_Notifications.h"
+#include "services/Local_Ads_Provider.h"
+#include "services/Local_Consent_Service.h"
+#include "services/SampleNotificationController.h"
 #include "ui/home/Canvas_Home.h"
+#include "ui/home/UI_Ads_Cards.h"
+#include "ui/match/UI_Win_Lose.h"
 
 namespace fs = std::filesystem;
 
@@ -132,8 +138,29 @@ void App_Runtime::Build_App_Wide_Objects(engine::Scene& scene)
     Base_Boss::Set_Quest_Hook_Kill_Monster([] { Daily_Quest_Manager::Report_Monster_Kill(); });
     scenes.Keep_Across_Scenes(root);
     // The remote step reads the settings file of the data folder once per run.
-    if (!m_Data_Dir.empty()) {
+    auto run_Remote_Settings = [this] {
+        if (m_Data_Dir.empty()) return;
         Remote_Config config{fs::path(m_Data_Dir)};
         m_Remote_Settings.initRemoteConfig(config);
+    };
+    run_Remote_Settings();
+
+    // The game's own cards and the policy that places them; built headless too, so that a window's
+    // recorded run replays alike. The cards draw from a generator of their own, never the game's.
+    UI_Ads_Cards::Create(scene, m_Content->m_Data_Ads_Cards);
+    engine::Scene_Object& ads = scene.Create_Object("AdsManager");
+    const std::uint64_t seed = engine::Engine::Get().Get_Random().Get_Seed() ^ 0x2545f4914f6cdd1dULL;
+    AdsManager& manager = ads.Add_Component<AdsManager>(std::make_unique<Local_Ads_Provider>(m_Content->m_Data_Ads_Cards, seed),
+                                                        std::make_unique<Local_Consent_Service>());
+    manager.Apply_Remote_Settings(m_Remote_Settings);
+    manager.Set_Remote_Settings_Runner([this, run_Remote_Settings] {
+        run_Remote_Settings();
+        if (AdsManager* again = AdsManager::Instance()) again->Apply_Remote_Settings(m_Remote_Settings);
+    });
+    // Reminders reach the desktop; a headless run has none.
+    if (!engine::Engine::Get().Is_Headless()) {
+        engine::Scene_Object& reminders = scene.Create_Object("SampleNotificationController");
+        reminders.Add_Component<SampleNotificationController>(&m_Content->m_Notification_Data, std::make_unique<Desktop_Notifications>());
+        scenes.Keep_Across_Scenes(reminders);
     }
 }

@@ -1,7 +1,8 @@
-// Screen_Scenes: the home scene with a panel open, a match that ends at once, and a fight at the human's door.
+// Screen_Scenes: the home scene with a panel open, a match that ends at once, a fight at the human's door, and the game's own cards.
 #include "app/Screen_Scenes.h"
 
 #include "defence/Room_Controller.h"
+#include "data/Game_Content.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "core/Base_UI.h"
@@ -13,6 +14,7 @@
 #include "match/Match_Setup.h"
 #include "save/DataSaved.h"
 #include "monsters/Boss_Manager.h"
+#include "services/Ads_Screens.h"
 #include "ui/home/Canvas_Home.h"
 #include "ui/home/Layout_Shop_Character.h"
 #include "ui/home/UI_Info_Skin.h"
@@ -116,7 +118,8 @@ const std::vector<std::string>& Screen_Scenes::Get_Names()
                                                    "Home_Try_Skin", "Home_Perks", "Home_Perk_Detail", "Home_Quests",
                                                    "Home_Shop", "Home_Shop_Gems", "Home_Shop_Backpack",
                                                    "Home_Not_Enough_Gem", "Home_Daily_Gift", "Home_Spin",
-                                                   "Home_Refill_Energy", "Result_Win", "Result_Lose", "Match_Fight"};
+                                                   "Home_Refill_Energy", "Result_Win", "Result_Lose", "Match_Fight",
+                                                   "Home_Privacy", "Consent_Dialog", "Ads_Card", "Ads_Banner", "Ads_Wait"};
     return names;
 }
 
@@ -182,6 +185,38 @@ void Screen_Scenes::Register(engine::Scene_Manager& scenes, const Game_Content& 
         std::function<void(Canvas_Home&)> open = panel.m_Open;
         scenes.Register_Scene(panel.m_Name, [tables, record, open](engine::Scene& scene) { open(Canvas_Home::Create(scene, *tables, record)); });
     }
+    scenes.Register_Scene("Home_Privacy", [tables, record](engine::Scene& scene) {
+        if (UI_Setting* setting = Canvas_Home::Create(scene, *tables, record).Get_UI_Setting()) {
+            setting->Open_UI();
+            setting->_Btn_Privacy_OnClick();
+        }
+    });
+    // The app-wide card screens over Home: the first start's dialog, a rewarded card with the first
+    // tip, the short wait, the banner with the last. Nothing is stored: answers and ends go nowhere.
+    scenes.Register_Scene("Consent_Dialog", [tables, record](engine::Scene& scene) {
+        Canvas_Home::Create(scene, *tables, record);
+        if (Ads_Screens* screens = Ads_Screens::Instance()) screens->Show_Consent([](bool) {});
+    });
+    scenes.Register_Scene("Ads_Card", [tables, record](engine::Scene& scene) {
+        Canvas_Home::Create(scene, *tables, record);
+        Ads_Screens* screens = Ads_Screens::Instance();
+        if (!screens || tables->m_Data_Ads_Cards.m_Tips.empty()) return;
+        Ads_Screens::Card_Request card;
+        card.m_Format = Ad_Format::Rewarded;
+        card.m_Has_Tip = true;
+        card.m_Tip = tables->m_Data_Ads_Cards.m_Tips.front();
+        card.m_Seconds = tables->m_Data_Ads_Cards.m_Seconds_Rewarded;
+        screens->Show_Card(card, [](Ads_Screens::Card_End) {});
+    });
+    scenes.Register_Scene("Ads_Wait", [tables, record](engine::Scene& scene) {
+        Canvas_Home::Create(scene, *tables, record);
+        if (Ads_Screens* screens = Ads_Screens::Instance()) screens->Show_Wait([] {});
+    });
+    scenes.Register_Scene("Ads_Banner", [tables, record](engine::Scene& scene) {
+        Canvas_Home::Create(scene, *tables, record);
+        if (Ads_Screens* screens = Ads_Screens::Instance(); screens && !tables->m_Data_Ads_Cards.m_Tips.empty())
+            screens->Show_Banner(tables->m_Data_Ads_Cards.m_Tips.back());
+    });
     for (const auto& [name, status] : {std::pair{"Result_Win", Status_Win_Lose::Player_Mode_Win_Out_Of_Time},
                                        std::pair{"Result_Lose", Status_Win_Lose::Player_Mode_Lose}}) {
         const Status_Win_Lose ending = status;

@@ -988,6 +988,109 @@ void Load_Texts(Load_Context& ctx, Game_Content& c)
         for (const auto& [key, node] : panel_Texts.Members()) c.m_Panel_Texts[key] = Read_Name(node);
 }
 
+// ---- The services: the game's own cards and the reminder plan ----
+
+void Load_Ads_Cards(Load_Context& ctx, Game_Content& c)
+{
+    Json_Reader file = ctx.Open("ads_cards.json");
+    if (!file.Is_Present()) return;
+    file.Expect_Only_Keys({"m_Seconds_Interstitial", "m_Seconds_Close_Interstitial", "m_Seconds_App_Open",
+                           "m_Seconds_Rewarded", "m_Tips", "m_Texts"});
+    Data_Ads_Cards& a = c.m_Data_Ads_Cards;
+    // A card is a short stop: long enough to read a tip, never long enough to feel like a wall.
+    a.m_Seconds_Interstitial = file.Float("m_Seconds_Interstitial", 1.0f, 30.0f, 6.0f);
+    a.m_Seconds_Close_Interstitial = file.Float("m_Seconds_Close_Interstitial", 0.0f, a.m_Seconds_Interstitial, 2.0f);
+    a.m_Seconds_App_Open = file.Float("m_Seconds_App_Open", 1.0f, 30.0f, 4.0f);
+    a.m_Seconds_Rewarded = file.Float("m_Seconds_Rewarded", 1.0f, 30.0f, 5.0f);
+    std::set<std::string, std::less<>> ids;
+    for (const Json_Reader& node : file.Array("m_Tips")) {
+        Model_Ads_Tip tip;
+        if (node.Expect_Object()) {
+            node.Expect_Only_Keys({"m_Id", "m_Sprite", "m_Title", "m_Text"});
+            tip.m_Id = node.Text("m_Id");
+            if (!tip.m_Id.empty() && !ids.insert(tip.m_Id).second) node.Problem_At("m_Id", "the tip \"" + tip.m_Id + "\" appears twice");
+            tip.m_Sprite = ctx.Sprite(node, "m_Sprite");
+            tip.m_Title = Read_Name(node, "m_Title");
+            tip.m_Text = Read_Name(node, "m_Text");
+        }
+        a.m_Tips.push_back(std::move(tip));
+    }
+    Json_Reader texts = file.Child("m_Texts");
+    if (!texts.Expect_Object()) return;
+    Model_Ads_Texts& t = a.m_Texts;
+    const std::pair<const char*, Model_Name*> fields[] = {
+        {"m_Txt_Card_Tag", &t.m_Txt_Card_Tag},
+        {"m_Txt_Close", &t.m_Txt_Close},
+        {"m_Txt_Closes_In", &t.m_Txt_Closes_In},
+        {"m_Txt_Reward_In", &t.m_Txt_Reward_In},
+        {"m_Txt_Reward_Forfeit", &t.m_Txt_Reward_Forfeit},
+        {"m_Txt_Plain_Wait", &t.m_Txt_Plain_Wait},
+        {"m_Txt_Wait_Title", &t.m_Txt_Wait_Title},
+        {"m_Txt_Consent_Title", &t.m_Txt_Consent_Title},
+        {"m_Txt_Consent_Body", &t.m_Txt_Consent_Body},
+        {"m_Txt_Consent_Agree", &t.m_Txt_Consent_Agree},
+        {"m_Txt_Consent_Decline", &t.m_Txt_Consent_Decline},
+        {"m_Txt_Privacy_Title", &t.m_Txt_Privacy_Title},
+        {"m_Txt_Privacy_Cards", &t.m_Txt_Privacy_Cards},
+        {"m_Txt_Privacy_Statistics", &t.m_Txt_Privacy_Statistics},
+        {"m_Txt_Privacy_Reminders", &t.m_Txt_Privacy_Reminders},
+        {"m_Txt_Privacy_Note", &t.m_Txt_Privacy_Note},
+        {"m_Txt_Setting_Privacy", &t.m_Txt_Setting_Privacy},
+    };
+    std::vector<std::string_view> keys;
+    for (const auto& [key, field] : fields) {
+        keys.push_back(key);
+        *field = Read_Name(texts, key);
+    }
+    for (const auto& [key, unused] : texts.Members()) {
+        (void)unused;
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) texts.Problem_At(key, "unknown field " + Json_Reader::Quote(key) + " (misspelt?)");
+    }
+}
+
+void Load_Reminders(Load_Context& ctx, Game_Content& c)
+{
+    Json_Reader file = ctx.Open("reminders.json");
+    if (!file.Is_Present()) return;
+    file.Expect_Only_Keys({"list_NotificationDays"});
+    constexpr const char* k_Languages[] = {"V_ENGLISH", "V_VIETNAM"};
+    const std::vector<Json_Reader> days = file.Array("list_NotificationDays");
+    for (std::size_t index = 0; index < days.size(); ++index) {
+        const Json_Reader& day_Node = days[index];
+        NotificationDayMulti day;
+        if (day_Node.Expect_Object()) {
+            day_Node.Expect_Only_Keys({"list_LanguageTimes"});
+            // Every day holds both languages, in language order, so the player's index always finds its own.
+            const std::vector<Json_Reader> languages = day_Node.Array("list_LanguageTimes", 2);
+            if (languages.size() > 2) day_Node.Problem_At("list_LanguageTimes", "expected exactly 2 languages");
+            for (std::size_t language = 0; language < languages.size() && language < 2; ++language) {
+                const Json_Reader& node = languages[language];
+                LanguageNotificationMulti times;
+                if (node.Expect_Object()) {
+                    node.Expect_Only_Keys({"TypeLanguage", "list_Times"});
+                    if (node.Text("TypeLanguage") != k_Languages[language])
+                        node.Problem_At("TypeLanguage", std::string("expected \"") + k_Languages[language] + "\" here");
+                    for (const Json_Reader& entry : node.Array("list_Times", 0)) {
+                        NotificationTimeMulti time;
+                        if (entry.Expect_Object()) {
+                            entry.Expect_Only_Keys({"timePush", "list_Title", "list_StrInfor"});
+                            // The first day counts hours from the start; later days name an hour of the day.
+                            time.timePush = entry.Int("timePush", index == 0 ? 1 : 0, index == 0 ? 24 : 23, index == 0 ? 1 : 19);
+                            for (const Json_Reader& title : entry.Array("list_Title")) time.list_Title.push_back(title.As_Text());
+                            for (const Json_Reader& text : entry.Array("list_StrInfor")) time.list_StrInfor.push_back(text.As_Text());
+                            if (time.list_Title.size() != time.list_StrInfor.size())
+                                entry.Problem("expected as many titles as texts (a title goes with the text of its index)");
+                        }
+                        times.list_Times.push_back(std::move(time));
+                    }
+                }
+                day.list_LanguageTimes.push_back(std::move(times));
+            }
+        }
+        c.m_Notification_Data.list_NotificationDays.push_back(std::move(day));
+    }
+}
+
 // ---- Pictures and asset keys ----
 
 Data_Sprite_By_Levels Read_By_Levels(Load_Context& ctx, const Json_Reader& node, std::string_view key)
@@ -1427,6 +1530,8 @@ bool Content_Loader::Load(const Content_Files& files, Game_Content& content, Con
     Load_Home_Screens(ctx, content);
     Load_Character_Screens(ctx, content);
     Load_Texts(ctx, content);
+    Load_Ads_Cards(ctx, content);
+    Load_Reminders(ctx, content);
     Load_Pictures(ctx, content);
     Json_Reader maps = ctx.Open("maps/maps.json");
     if (maps.Is_Present()) {

@@ -5,6 +5,7 @@
 #include "data/Character_Screens_type.h"
 #include "data/Level_Records_type.h"
 #include "data/Map_Records_type.h"
+#include "data/Service_Records_type.h"
 #include "data/Table_Records_type.h"
 
 #include <map>
@@ -101,6 +102,10 @@ public:
 
     // ---- Character strip, info and trial panels ----
     Data_Character_Screens m_Data_Character_Screens;
+
+    // ---- The services' content: the game's own cards and the reminder plan ----
+    Data_Ads_Cards m_Data_Ads_Cards;
+    NotificationDataMulti m_Notification_Data;
 
     // ---- Texts ----
     std::vector<Model_Name> m_All_Des_Alert;       // by Type_Alert

@@ -35,7 +35,7 @@ struct Kind_Info {
     Args m_Args;
 };
 
-constexpr std::array<Kind_Info, 19> k_Kinds = {{
+constexpr std::array<Kind_Info, 20> k_Kinds = {{
     {Input_Event_Kind::Mouse_Move, "mouse_move", Args::Position},
     {Input_Event_Kind::Mouse_Down, "mouse_down", Args::Button_Position},
     {Input_Event_Kind::Mouse_Up, "mouse_up", Args::Button_Position},
@@ -55,6 +55,7 @@ constexpr std::array<Kind_Info, 19> k_Kinds = {{
     {Input_Event_Kind::Quit, "quit", Args::None},
     {Input_Event_Kind::Safe_Area_Left_Top, "safe_area_left_top", Args::Margins},
     {Input_Event_Kind::Safe_Area_Right_Bottom, "safe_area_right_bottom", Args::Margins},
+    {Input_Event_Kind::App_Return, "app_return", Args::None},
 }};
 
 const Kind_Info& Info_Of(Input_Event_Kind kind)

@@ -48,6 +48,8 @@ enum class Input_Event_Kind : std::uint8_t {
     Window_Resized, Focus_Lost, Quit,
     // The device's safe area (Screen::Get_Safe_Area), in two halves: left and top, right and bottom.
     Safe_Area_Left_Top, Safe_Area_Right_Bottom,
+    // The window came back after it was minimised or hidden: the app returned to the foreground.
+    App_Return,
 };
 
 // One input event, already translated from the platform, so that a frame's input is plain data that
@@ -92,6 +94,7 @@ struct Input_Event {
     static Input_Event Window_Resized(Vec2_Int size) { return {Input_Event_Kind::Window_Resized, 0, 0, size.To_Vec2()}; }
     static Input_Event Focus_Lost() { return {Input_Event_Kind::Focus_Lost, 0, 0, {}}; }
     static Input_Event Quit() { return {Input_Event_Kind::Quit, 0, 0, {}}; }
+    static Input_Event App_Return() { return {Input_Event_Kind::App_Return, 0, 0, {}}; }
     static Input_Event Safe_Area_Left_Top(Vec2 margins) { return {Input_Event_Kind::Safe_Area_Left_Top, 0, 0, margins}; }
     static Input_Event Safe_Area_Right_Bottom(Vec2 margins)
     {

@@ -24,6 +24,7 @@ struct Input_System::Sdl_State {
     std::unordered_map<SDL_JoystickID, SDL_GameController*> m_Controllers;
     bool m_Tried_Controllers = false;
     bool m_Started_Controllers = false;
+    bool m_Is_In_Background = false;
 };
 
 namespace {
@@ -171,6 +172,7 @@ void Input_System::Begin_New_Frame_State()
     m_Wheel = {};
     m_Controller_Pressed.reset();
     m_Controller_Released.reset();
+    m_App_Returned = false;
 }
 
 void Input_System::Poll_Sdl(std::vector<Input_Event>& out, bool keep_Input)
@@ -207,6 +209,13 @@ void Input_System::Poll_Sdl(std::vector<Input_Event>& out, bool keep_Input)
                 keep(Input_Event::Window_Resized({static_cast<int>(pixels.x), static_cast<int>(pixels.y)}));
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 keep(Input_Event::Focus_Lost());
+            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                m_Sdl->m_Is_In_Background = true;
+            } else if ((event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                       m_Sdl->m_Is_In_Background) {
+                // Only a window that went away counts: a mere change of focus is no return to the app.
+                m_Sdl->m_Is_In_Background = false;
+                keep(Input_Event::App_Return());
             }
             break;
         case SDL_MOUSEMOTION:
@@ -377,6 +386,9 @@ void Input_System::Apply(const Input_Event& event)
         break;
     case Input_Event_Kind::Quit:
         if (Engine* engine = Engine::Get_If_Exists()) engine->Request_Quit();
+        break;
+    case Input_Event_Kind::App_Return:
+        m_App_Returned = true;
         break;
     case Input_Event_Kind::Safe_Area_Left_Top:
     case Input_Event_Kind::Safe_Area_Right_Bottom: {

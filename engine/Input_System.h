@@ -66,6 +66,8 @@ public:
     bool Is_Key_Down(Key key) const { return m_Keys_Down.test(Key_Index(key)); }
     bool Was_Key_Pressed(Key key) const { return m_Keys_Pressed.test(Key_Index(key)); }
     bool Was_Key_Released(Key key) const { return m_Keys_Released.test(Key_Index(key)); }
+    // Whether the app came back to the foreground this frame (its window was minimised or hidden).
+    bool Was_App_Returned() const { return m_App_Returned; }
 
     bool Is_Mouse_Button_Down(Mouse_Button button) const;
     bool Was_Mouse_Button_Pressed(Mouse_Button button) const;
@@ -145,6 +147,7 @@ private:
     std::array<bool, k_Mouse_Button_Count> m_Mouse_Pressed{};
     std::array<bool, k_Mouse_Button_Count> m_Mouse_Released{};
     Vec2 m_Wheel;
+    bool m_App_Returned = false;
 
     std::vector<Controller_State> m_Controllers;
     std::int64_t m_Last_Controller = 0;

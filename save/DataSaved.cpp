@@ -101,6 +101,8 @@ constexpr std::string_view k_Status_Music = "KEY_Status_Music";
 constexpr std::string_view k_Status_Vibration = "KEY_Status_Vibration";
 constexpr std::string_view k_Current_Language = "Current_Language";
 constexpr std::string_view k_Remove_Ads = "KEY_REMOVEADS";
+constexpr std::string_view k_Is_Statistics_On = "KEY_Is_Statistics_On";
+constexpr std::string_view k_Is_Reminders_On = "KEY_Is_Reminders_On";
 constexpr std::string_view k_Coin_In_Game = "Key_Coin_In_Game";
 constexpr std::string_view k_Energy_In_Game = "Key_Energy_In_Game";
 
@@ -206,6 +208,8 @@ constexpr Fixed_Key k_Fixed_Keys[] = {
     {k_Status_Vibration, k_Flag},
     {k_Current_Language, k_Text},
     {k_Remove_Ads, k_Flag},
+    {k_Is_Statistics_On, k_Flag},
+    {k_Is_Reminders_On, k_Flag},
     {k_Coin_In_Game, k_Count},
     {k_Energy_In_Game, k_Count},
     {DataSaved::k_Key_First_Install_App, k_Flag},
@@ -1159,8 +1163,10 @@ bool DataSaved::Get_Is_Complete_Mission_Daily(Type_Mission_Daily mission)
 void DataSaved::Set_Is_Complete_Mission_Daily(Type_Mission_Daily mission, bool value)
 {
     if (!Check_Member(mission, "Set_Is_Complete_Mission_Daily")) return;
+    // Fulfilling a quest is reported once: the screens write true again on every later check.
+    const bool was_Complete = Get_Is_Complete_Mission_Daily(mission);
     UtilGame::SetBool(Family_Key(k_Is_Complete_Mission_Daily, mission), value);
-    if (!value) return;
+    if (!value || was_Complete) return;
     const Type_Quest_Daily quest = Get_Type_Quest_Mission_Daily(mission);
     UtilGame::After_Commit([mission, quest] {
         if (const auto& reporter = Get_Saved_State().m_Quest_Reporter) reporter(mission, quest);
@@ -1282,6 +1288,10 @@ bool DataSaved::Get_Status_Music() { return Read_Flag(k_Status_Music, true); }
 void DataSaved::Set_Status_Music(bool value) { UtilGame::SetBool(k_Status_Music, value); }
 bool DataSaved::Get_Status_Vibration() { return Read_Flag(k_Status_Vibration, true); }
 void DataSaved::Set_Status_Vibration(bool value) { UtilGame::SetBool(k_Status_Vibration, value); }
+bool DataSaved::Get_Is_Statistics_On() { return Read_Flag(k_Is_Statistics_On, true); }
+void DataSaved::Set_Is_Statistics_On(bool value) { UtilGame::SetBool(k_Is_Statistics_On, value); }
+bool DataSaved::Get_Is_Reminders_On() { return Read_Flag(k_Is_Reminders_On, false); }
+void DataSaved::Set_Is_Reminders_On(bool value) { UtilGame::SetBool(k_Is_Reminders_On, value); }
 
 std::string DataSaved::Get_Current_Language() { return UtilGame::GetString(k_Current_Language, k_Default_Language); }
 void DataSaved::Set_Current_Language(std::string_view language)

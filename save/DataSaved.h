@@ -275,7 +275,8 @@ public:
     static void Set_Progress_Mission_Daily(Type_Mission_Daily mission, int value);
     static void Increase_Progress_Mission_Daily(Type_Mission_Daily mission);
     static bool Get_Is_Complete_Mission_Daily(Type_Mission_Daily mission);
-    // Setting it true also reports the quest as complete to analytics, once the write has landed.
+    // Setting it true when it was false also reports the quest as complete to analytics, once the
+    // write has landed; a second write of true reports nothing.
     static void Set_Is_Complete_Mission_Daily(Type_Mission_Daily mission, bool value);
     static bool Get_Is_Claimed_Mission_Daily(Type_Mission_Daily mission);
     static void Set_Is_Claimed_Mission_Daily(Type_Mission_Daily mission, bool value);
@@ -335,6 +336,12 @@ public:
     static std::string Get_Current_Language();
     static void Set_Current_Language(std::string_view language);
     static bool Is_Vietnamese_Lang();
+    // Play statistics kept in the data folder (on unless the player switched them off).
+    static bool Get_Is_Statistics_On();
+    static void Set_Is_Statistics_On(bool value);
+    // Reminders handed to the desktop's own scheduler after the game quits (off until switched on).
+    static bool Get_Is_Reminders_On();
+    static void Set_Is_Reminders_On(bool value);
     static bool Get_Is_Remove_Ads();
     // Raised once bought; a request to lower it is refused, as nothing in the game takes it back.
     static void Set_Is_Remove_Ads(bool value);

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scene_Manager.h"
+#include "save/DataSaved.h"
 #include "services/Analytics_Service.h"
 
 void HandleAnalytics::Awake_Singleton() { Get_Object().Get_Scene().Get_Manager().Keep_Across_Scenes(Get_Object()); }
@@ -16,7 +17,9 @@ void HandleAnalytics::Start()
     const auto result = Analytics_Service::Check_And_Fix_Dependencies(&status);
     engine::Log::Debug("Analytics dependency status: ", status);
     if (result == Analytics_Service::Dependency_Status::Available) {
-        Analytics_Service::Set_Analytics_Collection_Enabled(true);
+        // The player's switch in the settings decides; the record of it is kept either way.
+        const bool is_On = DataSaved::Get_Is_Statistics_On();
+        Analytics_Service::Set_Analytics_Collection_Enabled(is_On);
         Analytics_Service::Set_User_Property(k_Sign_Up_Property, k_Sign_Up_Method);
     } else {
         // Events are still handed to the service; it drops what it cannot keep.
@@ -30,4 +33,10 @@ void HandleAnalytics::LogEventWithString(std::string_view event_Name, std::strin
 {
     (void)child;
     Analytics_Service::Log_Event(event_Name);
+}
+
+void HandleAnalytics::Set_Statistics_On(bool is_On)
+{
+    DataSaved::Set_Is_Statistics_On(is_On);
+    Analytics_Service::Set_Analytics_Collection_Enabled(is_On);
 }

@@ -12,6 +12,8 @@ public:
 
     // An event with the name only; `child` is not sent. Works with or without the component.
     static void LogEventWithString(std::string_view event_Name, std::string_view child);
+    // The settings switch: stored, and applied to the service at once (off: later events are dropped).
+    static void Set_Statistics_On(bool is_On);
 
     void Start() override;
 

@@ -1,5 +1,8 @@
-// Ads_Controller: the stand-in requests and the video provider.
+// Ads_Controller: handing each call to a test's video provider, the AdsManager or the stand-in, and counting requests.
 #include "services/Ads_Controller.h"
+
+#include "services/AdsManager.h"
+#include "services/Local_Consent_Service.h"
 
 namespace {
 int s_Count_Interstitial = 0;
@@ -21,22 +24,40 @@ void Ads_Controller::Show_Intertital(bool isInGame, bool isWin, std::function<vo
 {
     ++s_Count_Interstitial;
     s_Last_Interstitial = {isInGame, isWin};
-    if (status) status();
+    if (AdsManager* manager = AdsManager::Instance()) manager->Show_Intertital(isInGame, isWin, status);
+    else if (status) status();
 }
 
 void Ads_Controller::Show_IntertitalClose(std::function<void()> status)
 {
     ++s_Count_Interstitial_Close;
-    if (status) status();
+    if (AdsManager* manager = AdsManager::Instance()) manager->Show_IntertitalClose(status);
+    else if (status) status();
 }
 
-bool Ads_Controller::Is_Avable_Video() { return s_Video_Provider.m_Is_Ready && s_Video_Provider.m_Is_Ready(); }
+bool Ads_Controller::Is_Avable_Video()
+{
+    if (s_Video_Provider.m_Is_Ready) return s_Video_Provider.m_Is_Ready();
+    if (const AdsManager* manager = AdsManager::Instance()) return manager->Is_Avable_Video();
+    return false;
+}
+
+bool Ads_Controller::Is_Avable_Video_Alone()
+{
+    if (s_Video_Provider.m_Is_Ready) return s_Video_Provider.m_Is_Ready();
+    if (const AdsManager* manager = AdsManager::Instance()) return manager->Is_Avable_Video_Alone();
+    return false;
+}
 
 void Ads_Controller::Show_Video_Reward(std::function<void(bool)> action)
 {
     ++s_Count_Video_Requests;
     if (s_Video_Provider.m_Show) {
         s_Video_Provider.m_Show(std::move(action));
+        return;
+    }
+    if (AdsManager* manager = AdsManager::Instance()) {
+        manager->Show_Video_Reward(std::move(action));
         return;
     }
     if (action) action(false);
@@ -53,10 +74,12 @@ void Ads_Controller::Show_Video_Reward(std::function<void()> on_Success, std::fu
     });
 }
 
-void Ads_Controller::Set_Video_Provider(Video_Provider provider) { s_Video_Provider = std::move(provider); }
-
 void Ads_Controller::StarCMP_Ads(const Start_Listener& listener)
 {
+    if (AdsManager* manager = AdsManager::Instance()) {
+        manager->StarCMP_Ads(listener);
+        return;
+    }
     switch (s_Start) {
     case Start_Answer::Loading_Done:
         if (listener.m_Loading_Done) listener.m_Loading_Done();
@@ -71,16 +94,52 @@ void Ads_Controller::StarCMP_Ads(const Start_Listener& listener)
     }
 }
 
-bool Ads_Controller::Is_App_Open_Available() { return false; }
+bool Ads_Controller::Is_App_Open_Available()
+{
+    const AdsManager* manager = AdsManager::Instance();
+    return manager && manager->IsAdAvailable();
+}
 
 void Ads_Controller::Show_App_Open(std::function<void()> closed)
 {
-    if (closed) closed();
+    if (AdsManager* manager = AdsManager::Instance()) manager->ShowAdIfAvailable(std::move(closed));
+    else if (closed) closed();
 }
 
-void Ads_Controller::Show_Banner() { ++s_Count_Banner; }
+void Ads_Controller::Show_Banner() { Show_Banner({}); }
 
-void Ads_Controller::Start_Check_Internet() {}
+void Ads_Controller::Show_Banner(std::function<void(bool)> action)
+{
+    ++s_Count_Banner;
+    AdsManager* manager = AdsManager::Instance();
+    const bool is_Load_Requested = manager && manager->showBanner();
+    if (action) action(is_Load_Requested);
+}
+
+void Ads_Controller::Hide_Banner()
+{
+    if (AdsManager* manager = AdsManager::Instance()) manager->Hide_Banner();
+}
+
+void Ads_Controller::Start_Check_Internet()
+{
+    if (AdsManager* manager = AdsManager::Instance()) manager->Start_Check_Internet();
+}
+
+void Ads_Controller::Show_Rate_App()
+{
+    if (AdsManager* manager = AdsManager::Instance()) manager->Show_Rate_App();
+}
+
+bool Ads_Controller::Get_Is_Cards_On() { return Local_Consent_Service::Is_Agreed(); }
+
+void Ads_Controller::Set_Is_Cards_On(bool is_On)
+{
+    Local_Consent_Service::Store_Answer(is_On);
+    if (AdsManager* manager = AdsManager::Instance()) manager->On_Consent_Changed(is_On);
+}
+
+void Ads_Controller::Set_Video_Provider(Video_Provider provider) { s_Video_Provider = std::move(provider); }
 
 void Ads_Controller::Set_Stand_In_Video(Video_Answer answer)
 {

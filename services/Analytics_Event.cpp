@@ -1,4 +1,4 @@
-// Analytics_Event: the name parts and the events the match sends.
+// Analytics_Event: the name parts and every event's name.
 #include "services/Analytics_Event.h"
 
 #include "core/Enum_Names.h"
@@ -13,13 +13,7 @@
 
 namespace {
 
-// The story level index in a story level, the challenge index in a challenge level.
-int Get_Level_Index_Playing()
-{
-    return DataSaved::Get_Type_Mode_Gameplay_Playing() == Type_Mode_Gameplay::Challenge
-               ? DataSaved::Get_Current_Loading_Level_Mode_Challenge()
-               : DataSaved::Get_Current_Loading_Level();
-}
+bool Is_Playing_Challenge() { return DataSaved::Get_Type_Mode_Gameplay_Playing() == Type_Mode_Gameplay::Challenge; }
 
 std::string Story_Level() { return Analytics_Event::Get_Level(DataSaved::Get_Current_Loading_Level() + 1); }
 std::string Challenge_Level()
@@ -27,11 +21,27 @@ std::string Challenge_Level()
     return Analytics_Event::Get_Level(DataSaved::Get_Current_Loading_Level_Mode_Challenge() + 1);
 }
 
-void Log_Ads_Event(const std::string& name)
+std::string Three_Digits(int number)
 {
-    Analytics_Event::Log_Event_With_String(Analytics_Event::Get_Log_Ads() + name);
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", number);
+    return digits;
+}
+
+template <class E>
+std::string Name_Of(E value)
+{
+    return std::string(Enum_Name(value));
+}
+
+// A reward taken by video: its own event, then the sum of every video reward.
+void Log_Video_Reward(const std::string& event_Name)
+{
+    Analytics_Event::Log_Event_With_String(event_Name);
     Analytics_Event::Log_Event_Sum_AD_VIDEO_REWARD();
 }
+
+void Log_Ads_Event(const std::string& name) { Log_Video_Reward(Analytics_Event::Get_Log_Ads() + name); }
 
 } // namespace
 
@@ -51,48 +61,21 @@ std::string Analytics_Event::Get_Version(bool has_Tail)
     return RootManager::Get_Key_Log_AB() + "_V" + RootManager::Get_Version_Text() + (has_Tail ? "_" : "");
 }
 
-std::string Analytics_Event::Get_Level(int level)
-{
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%03d", level);
-    return std::string("LEVEL_") + digits;
-}
+std::string Analytics_Event::Get_Level(int level) { return "LEVEL_" + Three_Digits(level); }
 
 std::string Analytics_Event::Get_Log_Ads() { return "ADS" + Get_Version(true); }
 
-std::string Analytics_Event::Get_Name_Mode_Play()
-{
-    return DataSaved::Get_Type_Mode_Gameplay_Playing() == Type_Mode_Gameplay::Challenge ? "CHALLENGE_" : "";
-}
+std::string Analytics_Event::Get_Name_Mode_Play() { return Is_Playing_Challenge() ? "CHALLENGE_" : ""; }
+
+std::string Analytics_Event::Get_Level_Playing() { return Is_Playing_Challenge() ? Challenge_Level() : Story_Level(); }
+
+// ---- Match start and result ----
 
 void Analytics_Event::Log_Event_Play(bool is_Challenge, int level_Index)
 {
     Log_Event_With_String(std::string(is_Challenge ? "PLAY_CHALLENGE" : "PLAY_GAME") + Get_Version(true) +
                           Get_Level(level_Index + 1));
 }
-
-void Analytics_Event::Log_Event_ADS_BED_IN_GAME()
-{
-    Log_Ads_Event("BED_IN_GAME_" + Get_Level(DataSaved::Get_Current_Loading_Level() + 1));
-}
-
-void Analytics_Event::Log_Event_ADS_DOOR_IN_GAME()
-{
-    Log_Ads_Event("DOOR_IN_GAME_" + Get_Level(DataSaved::Get_Current_Loading_Level() + 1));
-}
-
-void Analytics_Event::Log_Event_ADS_TURRET_PERK()
-{
-    Log_Ads_Event("PERK_TURRET_" + Get_Level(DataSaved::Get_Current_Loading_Level() + 1));
-}
-
-void Analytics_Event::Log_Event_Use_Turret(Type_Turret type_Turret)
-{
-    Log_Event_With_String("USE_TURRET" + Get_Version(false) + "_" + Get_Name_Mode_Play() +
-                          std::string(Enum_Name(type_Turret)) + "_" + Get_Level(Get_Level_Index_Playing() + 1));
-}
-
-void Analytics_Event::Log_Event_Sum_AD_VIDEO_REWARD() { Log_Event_With_String("AD_VIDEO_REWARD"); }
 
 void Analytics_Event::Log_Event_Win() { Log_Event_With_String("WIN_GAME" + Get_Version(true) + Story_Level()); }
 void Analytics_Event::Log_Event_WIN_GAME_KILL()
@@ -112,12 +95,32 @@ void Analytics_Event::Log_Event_Lose_Challenge()
 {
     Log_Event_With_String("LOSE_CHALLENGE" + Get_Version(true) + Challenge_Level());
 }
+
+// ---- Rewards by video ----
+
 void Analytics_Event::Log_Event_ADS_WIN_GAME_REWARD() { Log_Ads_Event("WIN_GAME_REWARD"); }
 void Analytics_Event::Log_Event_ADS_LOSE_GAME_REWARD() { Log_Ads_Event("LOSE_GAME_REWARD"); }
+void Analytics_Event::Log_Event_ADS_ENERGY_REWARD() { Log_Ads_Event("ENERGY_REWARD"); }
+void Analytics_Event::Log_Event_ADS_BED_IN_GAME() { Log_Ads_Event("BED_IN_GAME_" + Get_Level_Playing()); }
+void Analytics_Event::Log_Event_ADS_DOOR_IN_GAME() { Log_Ads_Event("DOOR_IN_GAME_" + Get_Level_Playing()); }
+void Analytics_Event::Log_Event_ADS_GIFT_IN_GAME() { Log_Ads_Event("GIFT_IN_GAME_" + Get_Level_Playing()); }
+void Analytics_Event::Log_Event_ADS_REVIVE() { Log_Ads_Event("REVIVE_" + Get_Level_Playing()); }
+void Analytics_Event::Log_Event_ADS_Daily_Reward() { Log_Ads_Event("DAILY_REWARD"); }
+void Analytics_Event::Log_Event_ADS_TURRET_PERK() { Log_Ads_Event("PERK_TURRET_" + Get_Level_Playing()); }
+void Analytics_Event::Log_Event_ADS_Shop_Free_Coin() { Log_Ads_Event("FREE_GEM"); }
+void Analytics_Event::Log_Event_ADS_Spin() { Log_Ads_Event("SPIN_REWARD"); }
+void Analytics_Event::Log_Event_ADS_Try_Skin() { Log_Ads_Event("TRY_CHARACTER"); }
+void Analytics_Event::Log_Buy_Item_By_Ads(Type_Item_Support item)
+{
+    Log_Video_Reward("ADS" + Get_Version(false) + "_" + Get_Name_Mode_Play() + Name_Of(item) + "_" + Get_Level_Playing());
+}
+void Analytics_Event::Log_Event_Sum_AD_VIDEO_REWARD() { Log_Event_With_String("AD_VIDEO_REWARD"); }
+
+// ---- Characters and monsters ----
 
 void Analytics_Event::Log_Event_BUY_CHARACTER(Type_Character character)
 {
-    Log_Event_With_String("BUY_CHARACTER" + Get_Version(true) + std::string(Enum_Name(character)));
+    Log_Event_With_String("BUY_CHARACTER" + Get_Version(true) + Name_Of(character));
 }
 void Analytics_Event::Log_Event_BUY_Vampire(Type_Player boss)
 {
@@ -130,20 +133,41 @@ void Analytics_Event::Log_Event_BUY_Vampire(Type_Player boss)
 void Analytics_Event::Log_Event_Buy_Skin_Character(Type_Character character)
 {
     if (character == Type_Character::None) return;
-    Log_Event_With_String("BUY_CHARACTER_SKIN" + Get_Version(true) + std::string(Enum_Name(character)));
+    Log_Event_With_String("BUY_CHARACTER_SKIN" + Get_Version(true) + Name_Of(character));
 }
 void Analytics_Event::Log_Event_Buy_Skill_2_Character(Type_Character character)
 {
     if (character == Type_Character::None) return;
-    Log_Event_With_String("BUY_CHARACTER_SKILL2" + Get_Version(true) + std::string(Enum_Name(character)));
+    Log_Event_With_String("BUY_CHARACTER_SKILL2" + Get_Version(true) + Name_Of(character));
 }
-void Analytics_Event::Log_Event_ADS_Try_Skin() { Log_Ads_Event("TRY_CHARACTER"); }
+
+// ---- Purchases and uses ----
+
+void Analytics_Event::Log_Event_BUY_ENERGY_DIAMOND() { Log_Event_With_String("BUY_ENERGY_DIAMOND" + Get_Version(false)); }
+void Analytics_Event::Log_Event_Buy_Item(Type_Item_Support item)
+{
+    Log_Event_With_String("BUY_ITEM" + Get_Version(false) + "_" + Get_Name_Mode_Play() + Name_Of(item));
+}
+void Analytics_Event::Log_Event_Use_Item_Support_Coin(Type_Item_Support item)
+{
+    Log_Event_With_String("USE" + Get_Version(false) + "_" + Get_Name_Mode_Play() + Name_Of(item) + "_" + Get_Level_Playing());
+}
+void Analytics_Event::Log_Event_Buy_Turret(Type_Turret turret)
+{
+    Log_Event_With_String("BUY_TURRET" + Get_Version(false) + "_" + Name_Of(turret));
+}
+void Analytics_Event::Log_Event_Use_Turret(Type_Turret type_Turret)
+{
+    Log_Event_With_String("USE_TURRET" + Get_Version(false) + "_" + Get_Name_Mode_Play() + Name_Of(type_Turret) + "_" +
+                          Get_Level_Playing());
+}
+void Analytics_Event::Log_Event_Buy_Money() { Log_Event_With_String("COIN_GET_10_GEM"); }
+
+// ---- Perks, quests and the tutorial ----
 
 void Analytics_Event::Log_Event_BUY_PERK(Type_Skill_Tree perk)
 {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%03d", static_cast<int>(perk) + 1);
-    Log_Event_With_String("BUY_PERK" + Get_Version(true) + digits);
+    Log_Event_With_String("BUY_PERK" + Get_Version(true) + Three_Digits(static_cast<int>(perk) + 1));
 }
 void Analytics_Event::Log_Event_PERK_CLICK() { Log_Event_With_String("PERK_CLICK" + Get_Version(false)); }
 void Analytics_Event::Log_Event_Quest_Daily(std::string_view id_Quest)
@@ -154,21 +178,7 @@ void Analytics_Event::Log_Event_Quest_Complete(std::string_view id_Quest)
 {
     Log_Event_With_String("QUEST_COMPLETE_" + std::string(id_Quest));
 }
-
-void Analytics_Event::Log_Event_ADS_Shop_Free_Coin() { Log_Ads_Event("FREE_GEM"); }
-void Analytics_Event::Log_Event_Buy_Money() { Log_Event_With_String("COIN_GET_10_GEM"); }
-void Analytics_Event::Log_Event_Buy_Item(Type_Item_Support item)
+void Analytics_Event::Log_Event_TUT_COMPLETED(int step_Tut)
 {
-    Log_Event_With_String("BUY_ITEM" + Get_Version(false) + "_" + Get_Name_Mode_Play() + std::string(Enum_Name(item)));
+    Log_Event_With_String("TUT_COMPLETED" + Get_Version(true) + "NUMBER_" + Three_Digits(step_Tut + 1));
 }
-void Analytics_Event::Log_Event_Buy_Turret(Type_Turret turret)
-{
-    Log_Event_With_String("BUY_TURRET" + Get_Version(false) + "_" + std::string(Enum_Name(turret)));
-}
-void Analytics_Event::Log_Event_ADS_Daily_Reward() { Log_Ads_Event("DAILY_REWARD"); }
-void Analytics_Event::Log_Event_ADS_Spin() { Log_Ads_Event("SPIN_REWARD"); }
-void Analytics_Event::Log_Event_BUY_ENERGY_DIAMOND()
-{
-    Log_Event_With_String("BUY_ENERGY_DIAMOND" + Get_Version(false));
-}
-void Analytics_Event::Log_Event_ADS_ENERGY_REWARD() { Log_Ads_Event("ENERGY_REWARD"); }

@@ -9,6 +9,10 @@
 // Every event is a name without parameters; the name carries what happened, the build version and
 // experiment tag, the level and the item concerned. Names reach the service in upper case with
 // underscores for spaces.
+//
+// Events sent during a match name the level of the mode being played (the challenge index in a
+// challenge match, the story index otherwise): an event naming the story level from inside a challenge
+// match would count it against the wrong level.
 class Analytics_Event {
 public:
     Analytics_Event() = delete;
@@ -23,17 +27,11 @@ public:
     static std::string Get_Log_Ads();
     // "CHALLENGE_" while a challenge level is played, else empty.
     static std::string Get_Name_Mode_Play();
+    // L(n + 1) of the level being played in its own mode.
+    static std::string Get_Level_Playing();
 
     // The match starts (story or challenge, by the level being played).
     static void Log_Event_Play(bool is_Challenge, int level_Index);
-    // A bed or a door upgraded by video in a match.
-    static void Log_Event_ADS_BED_IN_GAME();
-    static void Log_Event_ADS_DOOR_IN_GAME();
-    // A building of the free pick taken by video.
-    static void Log_Event_ADS_TURRET_PERK();
-    // A backpack item placed in a match.
-    static void Log_Event_Use_Turret(Type_Turret type_Turret);
-    static void Log_Event_Sum_AD_VIDEO_REWARD();
 
     // The result of a match; the level numbers count from 1 (index + 1 of the level played).
     static void Log_Event_Win();
@@ -41,8 +39,24 @@ public:
     static void Log_Event_LOSE_GAME(int minute);
     static void Log_Event_Win_Challenge();
     static void Log_Event_Lose_Challenge();
+
+    // Rewards by video; each is followed by AD_VIDEO_REWARD.
     static void Log_Event_ADS_WIN_GAME_REWARD();
     static void Log_Event_ADS_LOSE_GAME_REWARD();
+    static void Log_Event_ADS_ENERGY_REWARD();
+    // A bed or a door upgraded by video in a match.
+    static void Log_Event_ADS_BED_IN_GAME();
+    static void Log_Event_ADS_DOOR_IN_GAME();
+    static void Log_Event_ADS_GIFT_IN_GAME();
+    static void Log_Event_ADS_REVIVE();
+    static void Log_Event_ADS_Daily_Reward();
+    // A building of the free pick taken by video.
+    static void Log_Event_ADS_TURRET_PERK();
+    static void Log_Event_ADS_Shop_Free_Coin();
+    static void Log_Event_ADS_Spin();
+    static void Log_Event_ADS_Try_Skin();
+    static void Log_Buy_Item_By_Ads(Type_Item_Support item);
+    static void Log_Event_Sum_AD_VIDEO_REWARD();
 
     // The character screens; a character or monster is named by its enumerator.
     static void Log_Event_BUY_CHARACTER(Type_Character character);
@@ -51,21 +65,21 @@ public:
     // Nothing for None, as for the second skill.
     static void Log_Event_Buy_Skin_Character(Type_Character character);
     static void Log_Event_Buy_Skill_2_Character(Type_Character character);
-    static void Log_Event_ADS_Try_Skin();
+
+    // Purchases and uses.
+    static void Log_Event_BUY_ENERGY_DIAMOND();
+    static void Log_Event_Buy_Item(Type_Item_Support item);
+    static void Log_Event_Use_Item_Support_Coin(Type_Item_Support item);
+    static void Log_Event_Buy_Turret(Type_Turret turret);
+    // A backpack item placed in a match.
+    static void Log_Event_Use_Turret(Type_Turret type_Turret);
+    static void Log_Event_Buy_Money();
 
     // Perks and daily quests. A perk is named by its value + 1 in three digits (the first is 001).
     static void Log_Event_BUY_PERK(Type_Skill_Tree perk);
     static void Log_Event_PERK_CLICK();
     static void Log_Event_Quest_Daily(std::string_view id_Quest);
     static void Log_Event_Quest_Complete(std::string_view id_Quest);
-
-    // The shop, the daily gift, the spin and the energy refill.
-    static void Log_Event_ADS_Shop_Free_Coin();
-    static void Log_Event_Buy_Money();
-    static void Log_Event_Buy_Item(Type_Item_Support item);
-    static void Log_Event_Buy_Turret(Type_Turret turret);
-    static void Log_Event_ADS_Daily_Reward();
-    static void Log_Event_ADS_Spin();
-    static void Log_Event_BUY_ENERGY_DIAMOND();
-    static void Log_Event_ADS_ENERGY_REWARD();
+    // No screen sends it yet; the name is kept with the others.
+    static void Log_Event_TUT_COMPLETED(int step_Tut);
 };

@@ -105,6 +105,8 @@ TEST_F(Loop_Play, a_first_night_played_from_the_start_screen_pays_home_and_survi
     UI_Reward_Mission_Complete* mission = result.Get_UI_Reward_Mission_Complete();
     ASSERT_TRUE(mission && mission->Get_Object().Is_Active_Self()) << "the first night ends the tutorial";
     Tap(mission->Get_Btn_Claim());
+    // The video bonus is offered first (a plain wait, the cards being off); Claim comes after it.
+    engine.Run_Real_Seconds(UI_Win_Lose::k_Time_Countdown);
     Tap(result.Get_Btn_Claim());
 
     ASSERT_TRUE(Run_Until(engine, [] { return Canvas_Home::Instance() != nullptr; }, 5.0)) << "the claim did not go home";
@@ -258,6 +260,7 @@ TEST_F(Loop_Play, a_perk_bought_on_the_tree_holds_the_next_night_and_its_quest_i
     UI_Win_Lose& result = *Canvas_In_Game::Instance()->Get_UI_Win_Lose();
     ASSERT_EQ(result.Get_Status(), Status_Win_Lose::Player_Mode_Win_Out_Of_Time);
     EXPECT_TRUE(DataSaved::Get_Is_Complete_Mission_Daily(Type_Mission_Daily::Mission_1));
+    engine.Run_Real_Seconds(UI_Win_Lose::k_Time_Countdown);
     Tap(result.Get_Btn_Claim());
     ASSERT_TRUE(Run_Until(engine, [] { return Canvas_Home::Instance() != nullptr; }, 5.0));
     engine.Run_Real_Seconds(4.0);

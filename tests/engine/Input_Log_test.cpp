@@ -38,6 +38,7 @@ Input_Log Log_With_Every_Event()
     log.Add(7, Input_Event::Focus_Lost());
     log.Add(8, Input_Event::Safe_Area_Left_Top({0.0f, 141.0f}));
     log.Add(8, Input_Event::Safe_Area_Right_Bottom({12.5f, 102.0f}));
+    log.Add(9, Input_Event::App_Return());
     log.Add(9, Input_Event::Quit());
     log.Set_Frame_Count(12);
     return log;

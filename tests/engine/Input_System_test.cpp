@@ -180,6 +180,16 @@ TEST_F(Input_System_Test, losing_focus_lets_go_of_everything_held)
     EXPECT_EQ(m_Input.Get_Left_Stick(), (Vec2{}));
 }
 
+TEST_F(Input_System_Test, a_return_to_the_foreground_is_seen_for_one_frame)
+{
+    EXPECT_FALSE(m_Input.Was_App_Returned());
+    m_Input.Inject(Input_Event::App_Return());
+    Run_Frames(1);
+    EXPECT_TRUE(m_Input.Was_App_Returned());
+    Run_Frames(1);
+    EXPECT_FALSE(m_Input.Was_App_Returned());
+}
+
 TEST_F(Input_System_Test, window_events_resize_the_screen_and_quit_the_engine)
 {
     m_Input.Inject(Input_Event::Window_Resized({800, 1600}));

@@ -672,6 +672,12 @@ TEST_F(DataSaved_Test, a_completed_quest_is_reported_once_its_flag_has_landed)
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].first, Type_Mission_Daily::Mission_2);
     EXPECT_EQ(reports[0].second, Type_Quest_Daily::Upgrade_Bed_LV_8);
+    // The screens write true again at every later check; only a quest fulfilled anew is reported.
+    DataSaved::Set_Is_Complete_Mission_Daily(Type_Mission_Daily::Mission_2, true);
+    EXPECT_EQ(reports.size(), 1u);
+    DataSaved::Set_Is_Complete_Mission_Daily(Type_Mission_Daily::Mission_2, false);
+    DataSaved::Set_Is_Complete_Mission_Daily(Type_Mission_Daily::Mission_2, true);
+    EXPECT_EQ(reports.size(), 2u);
 }
 
 TEST_F(DataSaved_Test, removed_ads_stay_removed_and_the_language_test_ignores_case)
@@ -729,6 +735,8 @@ TEST_F(DataSaved_Test, key_rules_know_every_family_member_and_nothing_else)
         {"KEY_Type_Quest_Mission_DailyNone", false, Save_Value_Kind::Int},
         {"KEY_Sum_Item_Shop_Turret_Repair_Station", true, Save_Value_Kind::Int},
         {"First_Install_App", true, Save_Value_Kind::Bool},
+        {"KEY_Is_Statistics_On", true, Save_Value_Kind::Bool},
+        {"KEY_Is_Reminders_On", true, Save_Value_Kind::Bool},
         {"key_coins", false, Save_Value_Kind::Int},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "save/DataSaved.h"
 #include "services/Analytics_Service.h"
 #include "tests/support/Save_Fixture.h"
 
@@ -46,6 +47,24 @@ TEST_F(HandleAnalytics_Test, a_second_instance_destroys_itself_and_quitting_clos
     first.Get_Object().Destroy();
     Run_Frames(1);
     EXPECT_EQ(Analytics_Service::Check_And_Fix_Dependencies(), Analytics_Service::Dependency_Status::Unavailable);
+}
+
+TEST_F(HandleAnalytics_Test, the_statistics_switch_is_kept_and_stops_the_events_until_it_is_on_again)
+{
+    Analytics_Service::Use_Memory_Sink();
+    DataSaved::Set_Is_Statistics_On(false);
+    Make_Object("HandleAnalytics").Add_Component<HandleAnalytics>();
+    Run_Frames(1);
+    HandleAnalytics::LogEventWithString("WIN_GAME", "");
+    const auto& lines = Analytics_Service::Get_Memory_Lines();
+    ASSERT_EQ(lines.size(), 1u) << "only the record of the switch";
+    EXPECT_EQ(lines[0], R"({"enabled":false,"type":"collection"})");
+
+    HandleAnalytics::Set_Statistics_On(true);
+    HandleAnalytics::LogEventWithString("WIN_GAME", "");
+    EXPECT_TRUE(DataSaved::Get_Is_Statistics_On());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], R"({"name":"WIN_GAME","type":"event"})");
 }
 
 } // namespace

@@ -15,11 +15,13 @@
 #include "engine/Input_System.h"
 #include "engine/Render_System.h"
 #include "save/UtilGame.h"
+#include "services/Ads_Screens.h"
 #include "tests/support/Bedlock_Process.h"
 #include "tests/support/Hidden_Window.h"
 #include "tests/support/Save_Fixture.h"
 #include "tests/support/Ui_Finger.h"
 #include "ui/home/Canvas_Home.h"
+#include "ui/home/UI_Ads_Cards.h"
 
 namespace test_support {
 
@@ -33,9 +35,9 @@ protected:
         UtilGame::Release_Store();
     }
 
-    // The game in a hidden window, from the start screen on to Home (false: it never got there).
-    // Pictures take time and change nothing, so only the frames of a tap are drawn.
-    bool Open_Game_Window(std::uint64_t seed)
+    // The game in a hidden window at its start screen (false: no window could be opened). Pictures
+    // take time and change nothing, so only the frames of a tap are drawn.
+    bool Open_Start_Window(std::uint64_t seed)
     {
         std::string error;
         std::unique_ptr<engine::Render_System> renderer = Open_Hidden_Window(error);
@@ -48,6 +50,16 @@ protected:
         m_Runtime.Add_Game_Systems(*m_Engine, false);
         m_Runtime.Register_Scenes(m_Engine->Get_Scenes());
         m_Runtime.Begin(*m_Engine, "Start");
+        return true;
+    }
+    // The game from the start screen on to Home (false: it never got there). A first start asks about
+    // the game's own cards; the answer is declined here, so that no card stands in the way of a loop.
+    bool Open_Game_Window(std::uint64_t seed)
+    {
+        if (!Open_Start_Window(seed)) return false;
+        auto* cards = dynamic_cast<UI_Ads_Cards*>(Ads_Screens::Instance());
+        EXPECT_NE(cards, nullptr);
+        if (cards && Run_Until(*m_Engine, [cards] { return cards->Is_Consent_Shown(); }, 2.0)) Tap(cards->Get_Btn_Decline());
         if (!Run_Until(*m_Engine, [] { return Canvas_Home::Instance() != nullptr; }, 10.0)) return false;
         m_Engine->Run_Real_Seconds(1.0);
         return true;

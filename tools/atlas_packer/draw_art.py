@@ -1966,12 +1966,14 @@ BUTTONS = {"green": ("#3fbf6b", "#23864a"), "blue": ("#3f7fe0", "#2752a6"), "red
            "orange": ("#ff9a2f", "#c0601a"), "purple": ("#9b5de5", "#6a37b0"), "grey": ("#8a87a6", "#5e5b7a")}
 
 
-def draw_ui():
-    def piece(name, w, h, title, build, slice_=None, pivot=(0.5, 0.5)):
-        s = Svg(w, h)
-        s.add(*build(s))
-        emit(name, s, title, pivot, slice_)
+def piece(name, w, h, title, build, slice_=None, pivot=(0.5, 0.5)):
+    """One interface picture: `build(svg)` answers its elements."""
+    s = Svg(w, h)
+    s.add(*build(s))
+    emit(name, s, title, pivot, slice_)
 
+
+def draw_ui():
     piece("ui/panel", 96, 96, "Panel: dark frame with a lit rim", lambda s: [
         rect(2, 2, 92, 92, "#1c1a3a", rx=20, sw=3), rect(7, 7, 82, 82, "#2a2756", rx=15, stroke="#4b4692", sw=2.5),
         rect(12, 10, 72, 6, "#3a3678", rx=3, stroke=None)], (28, 28, 28, 28))
@@ -2083,11 +2085,6 @@ def title_banner(s, fill, lo, deco):
 
 
 def draw_home():
-    def piece(name, w, h, title, build, slice_=None, pivot=(0.5, 0.5)):
-        s = Svg(w, h)
-        s.add(*build(s))
-        emit(name, s, title, pivot, slice_)
-
     def sky(s):
         fill = s.linear([(0, "#0b0824", 1), (0.55, "#1d1650", 1), (0.85, "#3a2a72", 1), (1, "#5a3f86", 1)])
         return [rect(0, 0, 32, 512, fill, stroke=None)]
@@ -2291,6 +2288,45 @@ def draw_shop():
     piece("icon/backpack", 96, 96, "Backpack: the buildables bought for a match", backpack)
 
 
+# ---------------------------------------------------------------------------------------------
+# The game's own cards: the frames of a tip card and of the banner, the tag they wear, the lit disc
+# a tip's picture stands on, the lantern that marks a tip and the shield of the privacy screens.
+# The tips' pictures themselves are the art set's icons of monsters and buildings.
+# ---------------------------------------------------------------------------------------------
+def draw_ads():
+    piece("ads/card", 128, 128, "Tip card: a deep plum frame with a gold rim and lit corners", lambda s: [
+        rect(2, 2, 124, 124, "#211640", rx=26, sw=3.5), rect(8, 8, 112, 112, "#2f1f5a", rx=21, stroke=C["gold"], sw=3),
+        rect(14, 13, 100, 8, "#43307c", rx=4, stroke=None),
+        poly(star_points(20, 20, 6, 2.5, 4), C["gold_hi"], stroke=None), poly(star_points(108, 20, 6, 2.5, 4), C["gold_hi"], stroke=None),
+        poly(star_points(20, 108, 6, 2.5, 4), C["gold"], stroke=None), poly(star_points(108, 108, 6, 2.5, 4), C["gold"], stroke=None)],
+        (36, 36, 36, 36))
+    piece("ads/banner", 192, 64, "Banner strip at the foot of the screen, gold-rimmed", lambda s: [
+        rect(2, 2, 188, 60, "#211640", rx=16, sw=3), rect(6, 6, 180, 52, "#2f1f5a", rx=12, stroke=C["gold_lo"], sw=2),
+        rect(12, 10, 168, 6, "#43307c", rx=3, stroke=None)], (28, 24, 28, 24))
+    piece("ads/tag", 160, 44, "Gold tag a card wears in its corner", lambda s: [
+        poly([(2, 6), (150, 6), (158, 22), (150, 38), (2, 38)], C["gold"], sw=2.5),
+        rect(8, 10, 132, 6, C["gold_hi"], rx=3, stroke=None, extra='opacity="0.8"')], (20, 14, 30, 14))
+    piece("ads/tip_frame", 160, 160, "Lit disc a tip's picture stands on", lambda s: [
+        s.glow(80, 80, 80, "#ffd978", 0.55), circle(80, 80, 62, "#2a2756", stroke=C["gold"], sw=4),
+        circle(80, 80, 54, "#3a3678", stroke=None), path("M38 64 A44 44 0 0 1 96 34", "none", "#6d66c2", 4)])
+
+    def lantern(s):
+        return [s.glow(48, 54, 40, "#ffd978", 0.6),
+                path("M36 22 Q48 8 60 22", "none", OUT, 5), path("M36 22 Q48 8 60 22", "none", C["iron_hi"], 2.5),
+                rect(30, 22, 36, 8, C["iron"], rx=3, sw=2.5),
+                rect(32, 30, 32, 42, "#ffd978", rx=6, sw=2.5), rect(36, 34, 10, 30, "#fff1c0", rx=4, stroke=None, extra='opacity="0.9"'),
+                line(48, 31, 48, 71, C["iron_lo"], 2), rect(28, 72, 40, 9, C["iron"], rx=3, sw=2.5),
+                ellipse(48, 54, 5, 8, C["gold_lo"], stroke=None)]
+    piece("ads/lantern", 96, 96, "Lantern: the mark of a Bedlock tip", lantern)
+
+    def shield(s):
+        return [s.glow(48, 50, 40, C["cyan"], 0.35),
+                path("M48 10 L78 22 L76 50 Q72 74 48 86 Q24 74 20 50 L18 22 Z", "#3f7fe0", sw=3),
+                path("M48 18 L70 27 L68 49 Q65 67 48 77 Z", "#2752a6", stroke=None),
+                circle(48, 44, 8, C["white"], sw=2.5), poly([(44, 48), (52, 48), (55, 64), (41, 64)], C["white"], sw=2.5)]
+    piece("ads/privacy", 96, 96, "Shield with a keyhole: privacy, kept on this computer", shield)
+
+
 def main():
     if os.path.isdir(SVG_DIR):
         shutil.rmtree(SVG_DIR)
@@ -2301,7 +2337,7 @@ def main():
     draw_turrets()
     draw_buildings()
     for name in ("draw_characters", "draw_monsters", "draw_fx", "draw_skills", "draw_icons", "draw_ui", "draw_home",
-                 "draw_character_screens", "draw_shop"):
+                 "draw_character_screens", "draw_shop", "draw_ads"):
         fn = globals().get(name)
         if fn:
             fn()

@@ -2,6 +2,7 @@
 #include "ui/home/Canvas_Home.h"
 
 #include "core/MyExtensions.h"
+#include "data/Game_Content.h"
 #include "engine/Engine.h"
 #include "engine/Input_System.h"
 #include "engine/Log.h"
@@ -12,6 +13,7 @@
 #include "save/Save_Batch.h"
 #include "save/UtilGame.h"
 #include "services/Ads_Controller.h"
+#include "services/CheckShowBanner.h"
 #include "ui/home/Home_Kit.h"
 #include "ui/home/Layout_Shop_Character.h"
 #include "ui/home/UI_Daily_Quest.h"
@@ -52,6 +54,8 @@ Canvas_Home& Canvas_Home::Create(engine::Scene& scene, const Game_Content& conte
     Canvas_Home& home = root.Add_Component<Canvas_Home>();
     home.m_Content = &content;
     home.m_Canvas = &canvas;
+    // The banner stays up while Home is, and goes with it.
+    root.Add_Component<CheckShowBanner>();
     // In drawing order: the background, the panels, the waiting room, the pop-ups and notices on top.
     Home_Kit::Background(root);
     home.m_UI_Home = &UI_Home::Create(root, content);
@@ -60,7 +64,7 @@ Canvas_Home& Canvas_Home::Create(engine::Scene& scene, const Game_Content& conte
     home.m_UI_Skill_Tree = &UI_Skill_Tree::Create(root, content);
     home.m_UI_Daily_Quest = &UI_Daily_Quest::Create(root, content);
     home.m_UI_Waiting_Room = &UI_Waiting_Room::Create(root, content, std::move(record));
-    home.m_UI_Setting = &UI_Setting::Create(root);
+    home.m_UI_Setting = &UI_Setting::Create(root, &content.m_Data_Ads_Cards.m_Texts);
     home.m_UI_Refill_Energy = &UI_Refill_Energy::Create(root, content);
     home.m_Layout_Shop_Character = &Layout_Shop_Character::Create(root, content);
     home.m_Info_Skin = &UI_Info_Skin::Create(root, content, home.m_Layout_Shop_Character.Get());

@@ -1,11 +1,15 @@
 // Home_Kit: building the background, headers and round buttons of the home screens.
 #include "ui/home/Home_Kit.h"
 
+#include "core/Base_UI.h"
+#include "core/Ui_Sound_Hook.h"
 #include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/Scene_Object.h"
+#include "engine/UI_Animator.h"
 #include "engine/UI_Button.h"
 #include "engine/UI_Image.h"
+#include "engine/UI_Panel_Clips.h"
 #include "engine/UI_Rect.h"
 #include "engine/UI_Text.h"
 #include "ui/match/Screen_Kit.h"
@@ -51,6 +55,51 @@ engine::UI_Button& Home_Kit::Round_Button(engine::Scene_Object& parent, std::str
         Screen_Kit::Text(caption, label, 20.0f, engine::UI_Align::Middle_Center).Set_Bold(true);
     }
     return button;
+}
+
+Home_Kit::Panel_Box Home_Kit::Build_Panel_Box(engine::Scene_Object& backdrop, engine::Vec2 size, float title_Width, engine::Vec2 position)
+{
+    Panel_Box box;
+    engine::UI_Rect& frame = Screen_Kit::Element(backdrop, "Panel", {0.5f, 0.5f}, position, size);
+    Screen_Kit::Image(frame, "ui/panel", true);
+    box.m_Body = &frame.Get_Object();
+    box.m_Animator = &box.m_Body->Add_Component<engine::UI_Animator>();
+    engine::UI_Panel_Clips::Add_To(*box.m_Animator);
+    box.m_Animator->Set_Time_Kind(engine::Time_Kind::Real);
+    box.m_Title = &Screen_Kit::Header(*box.m_Body, title_Width);
+    box.m_Close = &Screen_Kit::Close_Button(*box.m_Body);
+    return box;
+}
+
+void Home_Kit::Play_Close(Base_UI& panel, engine::UI_Animator* animator)
+{
+    Ui_Sound_Hook::Play_Back();
+    if (animator) animator->Play(engine::UI_Animator::k_Close);
+    panel.Schedule_Call("Close_UI", engine::UI_Panel_Clips::k_Close_Duration, [&panel] { panel.Close_UI(); }, engine::Time_Kind::Real);
+}
+
+Home_Kit::Switch_Row Home_Kit::Build_Switch_Row(engine::Scene_Object& panel, std::string name, float y, const engine::Life_Owner& owner,
+                                                std::function<void()> click)
+{
+    Switch_Row row;
+    engine::UI_Button& button = Screen_Kit::Button(panel, std::move(name), {0.5f, 1.0f}, {0.0f, y}, {440.0f, 76.0f}, "ui/panel_inner", {}, 0.0f);
+    button.Add_On_Click(owner, std::move(click));
+    engine::UI_Rect& icon = Screen_Kit::Element(button.Get_Object(), "Icon", {0.0f, 0.5f}, {14.0f, 0.0f}, {52.0f, 52.0f});
+    row.m_Icon = &Screen_Kit::Image(icon, "");
+    row.m_Icon->Set_Raycast_Target(false);
+    engine::UI_Rect& label = Screen_Kit::Element(button.Get_Object(), "Label", {0.0f, 0.5f}, {84.0f, 0.0f}, {220.0f, 44.0f});
+    row.m_Label = &Screen_Kit::Text(label, "", 28.0f, engine::UI_Align::Middle_Left);
+    engine::UI_Rect& toggle = Screen_Kit::Element(button.Get_Object(), "Switch", {1.0f, 0.5f}, {-16.0f, 0.0f}, {96.0f, 48.0f});
+    row.m_Switch = &Screen_Kit::Image(toggle, "ui/toggle_on");
+    row.m_Switch->Set_Raycast_Target(false);
+    return row;
+}
+
+void Home_Kit::Show_Switch_Row(const Switch_Row& row, bool is_On, std::string_view icon, const std::string& label)
+{
+    if (engine::UI_Image* picture = row.m_Icon.Get()) picture->Set_Sprite(icon);
+    if (engine::UI_Image* toggle = row.m_Switch.Get()) toggle->Set_Sprite(is_On ? "ui/toggle_on" : "ui/toggle_off");
+    Screen_Kit::Set_Text(row.m_Label, label);
 }
 
 engine::UI_Text* Home_Kit::Caption_Of(const engine::UI_Button& button)

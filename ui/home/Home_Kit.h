@@ -1,16 +1,23 @@
 // Home_Kit: the pieces the home screens share — the night background, panel headers, round buttons.
 #pragma once
 
+#include "engine/Handle.h"
 #include "engine/Math_Types.h"
 #include "engine/UI_Animator.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
+
+class Base_UI;
 
 namespace engine {
 class Scene;
 class Scene_Object;
+class Life_Owner;
+class UI_Animator;
 class UI_Button;
+class UI_Image;
 class UI_Rect;
 class UI_Text;
 }
@@ -39,6 +46,28 @@ public:
     // figure's breath, the tutorial hand's bob, the next level's glow).
     static engine::UI_Animator& Add_Loop(engine::Scene_Object& object, engine::UI_Animation_Property property, engine::Vec2 from,
                                          engine::Vec2 to, double half_Seconds);
+    // The framed box of a panel or pop-up on its backdrop (centred, `position` off the centre): the box,
+    // its open and close clips on real time, its title ribbon and its close button.
+    struct Panel_Box {
+        engine::Scene_Object* m_Body = nullptr;
+        engine::UI_Animator* m_Animator = nullptr;
+        engine::UI_Text* m_Title = nullptr;
+        engine::UI_Button* m_Close = nullptr;
+    };
+    static Panel_Box Build_Panel_Box(engine::Scene_Object& backdrop, engine::Vec2 size, float title_Width,
+                                     engine::Vec2 position = {0.0f, -20.0f});
+    // The back sound, the close clip, then the panel goes (on real time: a frozen game closes it too).
+    static void Play_Close(Base_UI& panel, engine::UI_Animator* animator);
+    // A row of a settings panel: an icon, a label and an on/off switch, the whole row one button.
+    struct Switch_Row {
+        engine::Handle<engine::UI_Image> m_Icon;
+        engine::Handle<engine::UI_Image> m_Switch;
+        engine::Handle<engine::UI_Text> m_Label;
+    };
+    static Switch_Row Build_Switch_Row(engine::Scene_Object& panel, std::string name, float y, const engine::Life_Owner& owner,
+                                       std::function<void()> click);
+    // Shows the row's state: its icon, its label and the switch on or off.
+    static void Show_Switch_Row(const Switch_Row& row, bool is_On, std::string_view icon, const std::string& label);
     // The scene's main camera: the night colour behind the canvas.
     static void Camera(engine::Scene& scene);
 };

@@ -13,8 +13,8 @@ class UI_Text;
 class Game_Content;
 class UI_Shop;
 
-// Pays the first reward of the configured free-gems pack (type_Pack 12). While no rewarded video is
-// there (always, until advertisements come) the grey cover lies over the button and a tap only says so.
+// Pays the first reward of the configured free-gems pack (type_Pack 12) once a rewarded card has been
+// watched to its end. While none can be shown the grey cover lies over the button and a tap only says so.
 class Item_Shop final : public engine::Component {
 public:
     static constexpr int k_Type_Pack_Free_Gem = 12;

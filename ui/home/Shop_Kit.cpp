@@ -2,10 +2,8 @@
 #include "ui/home/Shop_Kit.h"
 
 #include "engine/Scene_Object.h"
-#include "engine/UI_Animator.h"
 #include "engine/UI_Button.h"
 #include "engine/UI_Image.h"
-#include "engine/UI_Panel_Clips.h"
 #include "engine/UI_Rect.h"
 #include "engine/UI_Text.h"
 #include "ui/home/Home_Counter.h"
@@ -23,21 +21,8 @@ engine::UI_Text* Label_Of(const engine::UI_Button* button)
     engine::Scene_Object* label = button->Get_Object().Find_Child("Label");
     return label ? label->Get_Component<engine::UI_Text>() : nullptr;
 }
-} // namespace
 
-Shop_Kit::Box Shop_Kit::Popup_Box(engine::Scene_Object& root, engine::Vec2 position, engine::Vec2 size, float header_Width)
-{
-    engine::UI_Rect& box = Screen_Kit::Element(root, "Panel", {0.5f, 0.5f}, position, size);
-    Screen_Kit::Image(box, "ui/panel", true);
-    engine::UI_Animator& animator = box.Get_Object().Add_Component<engine::UI_Animator>();
-    engine::UI_Panel_Clips::Add_To(animator);
-    animator.Set_Time_Kind(engine::Time_Kind::Real);
-    Box parts;
-    parts.m_Body = &box.Get_Object();
-    parts.m_Title = &Screen_Kit::Header(box.Get_Object(), header_Width);
-    parts.m_Close = &Screen_Kit::Close_Button(box.Get_Object());
-    return parts;
-}
+} // namespace
 
 std::pair<Home_Counter*, Home_Counter*> Shop_Kit::Balances(engine::Scene_Object& root)
 {

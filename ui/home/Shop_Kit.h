@@ -23,14 +23,6 @@ class Shop_Kit {
 public:
     Shop_Kit() = delete;
 
-    // A pop-up's box: the panel picture with the stock opening and closing clips on real time, its
-    // title ribbon and its close button.
-    struct Box {
-        engine::Scene_Object* m_Body = nullptr;
-        engine::UI_Text* m_Title = nullptr;
-        engine::UI_Button* m_Close = nullptr;
-    };
-    static Box Popup_Box(engine::Scene_Object& root, engine::Vec2 position, engine::Vec2 size, float header_Width);
     // The gem and Money counters a pop-up counts its rewards up on, in the upper left corner of `root`.
     static std::pair<Home_Counter*, Home_Counter*> Balances(engine::Scene_Object& root);
 

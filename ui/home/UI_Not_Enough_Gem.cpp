@@ -24,7 +24,7 @@ UI_Not_Enough_Gem& UI_Not_Enough_Gem::Create(engine::Scene_Object& canvas_Root, 
     Screen_Kit::Plain(rect, Screen_Kit::k_Backdrop);
     UI_Not_Enough_Gem& panel = rect.Get_Object().Add_Component<UI_Not_Enough_Gem>();
     panel.m_Content = &content;
-    const Shop_Kit::Box box = Shop_Kit::Popup_Box(rect.Get_Object(), {0.0f, -20.0f}, {500.0f, 380.0f}, 460.0f);
+    const Home_Kit::Panel_Box box = Home_Kit::Build_Panel_Box(rect.Get_Object(), {500.0f, 380.0f}, 460.0f);
     engine::Scene_Object& body = *box.m_Body;
     panel.m_Txt_Title = box.m_Title;
     panel.m_Txt_Title->Set_Font_Size(30.0f);

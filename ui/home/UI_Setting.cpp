@@ -14,6 +14,7 @@
 #include "save/Language_Manager.h"
 #include "save/SoundController.h"
 #include "ui/home/Home_Kit.h"
+#include "ui/home/UI_Privacy.h"
 #include "ui/match/Screen_Kit.h"
 
 namespace {
@@ -30,44 +31,41 @@ const std::string& Sprite_Of(const engine::Handle<engine::UI_Image>& image)
 
 UI_Setting::Row UI_Setting::Build_Row(engine::Scene_Object& panel, const char* name, float y, void (UI_Setting::*click)())
 {
-    Row row;
-    engine::UI_Button& button = Screen_Kit::Button(panel, name, {0.5f, 1.0f}, {0.0f, y}, {440.0f, 76.0f}, "ui/panel_inner", {}, 0.0f);
-    button.Add_On_Click(*this, [this, click] { (this->*click)(); });
-    engine::UI_Rect& icon = Screen_Kit::Element(button.Get_Object(), "Icon", {0.0f, 0.5f}, {14.0f, 0.0f}, {52.0f, 52.0f});
-    row.m_Icon = &Screen_Kit::Image(icon, "");
-    row.m_Icon->Set_Raycast_Target(false);
-    engine::UI_Rect& label = Screen_Kit::Element(button.Get_Object(), "Label", {0.0f, 0.5f}, {84.0f, 0.0f}, {220.0f, 44.0f});
-    row.m_Label = &Screen_Kit::Text(label, "", 28.0f, engine::UI_Align::Middle_Left);
-    engine::UI_Rect& toggle = Screen_Kit::Element(button.Get_Object(), "Switch", {1.0f, 0.5f}, {-16.0f, 0.0f}, {96.0f, 48.0f});
-    row.m_Switch = &Screen_Kit::Image(toggle, "ui/toggle_on");
-    row.m_Switch->Set_Raycast_Target(false);
-    return row;
+    return Home_Kit::Build_Switch_Row(panel, name, y, *this, [this, click] { (this->*click)(); });
 }
 
-UI_Setting& UI_Setting::Create(engine::Scene_Object& canvas_Root)
+UI_Setting& UI_Setting::Create(engine::Scene_Object& canvas_Root, const Model_Ads_Texts* privacy_Texts)
 {
+    // One row more for the privacy panel, when there is one.
+    const float extra = privacy_Texts ? 86.0f : 0.0f;
     engine::UI_Rect& rect = Screen_Kit::Stretch(canvas_Root, "UI_Setting");
     // Built hidden, so that no component wakes before its parts are wired.
     rect.Get_Object().Set_Active(false);
     Screen_Kit::Plain(rect, Screen_Kit::k_Backdrop);
     UI_Setting& panel = rect.Get_Object().Add_Component<UI_Setting>();
-    engine::UI_Rect& box = Screen_Kit::Element(rect.Get_Object(), "Panel", {0.5f, 0.5f}, {0.0f, -20.0f}, {520.0f, 500.0f});
-    Screen_Kit::Image(box, "ui/panel", true);
-    engine::Scene_Object& body = box.Get_Object();
-    engine::UI_Animator& animator = body.Add_Component<engine::UI_Animator>();
-    engine::UI_Panel_Clips::Add_To(animator);
-    animator.Set_Time_Kind(engine::Time_Kind::Real);
-    panel.m_Animator = &animator;
-    panel.m_Txt_Title = &Screen_Kit::Header(body, 380.0f);
-    engine::UI_Button& close = Screen_Kit::Close_Button(body);
-    close.Add_On_Click(panel, [&panel] { panel._Btn_Close_OnClick(); });
+    const Home_Kit::Panel_Box box = Home_Kit::Build_Panel_Box(rect.Get_Object(), {520.0f, 500.0f + extra}, 380.0f);
+    engine::Scene_Object& body = *box.m_Body;
+    panel.m_Animator = box.m_Animator;
+    panel.m_Txt_Title = box.m_Title;
+    box.m_Close->Add_On_Click(panel, [&panel] { panel._Btn_Close_OnClick(); });
     panel.m_Sound = panel.Build_Row(body, "Btn_Sound", -86.0f, &UI_Setting::_Btn_Sound_OnClick);
     panel.m_Music = panel.Build_Row(body, "Btn_Music", -172.0f, &UI_Setting::_Btn_Music_OnClick);
     panel.m_Vibration = panel.Build_Row(body, "Btn_Vibration", -258.0f, &UI_Setting::_Btn_Vibration_OnClick);
+    if (privacy_Texts) {
+        panel.m_Privacy_Texts = privacy_Texts;
+        panel.m_Privacy = panel.Build_Row(body, "Btn_Privacy", -344.0f, &UI_Setting::_Btn_Privacy_OnClick);
+        // The row opens a panel: an arrow where the switch would be.
+        if (engine::UI_Image* arrow = panel.m_Privacy.m_Switch.Get()) {
+            arrow->Get_Object().Get_Component<engine::UI_Rect>()->Set_Size_Delta({40.0f, 40.0f});
+            arrow->Set_Sprite("icon/play");
+        }
+        panel.m_UI_Privacy = &UI_Privacy::Create(canvas_Root, *privacy_Texts);
+    }
 
-    engine::UI_Rect& language_Label = Screen_Kit::Element(body, "Language_Label", {0.5f, 1.0f}, {-110.0f, -352.0f}, {220.0f, 44.0f});
+    engine::UI_Rect& language_Label =
+        Screen_Kit::Element(body, "Language_Label", {0.5f, 1.0f}, {-110.0f, -352.0f - extra}, {220.0f, 44.0f});
     panel.m_Txt_Language_Label = &Screen_Kit::Text(language_Label, "", 26.0f, engine::UI_Align::Middle_Left, Screen_Kit::k_Soft);
-    engine::UI_Button& language = Screen_Kit::Button(body, "Btn_Language", {0.5f, 1.0f}, {110.0f, -352.0f}, {220.0f, 70.0f},
+    engine::UI_Button& language = Screen_Kit::Button(body, "Btn_Language", {0.5f, 1.0f}, {110.0f, -352.0f - extra}, {220.0f, 70.0f},
                                                      "ui/button_blue", "English", 26.0f);
     language.Add_On_Click(panel, [&panel] { panel._Btn_Language_OnClick(); });
     panel.m_Txt_Language = language.Get_Object().Get_Component_In_Children<engine::UI_Text>(true);
@@ -133,10 +131,11 @@ void UI_Setting::Refresh()
         {m_Music, DataSaved::Get_Status_Music(), "icon/music", "icon/music_off", "Music", "Nhạc"},
         {m_Vibration, DataSaved::Get_Status_Vibration(), "icon/vibration", "icon/vibration_off", "Vibration", "Rung"},
     };
-    for (const auto& entry : rows) {
-        if (engine::UI_Image* icon = entry.row.m_Icon.Get()) icon->Set_Sprite(entry.is_On ? entry.on : entry.off);
-        if (engine::UI_Image* toggle = entry.row.m_Switch.Get()) toggle->Set_Sprite(entry.is_On ? "ui/toggle_on" : "ui/toggle_off");
-        Screen_Kit::Set_Text(entry.row.m_Label, Screen_Kit::Pick(entry.english, entry.vietnamese));
+    for (const auto& entry : rows)
+        Home_Kit::Show_Switch_Row(entry.row, entry.is_On, entry.is_On ? entry.on : entry.off, Screen_Kit::Pick(entry.english, entry.vietnamese));
+    if (m_Privacy_Texts) {
+        if (engine::UI_Image* icon = m_Privacy.m_Icon.Get()) icon->Set_Sprite("ads/privacy");
+        Screen_Kit::Set_Text(m_Privacy.m_Label, Screen_Kit::Pick(m_Privacy_Texts->m_Txt_Setting_Privacy));
     }
     if (engine::UI_Image* english = m_Bg_English.Get()) english->Set_Sprite(is_Vietnamese ? "ui/slot" : "ui/slot_selected");
     if (engine::UI_Image* vietnamese = m_Bg_Vietnamese.Get()) vietnamese->Set_Sprite(is_Vietnamese ? "ui/slot_selected" : "ui/slot");
@@ -189,12 +188,20 @@ void UI_Setting::Use_Language(bool is_Vietnamese)
     Refresh();
 }
 
+void UI_Setting::_Btn_Privacy_OnClick()
+{
+    Ui_Sound_Hook::Play_Click();
+    if (UI_Privacy* privacy = m_UI_Privacy.Get()) privacy->Open_UI();
+}
+
 void UI_Setting::_Btn_Close_OnClick()
 {
+    if (UI_Privacy* privacy = m_UI_Privacy.Get(); privacy && privacy->Get_Object().Is_Active_Self()) {
+        privacy->_Btn_Close_OnClick();
+        return;
+    }
     if (m_Is_Closing) return;
     m_Is_Closing = true;
-    Ui_Sound_Hook::Play_Back();
     DataSaved::Increase_Count_Open_UI_Home();
-    if (engine::UI_Animator* animator = m_Animator.Get()) animator->Play(engine::UI_Animator::k_Close);
-    Schedule_Call("Close_UI", engine::UI_Panel_Clips::k_Close_Duration, [this] { Close_UI(); }, engine::Time_Kind::Real);
+    Home_Kit::Play_Close(*this, m_Animator.Get());
 }

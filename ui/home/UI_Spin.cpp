@@ -46,7 +46,7 @@ UI_Spin& UI_Spin::Create(engine::Scene_Object& canvas_Root, const Game_Content& 
     panel.m_Content = &content;
     engine::Scene_Object& self = rect.Get_Object();
     std::tie(panel.m_Counter_Coin, panel.m_Counter_Money) = Shop_Kit::Balances(self);
-    const Shop_Kit::Box box = Shop_Kit::Popup_Box(self, {0.0f, -40.0f}, {640.0f, 540.0f}, 500.0f);
+    const Home_Kit::Panel_Box box = Home_Kit::Build_Panel_Box(self, {640.0f, 540.0f}, 500.0f, {0.0f, -40.0f});
     engine::Scene_Object& body = *box.m_Body;
     panel.m_Txt_Title = box.m_Title;
     box.m_Close->Add_On_Click(panel, [&panel] { panel._Btn_Close_OnClick(); });
