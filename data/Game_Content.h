@@ -3,6 +3,7 @@
 
 #include "core/Enums_type.h"
 #include "data/Character_Screens_type.h"
+#include "data/Hud_Records_type.h"
 #include "data/Level_Records_type.h"
 #include "data/Map_Records_type.h"
 #include "data/Table_Records_type.h"
@@ -101,6 +102,9 @@ public:
 
     // ---- Character strip, info and trial panels ----
     Data_Character_Screens m_Data_Character_Screens;
+
+    // ---- The match's heads-up display ----
+    Data_HUD m_Data_HUD;
 
     // ---- Texts ----
     std::vector<Model_Name> m_All_Des_Alert;       // by Type_Alert

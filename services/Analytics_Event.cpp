@@ -154,3 +154,23 @@ void Analytics_Event::Log_Event_Quest_Complete(std::string_view id_Quest)
 {
     Log_Event_With_String("QUEST_COMPLETE_" + std::string(id_Quest));
 }
+
+void Analytics_Event::Log_Event_ADS_REVIVE() { Log_Ads_Event("REVIVE_" + Story_Level()); }
+
+void Analytics_Event::Log_Event_Buy_Item(Type_Item_Support item)
+{
+    Log_Event_With_String("BUY_ITEM" + Get_Version(false) + "_" + Get_Name_Mode_Play() + std::string(Enum_Name(item)));
+}
+
+void Analytics_Event::Log_Buy_Item_By_Ads(Type_Item_Support item)
+{
+    Log_Event_With_String("ADS" + Get_Version(false) + "_" + Get_Name_Mode_Play() + std::string(Enum_Name(item)) + "_" +
+                          Story_Level());
+    Log_Event_Sum_AD_VIDEO_REWARD();
+}
+
+void Analytics_Event::Log_Event_Use_Item_Support_Coin(Type_Item_Support item)
+{
+    Log_Event_With_String("USE" + Get_Version(false) + "_" + Get_Name_Mode_Play() + std::string(Enum_Name(item)) + "_" +
+                          Story_Level());
+}

@@ -58,4 +58,11 @@ public:
     static void Log_Event_PERK_CLICK();
     static void Log_Event_Quest_Daily(std::string_view id_Quest);
     static void Log_Event_Quest_Complete(std::string_view id_Quest);
+
+    // The match's door and support items. The door repaired at once by video; a support item bought
+    // with gems, one obtained by video, and one used (the item named by its enumerator).
+    static void Log_Event_ADS_REVIVE();
+    static void Log_Event_Buy_Item(Type_Item_Support item);
+    static void Log_Buy_Item_By_Ads(Type_Item_Support item);
+    static void Log_Event_Use_Item_Support_Coin(Type_Item_Support item);
 };
