@@ -20,27 +20,12 @@ namespace {
 
 const std::string k_No_Text;
 
-const std::string& Sprite_Of(const engine::Handle<engine::UI_Image>& image)
-{
-    const engine::UI_Image* target = image.Get();
-    return target ? target->Get_Sprite_Name() : k_No_Text;
-}
-
 } // namespace
 
 UI_Setting::Row UI_Setting::Build_Row(engine::Scene_Object& panel, const char* name, float y, void (UI_Setting::*click)())
 {
-    Row row;
-    engine::UI_Button& button = Screen_Kit::Button(panel, name, {0.5f, 1.0f}, {0.0f, y}, {440.0f, 76.0f}, "ui/panel_inner", {}, 0.0f);
-    button.Add_On_Click(*this, [this, click] { (this->*click)(); });
-    engine::UI_Rect& icon = Screen_Kit::Element(button.Get_Object(), "Icon", {0.0f, 0.5f}, {14.0f, 0.0f}, {52.0f, 52.0f});
-    row.m_Icon = &Screen_Kit::Image(icon, "");
-    row.m_Icon->Set_Raycast_Target(false);
-    engine::UI_Rect& label = Screen_Kit::Element(button.Get_Object(), "Label", {0.0f, 0.5f}, {84.0f, 0.0f}, {220.0f, 44.0f});
-    row.m_Label = &Screen_Kit::Text(label, "", 28.0f, engine::UI_Align::Middle_Left);
-    engine::UI_Rect& toggle = Screen_Kit::Element(button.Get_Object(), "Switch", {1.0f, 0.5f}, {-16.0f, 0.0f}, {96.0f, 48.0f});
-    row.m_Switch = &Screen_Kit::Image(toggle, "ui/toggle_on");
-    row.m_Switch->Set_Raycast_Target(false);
+    Row row = Screen_Kit::Build_Switch_Row(panel, name, y);
+    row.m_Button->Add_On_Click(*this, [this, click] { (this->*click)(); });
     return row;
 }
 
@@ -103,9 +88,9 @@ bool UI_Setting::Get_Is_Language_List_Shown() const
     return Screen_Kit::Is_Shown(m_Language_List);
 }
 
-const std::string& UI_Setting::Get_Sprite_Sound() const { return Sprite_Of(m_Sound.m_Icon); }
-const std::string& UI_Setting::Get_Sprite_Music() const { return Sprite_Of(m_Music.m_Icon); }
-const std::string& UI_Setting::Get_Sprite_Vibration() const { return Sprite_Of(m_Vibration.m_Icon); }
+const std::string& UI_Setting::Get_Sprite_Sound() const { return m_Sound.Get_Icon(); }
+const std::string& UI_Setting::Get_Sprite_Music() const { return m_Music.Get_Icon(); }
+const std::string& UI_Setting::Get_Sprite_Vibration() const { return m_Vibration.Get_Icon(); }
 
 void UI_Setting::OnReadyOpenUI()
 {
@@ -133,11 +118,7 @@ void UI_Setting::Refresh()
         {m_Music, DataSaved::Get_Status_Music(), "icon/music", "icon/music_off", "Music", "Nhạc"},
         {m_Vibration, DataSaved::Get_Status_Vibration(), "icon/vibration", "icon/vibration_off", "Vibration", "Rung"},
     };
-    for (const auto& entry : rows) {
-        if (engine::UI_Image* icon = entry.row.m_Icon.Get()) icon->Set_Sprite(entry.is_On ? entry.on : entry.off);
-        if (engine::UI_Image* toggle = entry.row.m_Switch.Get()) toggle->Set_Sprite(entry.is_On ? "ui/toggle_on" : "ui/toggle_off");
-        Screen_Kit::Set_Text(entry.row.m_Label, Screen_Kit::Pick(entry.english, entry.vietnamese));
-    }
+    for (const auto& entry : rows) entry.row.Show(entry.is_On, entry.on, entry.off, Screen_Kit::Pick(entry.english, entry.vietnamese));
     if (engine::UI_Image* english = m_Bg_English.Get()) english->Set_Sprite(is_Vietnamese ? "ui/slot" : "ui/slot_selected");
     if (engine::UI_Image* vietnamese = m_Bg_Vietnamese.Get()) vietnamese->Set_Sprite(is_Vietnamese ? "ui/slot_selected" : "ui/slot");
 }

@@ -3,6 +3,7 @@
 
 #include "core/Base_UI.h"
 #include "engine/Handle.h"
+#include "ui/match/Screen_Kit.h"
 
 #include <string>
 
@@ -38,11 +39,7 @@ public:
     void OnReadyOpenUI() override;
 
 private:
-    struct Row {
-        engine::Handle<engine::UI_Image> m_Icon;
-        engine::Handle<engine::UI_Image> m_Switch;
-        engine::Handle<engine::UI_Text> m_Label;
-    };
+    using Row = Screen_Kit::Switch_Row;
     Row Build_Row(engine::Scene_Object& panel, const char* name, float y, void (UI_Setting::*click)());
     void Refresh();
     void Use_Language(bool is_Vietnamese);

@@ -152,6 +152,36 @@ Screen_Kit::Popup_Parts Screen_Kit::Popup(engine::UI_Rect& root, engine::Vec2 si
     return parts;
 }
 
+Screen_Kit::Switch_Row Screen_Kit::Build_Switch_Row(engine::Scene_Object& parent, std::string name, float y)
+{
+    Switch_Row row;
+    engine::UI_Button& button = Button(parent, std::move(name), {0.5f, 1.0f}, {0.0f, y}, {440.0f, 76.0f}, "ui/panel_inner", {}, 0.0f);
+    row.m_Button = &button;
+    engine::UI_Rect& icon = Element(button.Get_Object(), "Icon", {0.0f, 0.5f}, {14.0f, 0.0f}, {52.0f, 52.0f});
+    row.m_Icon = &Image(icon, "");
+    row.m_Icon->Set_Raycast_Target(false);
+    engine::UI_Rect& label = Element(button.Get_Object(), "Label", {0.0f, 0.5f}, {84.0f, 0.0f}, {220.0f, 44.0f});
+    row.m_Label = &Text(label, "", 28.0f, engine::UI_Align::Middle_Left);
+    engine::UI_Rect& toggle = Element(button.Get_Object(), "Switch", {1.0f, 0.5f}, {-16.0f, 0.0f}, {96.0f, 48.0f});
+    row.m_Switch = &Image(toggle, "ui/toggle_on");
+    row.m_Switch->Set_Raycast_Target(false);
+    return row;
+}
+
+void Screen_Kit::Switch_Row::Show(bool is_On, std::string_view on_Icon, std::string_view off_Icon, const std::string& label) const
+{
+    if (engine::UI_Image* icon = m_Icon.Get()) icon->Set_Sprite(std::string(is_On ? on_Icon : off_Icon));
+    if (engine::UI_Image* toggle = m_Switch.Get()) toggle->Set_Sprite(is_On ? "ui/toggle_on" : "ui/toggle_off");
+    Set_Text(m_Label, label);
+}
+
+const std::string& Screen_Kit::Switch_Row::Get_Icon() const
+{
+    static const std::string k_None;
+    const engine::UI_Image* icon = m_Icon.Get();
+    return icon ? icon->Get_Sprite_Name() : k_None;
+}
+
 engine::UI_Button& Screen_Kit::Close_Button(engine::Scene_Object& panel)
 {
     engine::UI_Button& button =

@@ -93,6 +93,18 @@ public:
         engine::UI_Animator* m_Animator = nullptr;
     };
     static Popup_Parts Popup(engine::UI_Rect& root, engine::Vec2 size, bool has_Close = true);
+    // A settings row: a wide button with an icon at its left, a label, and an on/off switch at its right.
+    struct Switch_Row {
+        engine::Handle<engine::UI_Button> m_Button;
+        engine::Handle<engine::UI_Image> m_Icon;
+        engine::Handle<engine::UI_Text> m_Label;
+        engine::Handle<engine::UI_Image> m_Switch;
+        // The icon and the switch for the setting's state, and the label.
+        void Show(bool is_On, std::string_view on_Icon, std::string_view off_Icon, const std::string& label) const;
+        const std::string& Get_Icon() const;
+    };
+    // Its top `y` below the top of `parent`, 440 x 76.
+    static Switch_Row Build_Switch_Row(engine::Scene_Object& parent, std::string name, float y);
     // The round close button of a panel's upper right corner.
     static engine::UI_Button& Close_Button(engine::Scene_Object& panel);
     // A title ribbon along the top edge of `panel`, reaching `lift` above it; answers its label.

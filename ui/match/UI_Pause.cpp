@@ -19,32 +19,6 @@
 #include "ui/match/Canvas_In_Game.h"
 #include "ui/match/Screen_Kit.h"
 
-namespace {
-
-const std::string k_No_Text;
-
-const std::string& Sprite_Of(const engine::Handle<engine::UI_Image>& image)
-{
-    const engine::UI_Image* target = image.Get();
-    return target ? target->Get_Sprite_Name() : k_No_Text;
-}
-
-} // namespace
-
-engine::UI_Button& UI_Pause::Build_Row(engine::Scene_Object& box, const char* name, float y, Row& row)
-{
-    engine::UI_Button& button = Screen_Kit::Button(box, name, {0.5f, 1.0f}, {0.0f, y}, {440.0f, 70.0f}, "ui/panel_inner", {}, 0.0f);
-    engine::UI_Rect& icon = Screen_Kit::Element(button.Get_Object(), "Icon", {0.0f, 0.5f}, {14.0f, 0.0f}, {48.0f, 48.0f});
-    row.m_Icon = &Screen_Kit::Image(icon, "");
-    row.m_Icon->Set_Raycast_Target(false);
-    engine::UI_Rect& label = Screen_Kit::Element(button.Get_Object(), "Label", {0.0f, 0.5f}, {80.0f, 0.0f}, {230.0f, 44.0f});
-    row.m_Label = &Screen_Kit::Text(label, "", 28.0f, engine::UI_Align::Middle_Left);
-    engine::UI_Rect& toggle = Screen_Kit::Element(button.Get_Object(), "Switch", {1.0f, 0.5f}, {-16.0f, 0.0f}, {96.0f, 48.0f});
-    row.m_Switch = &Screen_Kit::Image(toggle, "ui/toggle_on");
-    row.m_Switch->Set_Raycast_Target(false);
-    return button;
-}
-
 UI_Pause& UI_Pause::Create(engine::Scene_Object& parent)
 {
     engine::UI_Rect& rect = Screen_Kit::Stretch(parent, "UI_Pause");
@@ -54,33 +28,31 @@ UI_Pause& UI_Pause::Create(engine::Scene_Object& parent)
     panel.m_Txt_Title = popup.m_Txt_Title;
     engine::Scene_Object& box = popup.m_Box->Get_Object();
 
-    engine::UI_Button& sound = panel.Build_Row(box, "Btn_Sound", -84.0f, panel.m_Sound);
-    sound.Add_On_Click(panel, [&panel] { panel._Btn_Sound_OnClick(); });
-    panel.m_Btn_Sound = &sound;
-    engine::UI_Button& music = panel.Build_Row(box, "Btn_Music", -162.0f, panel.m_Music);
-    music.Add_On_Click(panel, [&panel] { panel._Btn_Music_OnClick(); });
-    panel.m_Btn_Music = &music;
+    panel.m_Sound = Screen_Kit::Build_Switch_Row(box, "Btn_Sound", -80.0f);
+    panel.m_Sound.m_Button->Add_On_Click(panel, [&panel] { panel._Btn_Sound_OnClick(); });
+    panel.m_Music = Screen_Kit::Build_Switch_Row(box, "Btn_Music", -162.0f);
+    panel.m_Music.m_Button->Add_On_Click(panel, [&panel] { panel._Btn_Music_OnClick(); });
 
     engine::UI_Rect& language = Screen_Kit::Element(box, "Language", {0.5f, 1.0f}, {0.0f, -240.0f}, {440.0f, 64.0f});
     engine::UI_Rect& language_Label = Screen_Kit::Element(language.Get_Object(), "Label", {0.0f, 0.5f}, {0.0f, 0.0f}, {120.0f, 44.0f});
     panel.m_Txt_Language = &Screen_Kit::Text(language_Label, "", 24.0f, engine::UI_Align::Middle_Left, Screen_Kit::k_Soft);
     panel.m_Btn_English = &Screen_Kit::Button(language.Get_Object(), "Btn_English", {1.0f, 0.5f}, {-164.0f, 0.0f}, {150.0f, 60.0f},
-                                              "ui/slot", "English", 24.0f);
+                                              "ui/slot", "English", 21.0f);
     panel.m_Btn_English->Add_On_Click(panel, [&panel] { panel._Btn_Language_OnClick(false); });
     panel.m_Btn_Vietnamese = &Screen_Kit::Button(language.Get_Object(), "Btn_Vietnamese", {1.0f, 0.5f}, {0.0f, 0.0f},
-                                                 {150.0f, 60.0f}, "ui/slot", "Tiếng Việt", 24.0f);
+                                                 {150.0f, 60.0f}, "ui/slot", "Tiếng Việt", 21.0f);
     panel.m_Btn_Vietnamese->Add_On_Click(panel, [&panel] { panel._Btn_Language_OnClick(true); });
 
     // The lower row: home and resume, or, once home was pressed, the question and its two answers.
     engine::UI_Rect& buttons = Screen_Kit::Element(box, "Buttons", {0.5f, 0.0f}, {0.0f, 26.0f}, {440.0f, 84.0f});
     panel.m_Obj_Buttons = &buttons.Get_Object();
     const Screen_Kit::Icon_Button_Parts home = Screen_Kit::Icon_Button(buttons.Get_Object(), "Btn_Home", {0.0f, 0.5f}, {},
-                                                                       {210.0f, 84.0f}, "ui/button_red", "icon/home", 26.0f);
+                                                                       {210.0f, 84.0f}, "ui/button_red", "icon/home", 24.0f);
     home.m_Button->Add_On_Click(panel, [&panel] { panel._Btn_Home_OnClick(); });
     panel.m_Btn_Home = home.m_Button;
     panel.m_Txt_Home = home.m_Label;
     const Screen_Kit::Icon_Button_Parts resume = Screen_Kit::Icon_Button(buttons.Get_Object(), "Btn_Resume", {1.0f, 0.5f}, {},
-                                                                         {210.0f, 84.0f}, "ui/button_green", "icon/play", 26.0f);
+                                                                         {210.0f, 84.0f}, "ui/button_green", "icon/play", 24.0f);
     resume.m_Button->Add_On_Click(panel, [&panel] { panel._Btn_Continue_OnClick(); });
     panel.m_Btn_Resume = resume.m_Button;
     panel.m_Txt_Resume = resume.m_Label;
@@ -108,8 +80,8 @@ UI_Pause& UI_Pause::Create(engine::Scene_Object& parent)
 
 bool UI_Pause::Get_Is_Confirm_Shown() const { return Screen_Kit::Is_Shown(m_Obj_Confirm); }
 const std::string& UI_Pause::Get_Txt_Title() const { return Screen_Kit::Text_Of(m_Txt_Title); }
-const std::string& UI_Pause::Get_Sprite_Sound() const { return Sprite_Of(m_Sound.m_Icon); }
-const std::string& UI_Pause::Get_Sprite_Music() const { return Sprite_Of(m_Music.m_Icon); }
+const std::string& UI_Pause::Get_Sprite_Sound() const { return m_Sound.Get_Icon(); }
+const std::string& UI_Pause::Get_Sprite_Music() const { return m_Music.Get_Icon(); }
 
 void UI_Pause::Open_Pause()
 {
@@ -150,21 +122,8 @@ void UI_Pause::Refresh()
     Screen_Kit::Set_Text(m_Txt_Confirm, Screen_Kit::Get_Text("Leave_Question"));
     Screen_Kit::Set_Text(m_Txt_Leave, Screen_Kit::Get_Text("Leave"));
     Screen_Kit::Set_Text(m_Txt_Stay, Screen_Kit::Get_Text("Stay"));
-    const struct {
-        const Row& row;
-        bool is_On;
-        const char* on;
-        const char* off;
-        const char* key;
-    } rows[] = {
-        {m_Sound, DataSaved::Get_Status_Sound(), "icon/sound", "icon/sound_off", "Sound"},
-        {m_Music, DataSaved::Get_Status_Music(), "icon/music", "icon/music_off", "Music"},
-    };
-    for (const auto& entry : rows) {
-        if (engine::UI_Image* icon = entry.row.m_Icon.Get()) icon->Set_Sprite(entry.is_On ? entry.on : entry.off);
-        if (engine::UI_Image* toggle = entry.row.m_Switch.Get()) toggle->Set_Sprite(entry.is_On ? "ui/toggle_on" : "ui/toggle_off");
-        Screen_Kit::Set_Text(entry.row.m_Label, Screen_Kit::Get_Text(entry.key));
-    }
+    m_Sound.Show(DataSaved::Get_Status_Sound(), "icon/sound", "icon/sound_off", Screen_Kit::Get_Text("Sound"));
+    m_Music.Show(DataSaved::Get_Status_Music(), "icon/music", "icon/music_off", Screen_Kit::Get_Text("Music"));
     const bool is_Vietnamese = DataSaved::Is_Vietnamese_Lang();
     for (const auto& [button, is_Chosen] : {std::pair{m_Btn_English.Get(), !is_Vietnamese}, std::pair{m_Btn_Vietnamese.Get(), is_Vietnamese}})
         if (button)

@@ -3,6 +3,7 @@
 
 #include "core/Base_UI.h"
 #include "engine/Handle.h"
+#include "ui/match/Screen_Kit.h"
 
 #include <string>
 
@@ -29,8 +30,8 @@ public:
 
     engine::UI_Button* Get_Btn_Resume() const { return m_Btn_Resume.Get(); }
     engine::UI_Button* Get_Btn_Home() const { return m_Btn_Home.Get(); }
-    engine::UI_Button* Get_Btn_Sound() const { return m_Btn_Sound.Get(); }
-    engine::UI_Button* Get_Btn_Music() const { return m_Btn_Music.Get(); }
+    engine::UI_Button* Get_Btn_Sound() const { return m_Sound.m_Button.Get(); }
+    engine::UI_Button* Get_Btn_Music() const { return m_Music.m_Button.Get(); }
     engine::UI_Button* Get_Btn_English() const { return m_Btn_English.Get(); }
     engine::UI_Button* Get_Btn_Vietnamese() const { return m_Btn_Vietnamese.Get(); }
     engine::UI_Button* Get_Btn_Leave() const { return m_Btn_Leave.Get(); }
@@ -55,12 +56,6 @@ public:
     void Perpare_Before_Close_UI() override;
 
 private:
-    struct Row {
-        engine::Handle<engine::UI_Image> m_Icon;
-        engine::Handle<engine::UI_Text> m_Label;
-        engine::Handle<engine::UI_Image> m_Switch;
-    };
-    engine::UI_Button& Build_Row(engine::Scene_Object& box, const char* name, float y, Row& row);
     void Refresh();
     void Show_Confirm(bool is_Shown);
 
@@ -69,10 +64,8 @@ private:
     engine::Handle<engine::Scene_Object> m_Obj_Btn_Joystick;
     engine::Handle<engine::UI_Animator> m_Animator;
     engine::Handle<engine::UI_Text> m_Txt_Title;
-    Row m_Sound;
-    Row m_Music;
-    engine::Handle<engine::UI_Button> m_Btn_Sound;
-    engine::Handle<engine::UI_Button> m_Btn_Music;
+    Screen_Kit::Switch_Row m_Sound;
+    Screen_Kit::Switch_Row m_Music;
     engine::Handle<engine::UI_Text> m_Txt_Language;
     engine::Handle<engine::UI_Button> m_Btn_English;
     engine::Handle<engine::UI_Button> m_Btn_Vietnamese;
