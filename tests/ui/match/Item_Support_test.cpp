@@ -147,7 +147,9 @@ TEST_F(Item_Support_Test, an_empty_stock_offers_one_more_for_gems_or_a_video)
         EXPECT_EQ(DataSaved::Get_Sum_Item_Support(Type_Item_Support::Money_X2), c.stock_After);
         EXPECT_EQ(shop.Get_Object().Is_Active_Self(), c.is_Still_Open);
         EXPECT_EQ(money.Get_Txt_Value(), std::to_string(c.stock_After));
-        if (c.way == Way::Too_Few_Gems || c.way == Way::No_Video) EXPECT_TRUE(Display().Get_Is_Notice_Shown());
+        if (c.way == Way::Too_Few_Gems || c.way == Way::No_Video) {
+            EXPECT_TRUE(Display().Get_Is_Notice_Shown());
+        }
     }
 }
 
