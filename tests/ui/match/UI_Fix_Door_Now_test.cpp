@@ -6,6 +6,7 @@
 #include "data/Hud_Records_type.h"
 #include "defence/Door_Controller.h"
 #include "defence/Room_Controller.h"
+#include "engine/Handle.h"
 #include "engine/Input_System.h"
 #include "engine/UI_Button.h"
 #include "match/Match_Pause.h"
@@ -34,14 +35,14 @@ TEST(Data_HUD_Test, the_fix_door_price_follows_the_rescues_left)
 class UI_Fix_Door_Now_Test : public ui_test::Match_UI_Fixture {
 protected:
     // The human's door broken with rescues left: the offer is on screen.
-    Door_Controller* Break_Door()
+    Room_Controller* Break_Door()
     {
         Room_Controller* room = Start_And_Sleep();
         if (!room) return nullptr;
         Door_Controller* door = room->Get_Door_Of_Room();
         door->Take_Damage(door->Get_Curr_HP() + 1.0f, nullptr);
         Wait_Ready();
-        return door;
+        return room;
     }
     UI_Fix_Door_Now& Offer() { return *Canvas().Get_UI_Fix_Door_Now(); }
     test_support::Fake_Ads m_Ads;
@@ -82,7 +83,11 @@ TEST_F(UI_Fix_Door_Now_Test, each_way_out_mends_or_breaks_the_door_once)
         DataSaved::Increase_Coin(c.gems, false);
         DataSaved::Set_Count_Using_Fix_Door_Now(0);
         m_Ads.Set_Ready(c.way != Way::No_Video);
-        Door_Controller* door = Break_Door();
+        Room_Controller* room = Break_Door();
+        ASSERT_NE(room, nullptr);
+        // A door that breaks for good goes from the scene: it is read through a handle.
+        engine::Handle<Door_Controller> broken = room->Get_Door_Of_Room();
+        Door_Controller* door = broken.Get();
         ASSERT_NE(door, nullptr);
         ASSERT_TRUE(Offer().Get_Object().Is_Active_Self());
         EXPECT_TRUE(Match_Pause::Is_Held(Pause_Reason::Fix_Door));
@@ -112,25 +117,32 @@ TEST_F(UI_Fix_Door_Now_Test, each_way_out_mends_or_breaks_the_door_once)
             break;
         }
         Run_Frames(2);
+        door = broken.Get();
         EXPECT_EQ(Offer().Get_Object().Is_Active_Self(), c.is_Still_Open);
         EXPECT_EQ(DataSaved::Get_Sum_Coin(), c.gems_After < 0 ? c.gems - Offer().Get_Price_Coin() : c.gems_After);
         EXPECT_EQ(DataSaved::Get_Count_Using_Fix_Door_Now(), c.rescues_Counted);
         if (c.is_Still_Open) {
             EXPECT_TRUE(Display().Get_Is_Notice_Shown());
             EXPECT_TRUE(Match_Pause::Is_Held(Pause_Reason::Fix_Door));
+            ASSERT_NE(door, nullptr);
             EXPECT_FALSE(door->Get_Is_Die());
             continue;
         }
         EXPECT_FALSE(Match_Pause::Is_Held(Pause_Reason::Fix_Door));
         EXPECT_FALSE(Match_Pause::Is_Paused()) << "the match runs again";
-        EXPECT_EQ(door->Get_Is_Die(), !c.is_Mended);
-        if (c.is_Mended) {
-            EXPECT_EQ(door->Get_Count_Save_Door_By_Ads(), saves - 1);
-            EXPECT_GT(door->Get_Curr_HP(), 0.0f);
+        if (!c.is_Mended) {
+            EXPECT_TRUE(!door || door->Get_Is_Die()) << "the door broke";
+            continue;
         }
+        ASSERT_NE(door, nullptr);
+        EXPECT_FALSE(door->Get_Is_Die());
+        EXPECT_EQ(door->Get_Count_Save_Door_By_Ads(), saves - 1);
+        EXPECT_GT(door->Get_Curr_HP(), 0.0f);
         // A late answer of the panel reaches nobody.
         Offer()._Btn_Close_OnClick();
-        EXPECT_EQ(door->Get_Is_Die(), !c.is_Mended);
+        Run_Frames(1);
+        ASSERT_NE(broken.Get(), nullptr);
+        EXPECT_FALSE(broken->Get_Is_Die());
     }
 }
 
