@@ -196,6 +196,16 @@ void Canvas_In_Game::Update()
         else if (pause && pause->Get_Object().Is_Active_Self()) pause->_Btn_Continue_OnClick();
         else Open_UI_Pause();
     }
+    // Lying in its bed the human walks no more: a walking key says why instead of doing nothing.
+    constexpr engine::Key k_Walk_Keys[] = {engine::Key::W,  engine::Key::A,    engine::Key::S,    engine::Key::D,
+                                           engine::Key::Up, engine::Key::Down, engine::Key::Left, engine::Key::Right};
+    UI_GamePlay* display = m_UI_GamePlay.Get();
+    if (display && display->Get_Is_Player_In_Bed() && !Match_Pause::Is_Paused() && !Game_Controller::Get_Is_End_Level())
+        for (const engine::Key key : k_Walk_Keys)
+            if (input->Was_Key_Pressed(key)) {
+                display->Show_Notice(Screen_Kit::Get_Text("Bed_Is_Your_Place"));
+                break;
+            }
     // Only the speeds the content offers; a key for another does nothing.
     constexpr std::pair<engine::Key, int> k_Speed_Keys[] = {{engine::Key::Num_1, 1}, {engine::Key::Num_2, 2}, {engine::Key::Num_4, 4}};
     for (const auto& [key, speed] : k_Speed_Keys) {
@@ -203,7 +213,7 @@ void Canvas_In_Game::Update()
         const std::vector<int>& speeds = Screen_Kit::Get_HUD().m_Speeds;
         if (std::find(speeds.begin(), speeds.end(), speed) == speeds.end()) continue;
         Match_Pause::Set_Speed(speed);
-        if (UI_GamePlay* display = m_UI_GamePlay.Get()) display->Update_Txt_Speed();
+        if (display) display->Update_Txt_Speed();
     }
 }
 

@@ -44,7 +44,8 @@ class UI_Win_Lose;
 // the fix-door offer is declined at once.
 //
 // Esc opens the pause menu and closes it again (over the fix-door offer it declines the offer); the
-// keys 1, 2 and 4 choose the match's speed. The bodies' requests (lying positions,
+// keys 1, 2 and 4 choose the match's speed; a walking key while the human lies in its bed says, under
+// the clock, that the bed is its place for the night. The bodies' requests (lying positions,
 // the bed, the follow-me prompt, the free building pick) reach the display and the pick through a
 // Character_Screens_In_Game on an object of its own under the canvas. The match controller is handed the loading screen, the result screen, the
 // joystick and the clock panel when the scene is built.
