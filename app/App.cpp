@@ -66,38 +66,43 @@ std::string Check_Scene_Name(const std::string& name)
     return "there is no scene '" + name + "' (scenes: " + list + ")";
 }
 
-// Runs frames at the pace of real time (times the pace); several frames per picture when drawing falls
-// behind. `should_Stop`, asked after every frame, ends the run early.
+// Runs frames at the pace of real time (times the pace and the engine's play speed, which the match's
+// speed control sets); several frames per picture when drawing falls behind or the game runs faster.
+// `should_Stop`, asked after every frame, ends the run early.
 class Frame_Pacer {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit Frame_Pacer(int pace) : m_Frame(std::chrono::microseconds(engine::Game_Time::k_Frame_Us) / std::max(pace, 1)),
-                                     m_Catch_Up_Limit(5 * std::max(pace, 1))
-    {
-    }
+    explicit Frame_Pacer(int pace) : m_Pace(std::max(pace, 1)) {}
 
     // Runs the frames that are due now; answers false once the run is over.
     bool Run_Due_Frames(engine::Engine& engine, engine::Render_System& renderer, const std::function<bool()>& should_Stop)
     {
         int caught_Up = 0;
-        while (Clock::now() >= m_Next && caught_Up < m_Catch_Up_Limit && !engine.Is_Quit_Requested()) {
+        // Read before each frame: a frame may change the speed, and the next one then comes sooner or later.
+        auto frame = [&] { return Frame_Length(engine); };
+        auto limit = [&] { return 5 * m_Pace * engine.Get_Time().Get_Play_Speed(); };
+        while (Clock::now() >= m_Next && caught_Up < limit() && !engine.Is_Quit_Requested()) {
             // Only the frame that catches up is drawn; the pictures of the others would never be seen.
-            renderer.Set_Drawing_Enabled(caught_Up == m_Catch_Up_Limit - 1 || Clock::now() < m_Next + m_Frame);
+            renderer.Set_Drawing_Enabled(caught_Up == limit() - 1 || Clock::now() < m_Next + frame());
             engine.Step_Frame();
-            m_Next += m_Frame;
+            m_Next += frame();
             ++caught_Up;
             if (should_Stop && should_Stop()) engine.Request_Quit();
         }
-        if (caught_Up == m_Catch_Up_Limit) m_Next = Clock::now();   // too far behind: drop the debt rather than spiral
+        if (caught_Up >= limit()) m_Next = Clock::now();   // too far behind: drop the debt rather than spiral
         return !engine.Is_Quit_Requested();
     }
 
     Clock::time_point Get_Next() const { return m_Next; }
 
 private:
-    std::chrono::nanoseconds m_Frame;
-    int m_Catch_Up_Limit;
+    std::chrono::nanoseconds Frame_Length(engine::Engine& engine) const
+    {
+        return std::chrono::microseconds(engine::Game_Time::k_Frame_Us) / (m_Pace * engine.Get_Time().Get_Play_Speed());
+    }
+
+    int m_Pace;
     Clock::time_point m_Next = Clock::now();
 };
 

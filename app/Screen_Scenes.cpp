@@ -10,6 +10,7 @@
 #include "engine/Scene_Manager.h"
 #include "match/Game_Controller.h"
 #include "match/In_Game_Scene.h"
+#include "ui/match/Canvas_In_Game.h"
 #include "match/Level_Controller.h"
 #include "match/Match_Setup.h"
 #include "save/DataSaved.h"
@@ -89,6 +90,9 @@ private:
 // every monster on the map goes for it.
 class Fight_At_Human_Door final : public engine::Component {
 public:
+    // With `is_Pause_Menu` the pause menu opens a second of game time after the monsters are sent.
+    explicit Fight_At_Human_Door(bool is_Pause_Menu = false) : m_Is_Pause_Menu(is_Pause_Menu) {}
+
     void Update() override
     {
         Level_Controller* registry = Level_Controller::Instance();
@@ -102,9 +106,13 @@ public:
         if (m_Is_Sent || roster->Get_Count_Boss_In_Game() == 0) return;
         m_Is_Sent = true;
         roster->Force_All_Boss_Attack_Player();
+        if (m_Is_Pause_Menu) Invoke("Open_Pause_Menu", 1.0, [] {
+            if (Canvas_In_Game* canvas = Canvas_In_Game::Instance()) canvas->Open_UI_Pause();
+        });
     }
 
 private:
+    bool m_Is_Pause_Menu = false;
     bool m_Is_Armed = false;
     bool m_Is_Sent = false;
 };
@@ -119,7 +127,7 @@ const std::vector<std::string>& Screen_Scenes::Get_Names()
                                                    "Home_Shop", "Home_Shop_Gems", "Home_Shop_Backpack",
                                                    "Home_Not_Enough_Gem", "Home_Daily_Gift", "Home_Spin",
                                                    "Home_Refill_Energy", "Result_Win", "Result_Lose", "Match_Fight",
-                                                   "Home_Privacy", "Consent_Dialog", "Ads_Card", "Ads_Banner", "Ads_Wait"};
+                                                   "Match_Pause_Menu", "Home_Privacy", "Consent_Dialog", "Ads_Card", "Ads_Banner", "Ads_Wait"};
     return names;
 }
 
@@ -230,5 +238,10 @@ void Screen_Scenes::Register(engine::Scene_Manager& scenes, const Game_Content& 
         Match_Setup::Build_For_Current_Level(*tables, engine::Engine::Get().Get_Random(), *record);
         In_Game_Scene::Build(scene, *tables, record, In_Game_Scene_Settings{});
         scene.Create_Object("Fight_At_Human_Door").Add_Component<Fight_At_Human_Door>();
+    });
+    scenes.Register_Scene("Match_Pause_Menu", [tables, record](engine::Scene& scene) {
+        Match_Setup::Build_For_Current_Level(*tables, engine::Engine::Get().Get_Random(), *record);
+        In_Game_Scene::Build(scene, *tables, record, In_Game_Scene_Settings{});
+        scene.Create_Object("Fight_At_Human_Door").Add_Component<Fight_At_Human_Door>(true);
     });
 }

@@ -9,6 +9,7 @@
 #include "data/Map_Layout_Reader.h"
 #include "data/Plan_Reader.h"
 #include "data/Content_Folder.h"
+#include "engine/Game_Time.h"
 #include "engine/Json_Text.h"
 #include "engine/Log.h"
 #include "engine/Skeleton_Asset.h"
@@ -1160,6 +1161,51 @@ void Load_Character_Screens(Load_Context& ctx, Game_Content& c)
     }
 }
 
+void Load_HUD(Load_Context& ctx, Game_Content& c)
+{
+    Json_Reader file = ctx.Open("hud.json");
+    if (!file.Is_Present()) return;
+    file.Expect_Only_Keys({"m_CD_Skill_1", "m_CD_Skill_2", "m_CD_Skill_2_Default", "m_Speeds", "m_Price_Fix_Door",
+                           "m_Coin_Flight"});
+    Data_HUD& d = c.m_Data_HUD;
+    d.m_CD_Skill_1 = file.Float("m_CD_Skill_1", 1.0f, 600.0f, d.m_CD_Skill_1);
+    d.m_CD_Skill_2_Default = file.Float("m_CD_Skill_2_Default", 1.0f, 3600.0f, d.m_CD_Skill_2_Default);
+    Json_Reader skill_2 = file.Child("m_CD_Skill_2");
+    if (skill_2.Expect_Object()) {
+        d.m_CD_Skill_2.clear();
+        for (auto& [key, node] : skill_2.Members()) {
+            const std::optional<Type_Character> kind = Enum_From_Name<Type_Character>(key);
+            if (!kind || *kind == Type_Character::None) {
+                skill_2.Problem_At(key, "expected a character name");
+                continue;
+            }
+            d.m_CD_Skill_2[*kind] = node.As_Float(1.0f, 3600.0f, d.m_CD_Skill_2_Default);
+        }
+    }
+    // The button steps from 1x upwards; a speed the engine refuses would leave the button lying.
+    d.m_Speeds.clear();
+    for (const Json_Reader& node : file.Array("m_Speeds", 1)) {
+        const int speed = node.As_Int(1, engine::Game_Time::k_Max_Play_Speed, 1);
+        if (!d.m_Speeds.empty() && speed <= d.m_Speeds.back()) node.Problem("expected speeds in rising order");
+        d.m_Speeds.push_back(speed);
+    }
+    if (!d.m_Speeds.empty() && d.m_Speeds.front() != 1) file.Problem_At("m_Speeds", "expected the first speed to be 1");
+    if (d.m_Speeds.empty()) d.m_Speeds.push_back(1);
+    d.m_Price_Fix_Door.clear();
+    for (const Json_Reader& node : file.Array("m_Price_Fix_Door", 1)) d.m_Price_Fix_Door.push_back(node.As_Int(0, k_Max_Price));
+    Json_Reader flight = file.Child("m_Coin_Flight");
+    if (flight.Expect_Object()) {
+        flight.Expect_Only_Keys({"maxCoins", "minAnimationDuration", "maxAnimationDuration", "spread"});
+        Model_Coin_Flight& f = d.m_Coin_Flight;
+        f.maxCoins = flight.Int("maxCoins", 1, 100, f.maxCoins);
+        f.minAnimationDuration = flight.Float("minAnimationDuration", 0.05f, 10.0f, f.minAnimationDuration);
+        f.maxAnimationDuration = flight.Float("maxAnimationDuration", 0.05f, 10.0f, f.maxAnimationDuration);
+        f.spread = flight.Float("spread", 0.0f, 1000.0f, f.spread);
+        if (f.maxAnimationDuration < f.minAnimationDuration)
+            flight.Problem_At("maxAnimationDuration", "expected at least minAnimationDuration");
+    }
+}
+
 void Load_Pictures(Load_Context& ctx, Game_Content& c)
 {
     Json_Reader file = ctx.Open("pictures.json");
@@ -1529,6 +1575,7 @@ bool Content_Loader::Load(const Content_Files& files, Game_Content& content, Con
     Load_Home_Rewards(ctx, content);
     Load_Home_Screens(ctx, content);
     Load_Character_Screens(ctx, content);
+    Load_HUD(ctx, content);
     Load_Texts(ctx, content);
     Load_Ads_Cards(ctx, content);
     Load_Reminders(ctx, content);

@@ -3,6 +3,7 @@
 
 #include "core/Enums_type.h"
 #include "data/Character_Screens_type.h"
+#include "data/Hud_Records_type.h"
 #include "data/Level_Records_type.h"
 #include "data/Map_Records_type.h"
 #include "data/Service_Records_type.h"
@@ -106,6 +107,8 @@ public:
     // ---- The services' content: the game's own cards and the reminder plan ----
     Data_Ads_Cards m_Data_Ads_Cards;
     NotificationDataMulti m_Notification_Data;
+    // ---- The match's heads-up display ----
+    Data_HUD m_Data_HUD;
 
     // ---- Texts ----
     std::vector<Model_Name> m_All_Des_Alert;       // by Type_Alert

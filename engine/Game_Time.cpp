@@ -16,6 +16,15 @@ void Game_Time::Set_Time_Scale(float scale)
     m_Time_Scale = scale;
 }
 
+void Game_Time::Set_Play_Speed(int speed)
+{
+    if (speed < 1 || speed > k_Max_Play_Speed) {
+        Log::Warning("play speed ", speed, " refused; it stays ", m_Play_Speed);
+        return;
+    }
+    m_Play_Speed = speed;
+}
+
 int Game_Time::Begin_Frame()
 {
     ++m_Frame_Count;

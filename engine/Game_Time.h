@@ -23,6 +23,14 @@ public:
     // Out-of-range or non-finite scales are refused with a log line; the largest allowed is 100.
     void Set_Time_Scale(float scale);
 
+    // How many of these frames a window runs for every 20 ms of real time. It changes nothing inside a
+    // frame, only how fast a window walks through them, so a match played at any speed is the same
+    // match frame for frame (a time scale above 1 would not be: it stretches each frame's delta).
+    static constexpr int k_Max_Play_Speed = 8;
+    int Get_Play_Speed() const { return m_Play_Speed; }
+    // Speeds below 1 or above k_Max_Play_Speed are refused with a log line.
+    void Set_Play_Speed(int speed);
+
     // Inside a fixed step these answer the fixed step's values, as fixed-rate code expects.
     double Get_Time() const { return (m_In_Fixed_Step ? m_Fixed_Time_Us : m_Time_Us) * k_Us; }
     double Get_Delta_Time() const { return (m_In_Fixed_Step ? k_Fixed_Step_Us : m_Delta_Us) * k_Us; }
@@ -45,6 +53,7 @@ public:
 
 private:
     float m_Time_Scale = 1.0f;
+    int m_Play_Speed = 1;
     std::int64_t m_Time_Us = 0;
     std::int64_t m_Fixed_Time_Us = 0;
     std::int64_t m_Unscaled_Time_Us = 0;

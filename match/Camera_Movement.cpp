@@ -98,6 +98,13 @@ void Camera_Movement::Lock_On_Bed_Of_Human()
     m_Pos_Bed = {at.x, at.y, k_Depth_Camera};
 }
 
+void Camera_Movement::Move_Cam_To(engine::Vec2 position)
+{
+    is_First_Open_Camera = false;
+    const float depth = Get_Object().Get_Position().z;
+    Get_Object().Set_Position(Clamp_Camera(engine::Vec3{position.x, position.y, depth}));
+}
+
 // ---- Every frame ----
 
 void Camera_Movement::Update()

@@ -60,6 +60,11 @@ public:
     void On_Ready_Move_Cam_Free() { is_First_Open_Camera = false; }
     engine::Vec3 Get_Pos_Bed() const { return m_Pos_Bed; }
 
+    // ---- Jumps ----
+    // The view jumps to `position` (an occupant row's tap): the start lock is released first, the
+    // position is held inside the ground and the camera's depth is kept.
+    void Move_Cam_To(engine::Vec2 position);
+
     // ---- Taps ----
     // The building tapped by the current release, clicked at the release if the press was short.
     void Wait_Event_Move_Cam(Base_Turret* turret);

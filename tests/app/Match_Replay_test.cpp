@@ -18,9 +18,12 @@
 #include "engine/Render_System.h"
 #include "match/Game_Controller.h"
 #include "match/In_Game_Scene.h"
+#include "match/Match_Pause.h"
 #include "match/Match_Report.h"
 #include "tests/support/Content_Fixtures.h"
 #include "tests/support/Hidden_Window.h"
+#include "ui/match/Canvas_In_Game.h"
+#include "ui/match/UI_Fix_Door_Now.h"
 
 namespace {
 
@@ -31,14 +34,21 @@ constexpr std::uint64_t k_Seed = 77;
 constexpr int k_Drawn_Frames = 900;
 
 // What a player does in the first seconds of the night: walks right, then up, taps the screen in a few
-// places (over rooms, build tiles and the display), and walks left again. Frame numbers count from the
-// first frame of the match scene's loading.
+// places (over rooms, build tiles and the display), and walks left again; meanwhile the match runs at
+// 4x, then 2x, is paused with Esc for a while and resumed, and later runs at 4x to its end. Frame
+// numbers count from the first frame of the match scene's loading.
 std::vector<std::pair<int, Input_Event>> Player_Script()
 {
     std::vector<std::pair<int, Input_Event>> script = {
-        {90, Input_Event::Key_Down(Key::D)},   {240, Input_Event::Key_Up(Key::D)},
-        {250, Input_Event::Key_Down(Key::W)},  {330, Input_Event::Key_Up(Key::W)},
-        {400, Input_Event::Key_Down(Key::A)},  {460, Input_Event::Key_Up(Key::A)},
+        {60, Input_Event::Key_Down(Key::Num_4)},     {61, Input_Event::Key_Up(Key::Num_4)},
+        {90, Input_Event::Key_Down(Key::D)},         {240, Input_Event::Key_Up(Key::D)},
+        {245, Input_Event::Key_Down(Key::Num_2)},    {246, Input_Event::Key_Up(Key::Num_2)},
+        {250, Input_Event::Key_Down(Key::W)},        {330, Input_Event::Key_Up(Key::W)},
+        {340, Input_Event::Key_Down(Key::Escape)},   {341, Input_Event::Key_Up(Key::Escape)},
+        {380, Input_Event::Key_Down(Key::Escape)},   {381, Input_Event::Key_Up(Key::Escape)},
+        {390, Input_Event::Key_Down(Key::Num_1)},    {391, Input_Event::Key_Up(Key::Num_1)},
+        {400, Input_Event::Key_Down(Key::A)},        {460, Input_Event::Key_Up(Key::A)},
+        {900, Input_Event::Key_Down(Key::Num_4)},    {901, Input_Event::Key_Up(Key::Num_4)},
     };
     const engine::Vec2 taps[] = {{640, 360}, {500, 320}, {780, 420}, {300, 500}, {640, 560}, {1000, 300}};
     int frame = 520;
@@ -80,8 +90,18 @@ protected:
             const auto script = Player_Script();
             std::size_t next = 0;
             int frames_After_Result = 0;
+            int frames_Offered = 0;
             for (int frame = 0; frame < 50 * 60 * 30; ++frame) {
                 for (; next < script.size() && script[next].first == frame; ++next) input.Inject(script[next].second);
+                // The player declines the fix-door offer with Esc a little after it shows.
+                if (Is_Fix_Door_Offered()) {
+                    if (++frames_Offered == 20) input.Inject(Input_Event::Key_Down(Key::Escape));
+                    if (frames_Offered == 21) input.Inject(Input_Event::Key_Up(Key::Escape));
+                } else {
+                    frames_Offered = 0;
+                }
+                if (frame == 345) paused_Seen = Match_Pause::Is_Held(Pause_Reason::Pause_Menu);
+                if (frame == 300) speed_Seen = Match_Pause::Get_Speed();
                 // Drawing never touches the state; past the player's part it only costs time.
                 if (render && frame == k_Drawn_Frames) render->Set_Drawing_Enabled(false);
                 engine.Step_Frame();
@@ -89,6 +109,8 @@ protected:
                 if (controller && controller->Get_Is_Show_UI_Win_Lose() && ++frames_After_Result > 10) break;
             }
             EXPECT_GT(frames_After_Result, 10) << "the recorded match never reached its result";
+            EXPECT_TRUE(paused_Seen) << "Esc did not open the pause menu";
+            EXPECT_EQ(speed_Seen, 2);
             report = Match_Report::Collect();
             recording = input.Get_Recording();
         }
@@ -103,7 +125,16 @@ protected:
         return Play_Headless_Match(m_Runtime, run).m_Report;
     }
 
+    static bool Is_Fix_Door_Offered()
+    {
+        const Canvas_In_Game* canvas = Canvas_In_Game::Instance();
+        const UI_Fix_Door_Now* offer = canvas ? canvas->Get_UI_Fix_Door_Now() : nullptr;
+        return offer && offer->Get_Object().Is_Active_Self();
+    }
+
     App_Runtime m_Runtime;
+    bool paused_Seen = false;
+    int speed_Seen = 0;
 };
 
 // What is tested: the promise of a recording. Expected: the headless replay of the log ends in the

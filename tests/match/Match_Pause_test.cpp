@@ -8,6 +8,14 @@
 #include "engine/Engine.h"
 #include "match/Game_Controller.h"
 #include "tests/ui/match/Match_UI_Fixture.h"
+#include "ui/match/Canvas_In_Game.h"
+#include "ui/match/UI_Fix_Door_Now.h"
+#include "ui/match/UI_GamePlay.h"
+#include "ui/match/UI_Pause.h"
+#include "ui/match/UI_Win_Lose.h"
+#include "match/Data_Player.h"
+
+#include <string>
 
 namespace {
 
@@ -16,6 +24,7 @@ using ui_test::Match_UI_Fixture;
 class Match_Pause_Test : public Match_UI_Fixture {
 protected:
     float Scale() { return Get_Engine().Get_Time().Get_Time_Scale(); }
+    int Pace() { return Get_Engine().Get_Time().Get_Play_Speed(); }
 };
 
 // What is tested: sequences of holds and releases in a running match. Expected: time stands still
@@ -76,10 +85,15 @@ TEST_F(Match_Pause_Test, the_doors_save_lets_go_only_of_its_own_pause)
     Door_Controller* door = room->Get_Door_Of_Room();
     ASSERT_NE(door, nullptr);
     Match_Pause::Hold(Pause_Reason::Turret_Pick);
-    // The match's screens do not offer the fix yet, so the save is declined and the door breaks.
+    // The fix is offered over the pick; the player declines it and the door breaks.
     door->Take_Damage(door->Get_Curr_HP() + 1.0f, nullptr);
+    UI_Fix_Door_Now* offer = Canvas_In_Game::Instance() ? Canvas_In_Game::Instance()->Get_UI_Fix_Door_Now() : nullptr;
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(Match_Pause::Is_Held(Pause_Reason::Fix_Door));
+    offer->_Btn_Close_OnClick();
     EXPECT_TRUE(door->Get_Is_Die());
     EXPECT_FALSE(Match_Pause::Is_Held(Pause_Reason::Door_Save));
+    EXPECT_FALSE(Match_Pause::Is_Held(Pause_Reason::Fix_Door));
     EXPECT_EQ(Scale(), 0.0f);
     Match_Pause::Release(Pause_Reason::Turret_Pick);
     EXPECT_EQ(Scale(), 1.0f);
@@ -99,6 +113,87 @@ TEST_F(Match_Pause_Test, leaving_the_match_scene_paused_starts_the_next_scene_ru
     EXPECT_EQ(Scale(), 0.0f);
     Match_Pause::Release(Pause_Reason::Panel);
     EXPECT_EQ(Scale(), 1.0f);
+}
+
+// What is tested: the chosen speed against the pause reasons. Expected: a speed applies at once while
+// nothing holds the match; a pause runs the window at 1x with time frozen; releasing the last reason
+// brings back the chosen speed (also one chosen while paused), not 1x; a speed out of range is refused.
+TEST_F(Match_Pause_Test, the_chosen_speed_survives_a_pause_and_comes_back_at_its_release)
+{
+    ASSERT_NE(Start_And_Sleep(), nullptr);
+    Match_Pause::Set_Speed(4);
+    EXPECT_EQ(Pace(), 4);
+    EXPECT_EQ(Scale(), 1.0f);
+    Match_Pause::Hold(Pause_Reason::Pause_Menu);
+    EXPECT_EQ(Pace(), 1);
+    EXPECT_EQ(Scale(), 0.0f);
+    EXPECT_EQ(Match_Pause::Get_Speed(), 4);
+    Match_Pause::Set_Speed(2);
+    EXPECT_EQ(Pace(), 1) << "a speed chosen while paused waits for the release";
+    Match_Pause::Hold(Pause_Reason::Panel);
+    Match_Pause::Release(Pause_Reason::Pause_Menu);
+    EXPECT_EQ(Pace(), 1);
+    Match_Pause::Release(Pause_Reason::Panel);
+    EXPECT_EQ(Pace(), 2);
+    EXPECT_EQ(Scale(), 1.0f);
+    for (const int refused : {0, -1, engine::Game_Time::k_Max_Play_Speed + 1}) {
+        Match_Pause::Set_Speed(refused);
+        EXPECT_EQ(Match_Pause::Get_Speed(), 2) << refused;
+        EXPECT_EQ(Pace(), 2) << refused;
+    }
+}
+
+// What is tested: the speed inside the game's rules. Expected: at 4x a game second is still 50 fixed
+// frames, so the clock, the bed's pay and the frame count after the same number of frames are those
+// of 1x; only a window would run them sooner.
+TEST_F(Match_Pause_Test, the_speed_changes_nothing_inside_a_frame)
+{
+    struct Seen {
+        double game_Time;
+        int coins;
+        std::string clock;
+    };
+    auto play = [&](int speed) {
+        if (Match_Pause::Instance()) Restart_Match();
+        EXPECT_NE(Start_And_Sleep(), nullptr);
+        Match_Pause::Set_Speed(speed);
+        const double start = Game_Time();
+        const int coins = Human().Get_Sum_Coin();
+        Run_Frames(500);
+        return Seen{Game_Time() - start, Human().Get_Sum_Coin() - coins, Display().Get_Txt_Time()};
+    };
+    const Seen slow = play(1);
+    const Seen fast = play(4);
+    EXPECT_NEAR(slow.game_Time, 10.0, 0.05);
+    EXPECT_DOUBLE_EQ(fast.game_Time, slow.game_Time);
+    EXPECT_EQ(fast.coins, slow.coins);
+    EXPECT_GT(slow.coins, 0);
+    EXPECT_EQ(fast.clock, slow.clock);
+}
+
+// What is tested: the pause menu, the result screen and a panel holding the match together.
+// Expected: the menu's close never restarts a match the result froze; leaving for home drops every
+// reason and hands the next scene time scale 1 at 1x, whatever speed the match ran at.
+TEST_F(Match_Pause_Test, the_pause_menu_the_result_and_a_panel_hold_together)
+{
+    ASSERT_NE(Start_And_Sleep(), nullptr);
+    Match_Pause::Set_Speed(4);
+    UI_Pause& menu = *Canvas().Get_UI_Pause();
+    menu.Open_Pause();
+    Match_Pause::Hold(Pause_Reason::Panel);
+    EXPECT_TRUE(Match_Pause::Is_Held(Pause_Reason::Pause_Menu));
+    Controller().Show_UI_Win_Lose(Status_Win_Lose::Player_Mode_Lose);
+    ASSERT_TRUE(Run_Until([&] { return Controller().Get_Is_Show_UI_Win_Lose(); }, 10.0));
+    Run_Frames(1);
+    EXPECT_FALSE(menu.Get_Object().Is_Active_Self()) << "the result takes the screen from the menu";
+    Match_Pause::Release(Pause_Reason::Panel);
+    EXPECT_EQ(Scale(), 0.0f);
+    EXPECT_EQ(Pace(), 1);
+    Match_Pause::Leave_Match();
+    EXPECT_FALSE(Match_Pause::Is_Paused());
+    EXPECT_EQ(Scale(), 1.0f);
+    EXPECT_EQ(Pace(), 1);
+    EXPECT_EQ(Match_Pause::Get_Speed(), 1);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "monsters/Boss_Movement.h"
 #include "monsters/Health_Bar.h"
 #include "save/DataSaved.h"
+#include "ui/match/Canvas_In_Game.h"
+#include "ui/match/UI_Fix_Door_Now.h"
 #include "tests/support/Monster_Fixture.h"
 
 #include <cmath>
@@ -77,7 +79,18 @@ protected:
     {
         ASSERT_FALSE(Game_Controller::Get_Is_End_Level()) << "the match ended under the test";
         const double end = Game_Time() + seconds;
-        while (Game_Time() < end - 1e-6 && !Game_Controller::Get_Is_End_Level()) Run_Frames(1);
+        int frames_Frozen = 0;
+        while (Game_Time() < end - 1e-6 && !Game_Controller::Get_Is_End_Level()) {
+            // A monster may break the human's door: the player lets it go rather than mend it, so the
+            // offer's pause does not hold the clock.
+            if (Canvas_In_Game* canvas = Canvas_In_Game::Instance())
+                if (UI_Fix_Door_Now* offer = canvas->Get_UI_Fix_Door_Now(); offer && offer->Get_Object().Is_Active_Self())
+                    offer->_Btn_Close_OnClick();
+            const double before = Game_Time();
+            Run_Frames(1);
+            frames_Frozen = Game_Time() > before ? 0 : frames_Frozen + 1;
+            ASSERT_LT(frames_Frozen, 500) << "the match's clock stopped under the test";
+        }
     }
     static Health_Bar& Bar(Base_Boss& boss) { return *boss.m_Health_Bar.Get(); }
     static void Hurt_To(Base_Boss& boss, float fraction)

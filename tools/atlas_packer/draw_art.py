@@ -2327,6 +2327,22 @@ def draw_ads():
     piece("ads/privacy", 96, 96, "Shield with a keyhole: privacy, kept on this computer", shield)
 
 
+def draw_hud():
+    # The match's clock panel: a plain framed plate, no ribbon line, so the night label and the digits
+    # sit on an even ground at every size.
+    s = Svg(120, 64)
+    s.add(rect(2, 4, 116, 58, "#0d0a1e", rx=16, stroke=None, extra='opacity="0.5"'),
+          rect(2, 2, 116, 56, "#2a2756", rx=16, stroke=C["purple_hi"], sw=3),
+          rect(8, 7, 104, 7, "#3a3678", rx=3.5, stroke=None))
+    emit("ui/clock", s, "Clock panel of the heads-up display", (0.5, 0.5), (26, 22, 26, 22))
+    # Laid over the whole screen while the player's door is attacked: a red glow along the edges only.
+    s = Svg(96, 96)
+    s.add(rect(3, 3, 90, 90, "none", rx=6, stroke=C["red"], sw=6, extra='opacity="0.85"'),
+          rect(9, 9, 78, 78, "none", rx=6, stroke=C["red"], sw=6, extra='opacity="0.45"'),
+          rect(15, 15, 66, 66, "none", rx=6, stroke=C["red"], sw=6, extra='opacity="0.2"'))
+    emit("ui/warning_edge", s, "Red screen edge while the player's door is attacked", (0.5, 0.5), (24, 24, 24, 24))
+
+
 def main():
     if os.path.isdir(SVG_DIR):
         shutil.rmtree(SVG_DIR)
@@ -2337,7 +2353,7 @@ def main():
     draw_turrets()
     draw_buildings()
     for name in ("draw_characters", "draw_monsters", "draw_fx", "draw_skills", "draw_icons", "draw_ui", "draw_home",
-                 "draw_character_screens", "draw_shop", "draw_ads"):
+                 "draw_character_screens", "draw_shop", "draw_ads", "draw_hud"):
         fn = globals().get(name)
         if fn:
             fn()

@@ -81,25 +81,14 @@ void Home_Kit::Play_Close(Base_UI& panel, engine::UI_Animator* animator)
 Home_Kit::Switch_Row Home_Kit::Build_Switch_Row(engine::Scene_Object& panel, std::string name, float y, const engine::Life_Owner& owner,
                                                 std::function<void()> click)
 {
-    Switch_Row row;
-    engine::UI_Button& button = Screen_Kit::Button(panel, std::move(name), {0.5f, 1.0f}, {0.0f, y}, {440.0f, 76.0f}, "ui/panel_inner", {}, 0.0f);
-    button.Add_On_Click(owner, std::move(click));
-    engine::UI_Rect& icon = Screen_Kit::Element(button.Get_Object(), "Icon", {0.0f, 0.5f}, {14.0f, 0.0f}, {52.0f, 52.0f});
-    row.m_Icon = &Screen_Kit::Image(icon, "");
-    row.m_Icon->Set_Raycast_Target(false);
-    engine::UI_Rect& label = Screen_Kit::Element(button.Get_Object(), "Label", {0.0f, 0.5f}, {84.0f, 0.0f}, {220.0f, 44.0f});
-    row.m_Label = &Screen_Kit::Text(label, "", 28.0f, engine::UI_Align::Middle_Left);
-    engine::UI_Rect& toggle = Screen_Kit::Element(button.Get_Object(), "Switch", {1.0f, 0.5f}, {-16.0f, 0.0f}, {96.0f, 48.0f});
-    row.m_Switch = &Screen_Kit::Image(toggle, "ui/toggle_on");
-    row.m_Switch->Set_Raycast_Target(false);
+    Switch_Row row = Screen_Kit::Build_Switch_Row(panel, std::move(name), y);
+    if (engine::UI_Button* button = row.m_Button.Get()) button->Add_On_Click(owner, std::move(click));
     return row;
 }
 
 void Home_Kit::Show_Switch_Row(const Switch_Row& row, bool is_On, std::string_view icon, const std::string& label)
 {
-    if (engine::UI_Image* picture = row.m_Icon.Get()) picture->Set_Sprite(icon);
-    if (engine::UI_Image* toggle = row.m_Switch.Get()) toggle->Set_Sprite(is_On ? "ui/toggle_on" : "ui/toggle_off");
-    Screen_Kit::Set_Text(row.m_Label, label);
+    row.Show(is_On, icon, icon, label);
 }
 
 engine::UI_Text* Home_Kit::Caption_Of(const engine::UI_Button& button)

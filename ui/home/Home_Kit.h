@@ -4,6 +4,7 @@
 #include "engine/Handle.h"
 #include "engine/Math_Types.h"
 #include "engine/UI_Animator.h"
+#include "ui/match/Screen_Kit.h"
 
 #include <functional>
 #include <string>
@@ -58,12 +59,9 @@ public:
                                      engine::Vec2 position = {0.0f, -20.0f});
     // The back sound, the close clip, then the panel goes (on real time: a frozen game closes it too).
     static void Play_Close(Base_UI& panel, engine::UI_Animator* animator);
-    // A row of a settings panel: an icon, a label and an on/off switch, the whole row one button.
-    struct Switch_Row {
-        engine::Handle<engine::UI_Image> m_Icon;
-        engine::Handle<engine::UI_Image> m_Switch;
-        engine::Handle<engine::UI_Text> m_Label;
-    };
+    // A row of a settings panel: an icon, a label and an on/off switch, the whole row one button (the
+    // match's pause menu builds the same row).
+    using Switch_Row = Screen_Kit::Switch_Row;
     static Switch_Row Build_Switch_Row(engine::Scene_Object& panel, std::string name, float y, const engine::Life_Owner& owner,
                                        std::function<void()> click);
     // Shows the row's state: its icon, its label and the switch on or off.

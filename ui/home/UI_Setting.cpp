@@ -21,12 +21,6 @@ namespace {
 
 const std::string k_No_Text;
 
-const std::string& Sprite_Of(const engine::Handle<engine::UI_Image>& image)
-{
-    const engine::UI_Image* target = image.Get();
-    return target ? target->Get_Sprite_Name() : k_No_Text;
-}
-
 } // namespace
 
 UI_Setting::Row UI_Setting::Build_Row(engine::Scene_Object& panel, const char* name, float y, void (UI_Setting::*click)())
@@ -101,9 +95,9 @@ bool UI_Setting::Get_Is_Language_List_Shown() const
     return Screen_Kit::Is_Shown(m_Language_List);
 }
 
-const std::string& UI_Setting::Get_Sprite_Sound() const { return Sprite_Of(m_Sound.m_Icon); }
-const std::string& UI_Setting::Get_Sprite_Music() const { return Sprite_Of(m_Music.m_Icon); }
-const std::string& UI_Setting::Get_Sprite_Vibration() const { return Sprite_Of(m_Vibration.m_Icon); }
+const std::string& UI_Setting::Get_Sprite_Sound() const { return m_Sound.Get_Icon(); }
+const std::string& UI_Setting::Get_Sprite_Music() const { return m_Music.Get_Icon(); }
+const std::string& UI_Setting::Get_Sprite_Vibration() const { return m_Vibration.Get_Icon(); }
 
 void UI_Setting::OnReadyOpenUI()
 {

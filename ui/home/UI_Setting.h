@@ -4,6 +4,7 @@
 #include "core/Base_UI.h"
 #include "engine/Handle.h"
 #include "ui/home/Home_Kit.h"
+#include "ui/match/Screen_Kit.h"
 
 #include <string>
 

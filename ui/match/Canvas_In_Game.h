@@ -11,17 +11,21 @@ class UI_Canvas;
 class Virtual_Joystick;
 }
 class Character_Screens_In_Game;
+class CoinEffect;
 class Game_Content;
 class Layout_Challenge_Wave;
 class Layout_Btn_Daily_Quest;
 class Layout_Btn_Skill_2;
 class UI_Build;
+class UI_Buy_Item_Support;
 class UI_Daily_Quest_InGame;
+class UI_Fix_Door_Now;
 class UI_GamePlay;
 class UI_Loading;
 class UI_Notice_Count_Down_Start_Game;
 class UI_Notice_InGame;
 class UI_Packback;
+class UI_Pause;
 class UI_Select_Turret;
 class UI_Upgrade;
 class UI_Win_Lose;
@@ -29,12 +33,19 @@ class UI_Win_Lose;
 // In-match screens (ui/match/). One canvas, scaled from 1280 x 720 keeping a blend of width and height,
 // so a wide desktop window and a tall phone both keep the layout; under it, in drawing order: the
 // heads-up display, the challenge display (next wave, bonus, door burn), the start countdown, the
-// build, backpack and upgrade panels, the free building pick, the result screen and the loading
-// screen on top.
+// build, backpack and upgrade panels, the free building pick, the support-item purchase, the fix-door
+// offer, the coin flight, the pause menu, the result screen and the loading screen on top.
 //
 // It is the match scene's screens component (Defence_Screens): the rooms' items ask it for the build
-// and upgrade panels and the maximum-level notice; what it does not show yet (the fix-door offer, the
-// alerts, the tutorial prompts) keeps the recording defaults. The bodies' requests (lying positions,
+// and upgrade panels, the maximum-level notice, the fix-door offer and the end of the support items;
+// the alerts and the door's tutorial requests keep the recording defaults for now (a tutorial frame
+// holds the match until the player presses what it points at, so it waits for the first-night
+// tutorial that scripts it). A human on autopilot (a headless match) has nobody to answer a panel:
+// the fix-door offer is declined at once.
+//
+// Esc opens the pause menu and closes it again (over the fix-door offer it declines the offer); the
+// keys 1, 2 and 4 choose the match's speed; a walking key while the human lies in its bed says, under
+// the clock, that the bed is its place for the night. The bodies' requests (lying positions,
 // the bed, the follow-me prompt, the free building pick) reach the display and the pick through a
 // Character_Screens_In_Game on an object of its own under the canvas. The match controller is handed the loading screen, the result screen, the
 // joystick and the clock panel when the scene is built.
@@ -59,7 +70,11 @@ public:
     Layout_Challenge_Wave* Get_Layout_Challenge_Wave() const { return m_Layout_Challenge_Wave.Get(); }
     UI_Daily_Quest_InGame* Get_UI_Daily_Quest_InGame() const { return m_UI_Daily_Quest_InGame.Get(); }
     Layout_Btn_Daily_Quest* Get_Btn_Daily_Quest() const { return m_Btn_Daily_Quest.Get(); }
-    Layout_Btn_Skill_2* Get_Btn_Skill_2() const { return m_Btn_Skill_2.Get(); }
+    Layout_Btn_Skill_2* Get_Btn_Skill_2() const;
+    UI_Pause* Get_UI_Pause() const { return m_UI_Pause.Get(); }
+    UI_Fix_Door_Now* Get_UI_Fix_Door_Now() const { return m_UI_Fix_Door_Now.Get(); }
+    UI_Buy_Item_Support* Get_UI_Buy_Item_Support() const { return m_UI_Buy_Item_Support.Get(); }
+    CoinEffect* Get_CoinEffect() const { return m_CoinEffect.Get(); }
     // The on-screen joystick (its move events are for the human's body) and its object, which the
     // match controller shows and hides.
     engine::Virtual_Joystick* Get_Joystick() const;
@@ -70,11 +85,24 @@ public:
     void Open_UI_Upgrade(Base_Turret& item, Type_Player owner, const Model_Info_Turret& next,
                          const Model_Price& current) override;
     void Play_Anim_Max_Level() override;
+    void Open_UI_Fix_Door_Now(int saves_Left, std::function<void(bool is_Fixed)> done) override;
+    void Hide_Layout_Item_Support() override;
+
+    // The pause menu (never over the result or before the match has a display).
+    void Open_UI_Pause();
+    void Close_UI_Buy_Item_Support();
+    // The red screen edge while the human's own door is under attack.
+    void Check_Show_Warning(bool is_Attacked);
+    bool Get_Is_Warning_Shown() const;
+    // Esc and the speed keys.
+    void Update() override;
 
     // The free building pick (it pauses the match); the build panels close first.
     void Open_UI_Select_Turret(int count_Pick);
     // "No internet connection" under the clock, for an offer by video without a video to show.
     void Show_Notice_No_Internet();
+    // "Not enough gems" under the clock, for an offer the save cannot pay.
+    void Show_Notice_Not_Enough_Gem();
 
     // The result takes the screen: the display (with its joystick), the build panels and the pick close.
     void Hide_For_Result();
@@ -88,6 +116,8 @@ public:
 private:
     bool Is_Result_Shown() const;
     bool Is_Pick_Shown() const;
+    // Whether nobody plays the human (an autopilot answers nothing on screen).
+    static bool Is_Human_Unattended();
 
     engine::Handle<engine::UI_Canvas> m_Canvas;
     engine::Handle<UI_GamePlay> m_UI_GamePlay;
@@ -103,5 +133,9 @@ private:
     engine::Handle<Layout_Challenge_Wave> m_Layout_Challenge_Wave;
     engine::Handle<UI_Daily_Quest_InGame> m_UI_Daily_Quest_InGame;
     engine::Handle<Layout_Btn_Daily_Quest> m_Btn_Daily_Quest;
-    engine::Handle<Layout_Btn_Skill_2> m_Btn_Skill_2;
+    engine::Handle<UI_Pause> m_UI_Pause;
+    engine::Handle<UI_Fix_Door_Now> m_UI_Fix_Door_Now;
+    engine::Handle<UI_Buy_Item_Support> m_UI_Buy_Item_Support;
+    engine::Handle<CoinEffect> m_CoinEffect;
+    engine::Handle<engine::Scene_Object> m_Obj_Warning;
 };

@@ -16,12 +16,13 @@
 Layout_Btn_Daily_Quest& Layout_Btn_Daily_Quest::Create(UI_GamePlay& display, UI_Daily_Quest_InGame& panel)
 {
     // The button's picture is a child, so that hiding it leaves this component running.
-    engine::UI_Rect& holder = Screen_Kit::Element(display.Get_Object(), "Btn_Daily_Quest", {1.0f, 1.0f}, {-22.0f, -150.0f}, {84.0f, 84.0f});
+    engine::UI_Rect& holder = Screen_Kit::Element(display.Get_Object(), "Btn_Daily_Quest", {1.0f, 1.0f}, {}, {UI_GamePlay::k_Size_Top_Button, UI_GamePlay::k_Size_Top_Button});
     Layout_Btn_Daily_Quest& layout = holder.Get_Object().Add_Component<Layout_Btn_Daily_Quest>();
     layout.m_Display = &display;
     layout.m_Panel = &panel;
+    display.Set_Rect_Btn_Daily_Quest(&holder);
     engine::UI_Button& button =
-        Screen_Kit::Button(holder.Get_Object(), "Button", {0.5f, 0.5f}, {}, {84.0f, 84.0f}, "ui/button_round", {}, 0.0f);
+        Screen_Kit::Button(holder.Get_Object(), "Button", {0.5f, 0.5f}, {}, {UI_GamePlay::k_Size_Top_Button, UI_GamePlay::k_Size_Top_Button}, "ui/button_round", {}, 0.0f);
     engine::UI_Rect& icon = Screen_Kit::Element(button.Get_Object(), "Icon", {0.5f, 0.5f}, {0.0f, 2.0f}, {52.0f, 52.0f});
     Screen_Kit::Image(icon, "icon/quest").Set_Raycast_Target(false);
     engine::UI_Rect& alert = Screen_Kit::Element(button.Get_Object(), "Alert", {1.0f, 1.0f}, {-2.0f, -2.0f}, {28.0f, 28.0f});

@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "ui/match/Skill_Cooldown.h"
 
 namespace engine {
 class UI_Button;
@@ -10,21 +11,24 @@ class UI_Image;
 }
 class UI_GamePlay;
 
-// Shows once the human lies in its bed, while it plays the Student and owns the Student's perk; a tap
+// Shows in the defence phase while the human plays the Student and owns the Student's perk; a tap
 // raises the human's second-skill signal (the bed pays double for a while) and the button then cools
-// down on game time, its disc emptying linearly. The Repairer's button of the design is left out: its
-// signal has no effect on the human's door, so it would be a button that does nothing.
+// down on game time for the character's time (content/hud.json), its disc emptying linearly. The
+// Repairer's button of the design is left out: its second skill acts by itself through the door's
+// repairs and its signal has no effect, so it would be a button that does nothing.
 class Layout_Btn_Skill_2 final : public engine::Component {
 public:
-    // Seconds of game time between two uses: the Student's pause, as the bed's own skill keeps it.
-    static constexpr double k_CD_Skill_2_Student = 150.0;
+    static Layout_Btn_Skill_2& Create(UI_GamePlay& display, engine::Scene_Object& parent);
 
-    static Layout_Btn_Skill_2& Create(UI_GamePlay& display);
+    // Whether the human's character and perks give it the button at all.
+    static bool Get_Is_Available();
 
     engine::UI_Button* Get_Button() const { return m_Button.Get(); }
     bool Get_Is_Shown() const;
-    bool Get_Is_Cooling() const { return m_Cooldown_Left > 0.0; }
+    bool Get_Is_Cooling() const { return m_Cooldown.Is_Cooling(); }
     float Get_Fill_Cooldown() const;
+    // A new match: ready at once.
+    void On_Restart() { m_Cooldown.Clear(); }
 
     void _Btn_Skill_2_On_Click();
     void Late_Update() override;
@@ -34,5 +38,5 @@ private:
     engine::Handle<engine::UI_Button> m_Button;
     engine::Handle<engine::UI_Image> m_Icon;
     engine::Handle<engine::UI_Image> m_Fill_Cooldown;
-    double m_Cooldown_Left = 0.0;
+    Skill_Cooldown m_Cooldown;
 };

@@ -6,12 +6,17 @@
 #include "engine/Log.h"
 #include "engine/Scene_Object.h"
 #include "engine/Screen.h"
+#include "engine/UI_Animator.h"
 #include "engine/UI_Button.h"
 #include "engine/UI_Canvas.h"
 #include "engine/UI_Image.h"
+#include "engine/UI_Panel_Clips.h"
 #include "engine/UI_Rect.h"
 #include "engine/UI_Text.h"
+#include "match/Data_In_Game.h"
 #include "match/Data_Player.h"
+#include "match/Game_Controller.h"
+#include "match/Player_Manager.h"
 #include "save/DataSaved.h"
 
 #include <algorithm>
@@ -83,6 +88,98 @@ engine::UI_Button& Screen_Kit::Button(engine::Scene_Object& parent, std::string 
         Text(text_Rect, label, font_Size, engine::UI_Align::Middle_Center).Set_Bold(true);
     }
     return rect.Get_Object().Add_Component<engine::UI_Button>();
+}
+
+Screen_Kit::Round_Button_Parts Screen_Kit::Round_Button(engine::Scene_Object& parent, std::string name, engine::Vec2 anchor,
+                                                       engine::Vec2 position, float size, std::string_view icon,
+                                                       bool has_Cooldown, float icon_Share)
+{
+    Round_Button_Parts parts;
+    parts.m_Button = &Button(parent, std::move(name), anchor, position, {size, size}, "ui/button_round", {}, 0.0f);
+    engine::UI_Rect& picture = Element(parts.m_Button->Get_Object(), "Icon", {0.5f, 0.5f}, {0.0f, size * 0.02f},
+                                       {size * icon_Share, size * icon_Share});
+    parts.m_Icon = &Image(picture, icon);
+    parts.m_Icon->Set_Raycast_Target(false);
+    parts.m_Icon->Set_Preserve_Aspect(true);
+    if (has_Cooldown) {
+        engine::UI_Rect& disc = Stretch(parts.m_Button->Get_Object(), "Cooldown");
+        parts.m_Cooldown = &Image(disc, "ui/cooldown");
+        parts.m_Cooldown->Set_Raycast_Target(false);
+        parts.m_Cooldown->Set_Fill_Method(engine::Fill_Method::Radial_360);
+        parts.m_Cooldown->Set_Fill_Amount(0.0f);
+    }
+    return parts;
+}
+
+Screen_Kit::Icon_Button_Parts Screen_Kit::Icon_Button(engine::Scene_Object& parent, std::string name, engine::Vec2 anchor,
+                                                     engine::Vec2 position, engine::Vec2 size, std::string_view sprite,
+                                                     std::string_view icon, float font_Size)
+{
+    Icon_Button_Parts parts;
+    parts.m_Button = &Button(parent, std::move(name), anchor, position, size, sprite, {}, 0.0f);
+    const float side = std::min(size.y - 28.0f, 52.0f);
+    engine::UI_Rect& picture = Element(parts.m_Button->Get_Object(), "Icon", {0.0f, 0.5f}, {16.0f, 2.0f}, {side, side});
+    Image(picture, icon).Set_Raycast_Target(false);
+    engine::UI_Rect& label = Element(parts.m_Button->Get_Object(), "Label", {1.0f, 0.5f}, {-12.0f, 2.0f},
+                                     {size.x - side - 40.0f, size.y - 20.0f});
+    parts.m_Label = &Text(label, "", font_Size, engine::UI_Align::Middle_Center);
+    parts.m_Label->Set_Bold(true);
+    return parts;
+}
+
+engine::Scene_Object& Screen_Kit::Cover(engine::UI_Button& button)
+{
+    engine::UI_Rect& cover = Stretch(button.Get_Object(), "Cover");
+    Plain(cover, engine::Color{0.05f, 0.04f, 0.12f, 0.55f}).Set_Raycast_Target(false);
+    cover.Get_Object().Set_Active(false);
+    return cover.Get_Object();
+}
+
+Screen_Kit::Popup_Parts Screen_Kit::Popup(engine::UI_Rect& root, engine::Vec2 size, bool has_Close)
+{
+    Popup_Parts parts;
+    root.Get_Object().Set_Active(false);
+    Plain(root, k_Backdrop);
+    parts.m_Box = &Element(root.Get_Object(), "Panel", {0.5f, 0.5f}, {0.0f, -20.0f}, size);
+    Image(*parts.m_Box, "ui/panel", true);
+    engine::Scene_Object& box = parts.m_Box->Get_Object();
+    parts.m_Animator = &box.Add_Component<engine::UI_Animator>();
+    engine::UI_Panel_Clips::Add_To(*parts.m_Animator);
+    parts.m_Animator->Set_Time_Kind(engine::Time_Kind::Real);
+    parts.m_Txt_Title = &Header(box, std::min(size.x - 40.0f, 420.0f), 24.0f);
+    parts.m_Txt_Title->Set_Font_Size(30.0f);
+    if (has_Close) parts.m_Btn_Close = &Close_Button(box);
+    return parts;
+}
+
+Screen_Kit::Switch_Row Screen_Kit::Build_Switch_Row(engine::Scene_Object& parent, std::string name, float y)
+{
+    Switch_Row row;
+    engine::UI_Button& button = Button(parent, std::move(name), {0.5f, 1.0f}, {0.0f, y}, {440.0f, 76.0f}, "ui/panel_inner", {}, 0.0f);
+    row.m_Button = &button;
+    engine::UI_Rect& icon = Element(button.Get_Object(), "Icon", {0.0f, 0.5f}, {14.0f, 0.0f}, {52.0f, 52.0f});
+    row.m_Icon = &Image(icon, "");
+    row.m_Icon->Set_Raycast_Target(false);
+    engine::UI_Rect& label = Element(button.Get_Object(), "Label", {0.0f, 0.5f}, {84.0f, 0.0f}, {220.0f, 44.0f});
+    row.m_Label = &Text(label, "", 28.0f, engine::UI_Align::Middle_Left);
+    engine::UI_Rect& toggle = Element(button.Get_Object(), "Switch", {1.0f, 0.5f}, {-16.0f, 0.0f}, {96.0f, 48.0f});
+    row.m_Switch = &Image(toggle, "ui/toggle_on");
+    row.m_Switch->Set_Raycast_Target(false);
+    return row;
+}
+
+void Screen_Kit::Switch_Row::Show(bool is_On, std::string_view on_Icon, std::string_view off_Icon, const std::string& label) const
+{
+    if (engine::UI_Image* icon = m_Icon.Get()) icon->Set_Sprite(std::string(is_On ? on_Icon : off_Icon));
+    if (engine::UI_Image* toggle = m_Switch.Get()) toggle->Set_Sprite(is_On ? "ui/toggle_on" : "ui/toggle_off");
+    Set_Text(m_Label, label);
+}
+
+const std::string& Screen_Kit::Switch_Row::Get_Icon() const
+{
+    static const std::string k_None;
+    const engine::UI_Image* icon = m_Icon.Get();
+    return icon ? icon->Get_Sprite_Name() : k_None;
 }
 
 engine::UI_Button& Screen_Kit::Close_Button(engine::Scene_Object& panel)
@@ -205,4 +302,18 @@ engine::Vec2 Screen_Kit::Get_Canvas_Size(const engine::UI_Canvas& canvas)
     const float scale = engine::UI_Canvas::Compute_Scale(screen, canvas.Get_Reference_Resolution(),
                                                          canvas.Get_Match_Width_Or_Height(), canvas.Is_Scale_With_Screen());
     return scale > 0.0f ? screen / scale : canvas.Get_Reference_Resolution();
+}
+
+Data_Player* Screen_Kit::Get_Human()
+{
+    const Game_Controller* controller = Game_Controller::Instance();
+    const Player_Manager* players = Player_Manager::Instance();
+    return controller && players ? players->Get_Data_Player(controller->Get_Player_Curr()) : nullptr;
+}
+
+const Data_HUD& Screen_Kit::Get_HUD()
+{
+    static const Data_HUD k_Defaults;
+    const Data_In_Game* data = Data_In_Game::Instance();
+    return data ? data->Get_Content().m_Data_HUD : k_Defaults;
 }

@@ -12,9 +12,11 @@
 #include <vector>
 
 class Data_Player;
+struct Data_HUD;
 
 namespace engine {
 class Scene_Object;
+class UI_Animator;
 class UI_Button;
 class UI_Canvas;
 class UI_Image;
@@ -59,6 +61,50 @@ public:
     static engine::UI_Button& Button(engine::Scene_Object& parent, std::string name, engine::Vec2 anchor,
                                      engine::Vec2 position, engine::Vec2 size, std::string_view sprite,
                                      std::string_view label, float font_Size);
+    // A round button of the heads-up display: its picture, a centred icon (`icon_Share` of its size) and,
+    // over both, a radial cooldown disc starting empty (only with `has_Cooldown`).
+    struct Round_Button_Parts {
+        engine::UI_Button* m_Button = nullptr;
+        engine::UI_Image* m_Icon = nullptr;
+        engine::UI_Image* m_Cooldown = nullptr;
+    };
+    static Round_Button_Parts Round_Button(engine::Scene_Object& parent, std::string name, engine::Vec2 anchor,
+                                           engine::Vec2 position, float size, std::string_view icon, bool has_Cooldown,
+                                           float icon_Share = 0.62f);
+    // A button with an icon at its left and a label beside it (the label's parts answered).
+    struct Icon_Button_Parts {
+        engine::UI_Button* m_Button = nullptr;
+        engine::UI_Text* m_Label = nullptr;
+    };
+    static Icon_Button_Parts Icon_Button(engine::Scene_Object& parent, std::string name, engine::Vec2 anchor,
+                                         engine::Vec2 position, engine::Vec2 size, std::string_view sprite,
+                                         std::string_view icon, float font_Size);
+    // A greyed cover over a button (hidden at first), shown while its offer cannot be taken; taps still
+    // reach the button, which says why.
+    static engine::Scene_Object& Cover(engine::UI_Button& button);
+    // A pop-up of the match: a dimmed backdrop over the whole of `root` (which stops taps reaching the
+    // screen under it), a framed box of `size` in the middle with its title ribbon, an animator that
+    // opens and closes it on real time, and a close button unless `has_Close` is false. `root` is
+    // left hidden, so nothing wakes before the panel wires its parts.
+    struct Popup_Parts {
+        engine::UI_Rect* m_Box = nullptr;
+        engine::UI_Text* m_Txt_Title = nullptr;
+        engine::UI_Button* m_Btn_Close = nullptr;
+        engine::UI_Animator* m_Animator = nullptr;
+    };
+    static Popup_Parts Popup(engine::UI_Rect& root, engine::Vec2 size, bool has_Close = true);
+    // A settings row: a wide button with an icon at its left, a label, and an on/off switch at its right.
+    struct Switch_Row {
+        engine::Handle<engine::UI_Button> m_Button;
+        engine::Handle<engine::UI_Image> m_Icon;
+        engine::Handle<engine::UI_Text> m_Label;
+        engine::Handle<engine::UI_Image> m_Switch;
+        // The icon and the switch for the setting's state, and the label.
+        void Show(bool is_On, std::string_view on_Icon, std::string_view off_Icon, const std::string& label) const;
+        const std::string& Get_Icon() const;
+    };
+    // Its top `y` below the top of `parent`, 440 x 76.
+    static Switch_Row Build_Switch_Row(engine::Scene_Object& parent, std::string name, float y);
     // The round close button of a panel's upper right corner.
     static engine::UI_Button& Close_Button(engine::Scene_Object& panel);
     // A title ribbon along the top edge of `panel`, reaching `lift` above it; answers its label.
@@ -95,6 +141,11 @@ public:
     static std::string Shortfall_Text(const Data_Player& data_Player, const Model_Price& price);
     // The pictures the price texts' <sprite=N> tags name: 0 coin, 1 energy.
     static const std::vector<std::string>& Currency_Sprites();
+
+    // The human's match state (none before the match sets its records up, or outside a match).
+    static Data_Player* Get_Human();
+    // The display's tuning of the match's content (the defaults outside a match).
+    static const Data_HUD& Get_HUD();
 
     // The canvas's size in canvas units for the current window, worked out without a layout pass (so
     // a headless run never lays the interface out).

@@ -13,17 +13,21 @@
 namespace {
 constexpr const char* k_Step = "Count_Down_Step";
 const std::string k_No_Text;
+// Canvas units from the top edge to the panel's top: below the clock panel and its notice line.
+constexpr float k_Top = 124.0f;
 }
 
 UI_Notice_Count_Down_Start_Game& UI_Notice_Count_Down_Start_Game::Create(engine::Scene_Object& parent)
 {
-    engine::UI_Rect& rect = Screen_Kit::Element(parent, "UI_Notice_Count_Down_Start_Game", {0.5f, 0.5f},
-                                                {0.0f, 40.0f}, {520.0f, 260.0f});
+    // One line under the clock, not in the middle: the camera keeps the walking human there, and on a
+    // short landscape screen a taller panel would still reach down to it.
+    engine::UI_Rect& rect = Screen_Kit::Element(parent, "UI_Notice_Count_Down_Start_Game", {0.5f, 1.0f},
+                                                {0.0f, -k_Top}, {480.0f, 76.0f});
     UI_Notice_Count_Down_Start_Game& panel = rect.Get_Object().Add_Component<UI_Notice_Count_Down_Start_Game>();
-    engine::UI_Rect& caption = Screen_Kit::Element(rect.Get_Object(), "Caption", {0.5f, 1.0f}, {}, {520.0f, 50.0f});
-    panel.m_Txt_Caption = &Screen_Kit::Text(caption, "", 30.0f, engine::UI_Align::Middle_Center);
-    engine::UI_Rect& number = Screen_Kit::Element(rect.Get_Object(), "Value", {0.5f, 0.0f}, {}, {520.0f, 200.0f});
-    engine::UI_Text& value = Screen_Kit::Text(number, "", 150.0f, engine::UI_Align::Middle_Center, Screen_Kit::k_Gold);
+    engine::UI_Rect& caption = Screen_Kit::Element(rect.Get_Object(), "Caption", {0.0f, 0.5f}, {}, {330.0f, 50.0f});
+    panel.m_Txt_Caption = &Screen_Kit::Text(caption, "", 30.0f, engine::UI_Align::Middle_Right);
+    engine::UI_Rect& number = Screen_Kit::Element(rect.Get_Object(), "Value", {1.0f, 0.5f}, {}, {140.0f, 76.0f});
+    engine::UI_Text& value = Screen_Kit::Text(number, "", 64.0f, engine::UI_Align::Middle_Left, Screen_Kit::k_Gold);
     value.Set_Bold(true);
     panel.m_Txt_Number = &value;
     rect.Get_Object().Set_Active(false);

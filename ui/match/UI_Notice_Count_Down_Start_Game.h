@@ -1,4 +1,4 @@
-// UI_Notice_Count_Down_Start_Game: the pre-match countdown, a big number in the middle of the screen.
+// UI_Notice_Count_Down_Start_Game: the pre-match countdown, one line under the clock.
 #pragma once
 
 #include "core/Base_UI.h"
@@ -16,7 +16,7 @@ class UI_Text;
 // the last three steps (to 3, 2 and 1) each play the countdown beep.
 class UI_Notice_Count_Down_Start_Game final : public Base_UI {
 public:
-    // Builds the panel (hidden) in the middle of `parent`.
+    // Builds the panel (hidden) at the top middle of `parent`, under the clock, clear of the walking human.
     static UI_Notice_Count_Down_Start_Game& Create(engine::Scene_Object& parent);
 
     using Base_UI::Open_UI;

@@ -14,6 +14,7 @@
 #include "engine/UI_Text.h"
 #include "match/Data_Player.h"
 #include "match/Game_Controller.h"
+#include "match/Match_Pause.h"
 #include "match/Player_Manager.h"
 #include "services/Analytics_Event.h"
 #include "save/DataSaved.h"
@@ -238,7 +239,8 @@ void UI_Win_Lose::On_Enable() { Screen_Kit::Set_Shown(m_BG_No_Ads, !Ads_Controll
 
 void UI_Win_Lose::OnReadyOpenUI()
 {
-    engine::Engine::Get().Get_Time().Set_Time_Scale(0.0f);
+    // Held already when the match controller ended the match; a result opened by itself holds it here.
+    Match_Pause::Hold(Pause_Reason::Result);
     SoundController::Play_Sounds(Type_Sound::End_Game);
     // The match is over: the display, its joystick and any build panel give way to the result.
     if (Canvas_In_Game* canvas = Canvas_In_Game::Instance()) canvas->Hide_For_Result();
@@ -470,8 +472,7 @@ void UI_Win_Lose::_Btn_Claim_Ads_OnClick()
 
 void UI_Win_Lose::On_Close()
 {
-    engine::Engine& engine = engine::Engine::Get();
-    // The match froze game time; the home screens expect it running.
-    engine.Get_Time().Set_Time_Scale(1.0f);
-    engine.Get_Scenes().Load_Scene(k_Scene_Continue);
+    // The match froze game time; the home screens expect it running, at 1x.
+    Match_Pause::Leave_Match();
+    engine::Engine::Get().Get_Scenes().Load_Scene(k_Scene_Continue);
 }

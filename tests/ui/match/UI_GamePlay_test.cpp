@@ -17,6 +17,7 @@
 #include "match/Data_Player.h"
 #include "match/Game_Controller.h"
 #include "match/Level_Controller.h"
+#include "match/Match_Pause.h"
 #include "match/Player_Manager.h"
 #include "save/RootManager.h"
 #include "tests/ui/match/Match_UI_Fixture.h"
@@ -163,6 +164,36 @@ TEST_F(UI_GamePlay_Test, a_notice_goes_after_two_real_seconds_even_while_the_gam
     EXPECT_TRUE(Display().Get_Is_Notice_Shown());
     Run_Seconds(0.2);
     EXPECT_FALSE(Display().Get_Is_Notice_Shown());
+}
+
+// What is tested: the walking keys before and after the human lies down. Expected: walking, a key
+// moves and says nothing; in bed each walking key (letters and arrows) says under the clock that the
+// bed is the human's place for the night; a paused match says nothing.
+TEST_F(UI_GamePlay_Test, a_walking_key_in_bed_says_the_bed_is_the_place_for_the_night)
+{
+    auto press = [&](engine::Key key) {
+        m_Input->Inject(engine::Input_Event::Key_Down(key));
+        Run_Frames(1);
+        m_Input->Inject(engine::Input_Event::Key_Up(key));
+        Run_Frames(1);
+    };
+    Start_Match();
+    ASSERT_TRUE(Run_Until([&] { return Game_Controller::Instance() && Controller().Get_Is_Clock_Started(); }, 15.0));
+    press(engine::Key::D);
+    EXPECT_FALSE(Display().Get_Is_Notice_Shown()) << "walking";
+    ASSERT_NE(Start_And_Sleep(), nullptr);
+    for (engine::Key key : {engine::Key::W, engine::Key::Left}) {
+        Run_Seconds(2.5);
+        ASSERT_FALSE(Display().Get_Is_Notice_Shown());
+        press(key);
+        EXPECT_TRUE(Display().Get_Is_Notice_Shown());
+        EXPECT_EQ(Display().Get_Txt_Notice(), "This bed is your place for the night: build and upgrade from here");
+    }
+    Run_Seconds(2.5);
+    Match_Pause::Hold(Pause_Reason::Panel);
+    press(engine::Key::S);
+    EXPECT_FALSE(Display().Get_Is_Notice_Shown()) << "paused";
+    Match_Pause::Release(Pause_Reason::Panel);
 }
 
 // What is tested: a whole start with auto-sleep on, up to the human lying in the room it was sent to.

@@ -19,6 +19,7 @@
 #include "tests/ui/match/Match_UI_Fixture.h"
 #include "ui/match/Item_Card.h"
 #include "ui/match/Canvas_In_Game.h"
+#include "ui/match/UI_Fix_Door_Now.h"
 #include "ui/match/UI_GamePlay.h"
 
 namespace {
@@ -356,6 +357,9 @@ TEST_F(UI_Upgrade_Test, a_tap_after_the_item_went_gives_and_takes_nothing_and_th
         if (c.way == Way::Door_Broken) {
             auto* door = static_cast<Door_Controller*>(item);
             door->Take_Damage(door->Get_Curr_HP() + 1.0f, nullptr);
+            // The fix is offered; declined, the door breaks.
+            ASSERT_NE(Canvas().Get_UI_Fix_Door_Now(), nullptr);
+            Canvas().Get_UI_Fix_Door_Now()->_Btn_Close_OnClick();
             ASSERT_TRUE(door->Get_Is_Die());
         }
         if (c.way == Way::Match_Ended) Controller().Show_UI_Win_Lose(Status_Win_Lose::Player_Mode_Lose);
