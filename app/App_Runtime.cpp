@@ -1,7 +1,12 @@
 // Loading content, art and saves at start, and making the app-wide objects.
 #include "app/App_Runtime.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 #include <ostream>
 
 #include "app/Render_Test_Scene.h"
@@ -34,6 +39,38 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// FNV-1a over the data files' names and bytes in name order: the same folder gives the same id on every
+// machine, and any changed number changes it. Only the data files count, not the pictures' pixels.
+std::string Content_Id_Of(const std::string& content_Dir)
+{
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(content_Dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    std::uint64_t hash = 1469598103934665603ULL;
+    auto add = [&hash](const char* data, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            hash ^= static_cast<unsigned char>(data[i]);
+            hash *= 1099511628211ULL;
+        }
+    };
+    for (const fs::path& file : files) {
+        const std::string name = fs::relative(file, content_Dir, ec).generic_string();
+        add(name.data(), name.size() + 1);
+        std::ifstream in(file, std::ios::binary);
+        char buffer[8192];
+        while (in.read(buffer, sizeof buffer) || in.gcount() > 0) add(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+} // namespace
+
 App_Runtime::~App_Runtime()
 {
     engine::Sprite_Atlas::Set_Active(nullptr);
@@ -52,6 +89,7 @@ bool App_Runtime::Load_Content(const std::string& content_Dir, std::ostream& err
         return false;
     }
     engine::Skeleton_Library::Set_Active(&m_Assets.m_Skeletons);
+    m_Content_Id = Content_Id_Of(content_Dir);
     return true;
 }
 
