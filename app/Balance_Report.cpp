@@ -63,7 +63,7 @@ Balance_Sample Play_Task(App_Runtime& runtime, const Balance_Task& task)
     run.m_Is_Challenge = task.m_Mode == "challenge";
     run.m_Is_Very_Hard = task.m_Mode == "very-hard";
     run.m_Seed = task.m_Seed;
-    return Balance_Sample::From_Report(Play_Headless_Match(runtime, run));
+    return Balance_Sample::From_Report(Play_Headless_Match(runtime, run), run.m_Is_Challenge);
 }
 
 // Shows how far the matches are on the terminal: one line rewritten in place, or on a file or pipe a
@@ -222,7 +222,7 @@ bool Play_On_Workers(App_Runtime& runtime, const std::vector<Balance_Task>& task
 
 // ---- Samples and rows ----
 
-Balance_Sample Balance_Sample::From_Report(const Match_Run_Result& result)
+Balance_Sample Balance_Sample::From_Report(const Match_Run_Result& result, bool is_Challenge)
 {
     const Match_Report& report = result.m_Report;
     Balance_Sample sample;
@@ -230,7 +230,8 @@ Balance_Sample Balance_Sample::From_Report(const Match_Run_Result& result)
                       (report.m_Status == Status_Win_Lose::Player_Mode_Win_Out_Of_Time ||
                        report.m_Status == Status_Win_Lose::Player_Mode_Win_Kill_All_Vampire);
     sample.m_Is_Stopped = report.m_Is_Stopped_At_Cap;
-    sample.m_Survival_Seconds = report.m_Clock_Seconds;
+    sample.m_Survival_Seconds =
+        is_Challenge ? static_cast<int>(report.m_Simulated_Seconds) : report.m_Clock_Seconds;
     sample.m_Kills = report.m_Kills;
     sample.m_Wall_Ms = result.m_Wall_Milliseconds;
     for (const Match_Report::Occupant& occupant : report.m_Occupants) {
@@ -238,7 +239,7 @@ Balance_Sample Balance_Sample::From_Report(const Match_Run_Result& result)
         if (!occupant.m_Is_Dead) ++sample.m_Occupants_Alive;
         if (occupant.m_Is_Door_Broken) ++sample.m_Doors_Broken;
         if (!occupant.m_Is_Human) continue;
-        if (occupant.m_Is_Dead && occupant.m_Died_At >= 0) sample.m_Survival_Seconds = occupant.m_Died_At;
+        if (occupant.m_Is_Dead && occupant.m_Died_At >= 0 && !is_Challenge) sample.m_Survival_Seconds = occupant.m_Died_At;
         sample.m_Coins_Earned = occupant.m_Coins_Earned;
         sample.m_Energy_Earned = occupant.m_Energy_Earned;
     }
@@ -372,7 +373,8 @@ std::string Balance_Markdown(const std::vector<Balance_Row>& rows, const Balance
             "its room then builds and upgrades by the computer occupants' planner, phase after phase, as an average "
             "player would. A win is a night survived to the end of its clock or with every monster killed.\n\n";
     page += "![Win rate by level and mode](" + chart_File + ")\n\n";
-    page += "Columns: the win rate; the human's mean time alive in clock seconds (the whole night when it lives); "
+    page += "Columns: the win rate; the human's mean time alive in clock seconds (the whole night when it lives; "
+            "a challenge night's clock counts waves, so there it is the night's simulated seconds); "
             "the occupants alive at the end of the night out of those who played; monsters killed and doors broken "
             "per match; the coins and energy the human earned; the mean wall time of one match.\n";
     std::map<std::string, int> stopped;

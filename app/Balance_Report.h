@@ -18,7 +18,9 @@ struct Match_Run_Result;
 struct Balance_Sample {
     bool m_Is_Win = false;
     bool m_Is_Stopped = false;     // stopped at the safety cap without a result
-    int m_Survival_Seconds = 0;    // the human's clock seconds alive (the whole night when it lived)
+    // The human's clock seconds alive (the whole night when it lived); a challenge night, whose clock
+    // counts waves and not time, gives its simulated seconds instead (it ends with the human's death).
+    int m_Survival_Seconds = 0;
     int m_Occupants = 0;
     int m_Occupants_Alive = 0;
     int m_Kills = 0;
@@ -27,7 +29,7 @@ struct Balance_Sample {
     int m_Energy_Earned = 0;       // the human's
     double m_Wall_Ms = 0.0;
 
-    static Balance_Sample From_Report(const Match_Run_Result& result);
+    static Balance_Sample From_Report(const Match_Run_Result& result, bool is_Challenge);
     nlohmann::json To_Json() const;
     // False for a line that is not a sample's JSON.
     static bool From_Json(const nlohmann::json& json, Balance_Sample& out);

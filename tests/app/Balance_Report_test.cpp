@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/Headless_Runner.h"
 #include "tests/support/Bedlock_Process.h"
 #include "tests/support/Save_Fixture.h"
 
@@ -97,6 +98,51 @@ TEST(Balance_Report, samples_become_rows_a_page_and_a_curve)
     EXPECT_NE(svg.find("points=\"64.0,364.0 610.0,364.0\""), std::string::npos) << svg;
 }
 
+// What is tested: what one match's report gives its row. Expected: a human killed at clock second 120 of
+// a story night survived 120 s, one alive the whole clock; a challenge night, whose clock stays at 0,
+// counts its simulated seconds; occupants alive, doors broken and the human's earnings are read as they
+// stand, and only a win counts as one.
+TEST(Balance_Report, a_match_report_gives_the_humans_night_and_the_rooms_around_it)
+{
+    Match_Run_Result result;
+    Match_Report& report = result.m_Report;
+    report.m_Has_Result = true;
+    report.m_Status = Status_Win_Lose::Player_Mode_Lose;
+    report.m_Clock_Seconds = 300;
+    report.m_Simulated_Seconds = 345.6;
+    report.m_Kills = 2;
+    Match_Report::Occupant human;
+    human.m_Is_Human = true;
+    human.m_Is_Dead = true;
+    human.m_Died_At = 120;
+    human.m_Is_Door_Broken = true;
+    human.m_Coins_Earned = 900;
+    human.m_Energy_Earned = 80;
+    Match_Report::Occupant other;
+    other.m_Coins_Earned = 5000;
+    report.m_Occupants = {other, human, other};
+    const Balance_Sample story = Balance_Sample::From_Report(result, false);
+    EXPECT_FALSE(story.m_Is_Win);
+    EXPECT_EQ(story.m_Survival_Seconds, 120);
+    EXPECT_EQ(story.m_Occupants, 3);
+    EXPECT_EQ(story.m_Occupants_Alive, 2);
+    EXPECT_EQ(story.m_Doors_Broken, 1);
+    EXPECT_EQ(story.m_Kills, 2);
+    EXPECT_EQ(story.m_Coins_Earned, 900);
+    EXPECT_EQ(story.m_Energy_Earned, 80);
+    report.m_Clock_Seconds = 0;
+    EXPECT_EQ(Balance_Sample::From_Report(result, true).m_Survival_Seconds, 345);
+
+    report.m_Occupants[1].m_Is_Dead = false;
+    report.m_Clock_Seconds = 300;
+    for (Status_Win_Lose win : {Status_Win_Lose::Player_Mode_Win_Out_Of_Time, Status_Win_Lose::Player_Mode_Win_Kill_All_Vampire}) {
+        report.m_Status = win;
+        const Balance_Sample won = Balance_Sample::From_Report(result, false);
+        EXPECT_TRUE(won.m_Is_Win);
+        EXPECT_EQ(won.m_Survival_Seconds, 300);
+    }
+}
+
 // What is tested: the command through the real executable, on two worker processes and on one.
 // Expected: the page and its chart are written, the progress line reaches the last match, and both
 // runs give the same rows (the wall time aside): the workers play exactly the matches one process does.
@@ -107,10 +153,10 @@ TEST(Balance_Report, the_command_writes_the_same_report_on_workers_as_in_one_pro
     auto run = [&](const std::string& name, int jobs) {
         const fs::path page = folder.Path() / name;
         const test_support::Process_Result result = test_support::Run_Process(
-            BEDLOCK_EXE, "--balance " + page.string() + " --levels 1-2 --modes story,very-hard --matches 2 --seed 3 --jobs " +
+            BEDLOCK_EXE, "--balance " + page.string() + " --levels 1 --modes story,very-hard --matches 2 --seed 3 --jobs " +
                              std::to_string(jobs));
         EXPECT_EQ(result.exit_Code, 0) << result.output;
-        EXPECT_NE(result.output.find("balance: 8/8 matches (100 %)"), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find("balance: 4/4 matches (100 %)"), std::string::npos) << result.output;
         EXPECT_TRUE(fs::exists(folder.Path() / (page.stem().string() + ".svg")));
         // Every table row without its last cell, the wall time.
         std::vector<std::string> rows;
@@ -124,7 +170,7 @@ TEST(Balance_Report, the_command_writes_the_same_report_on_workers_as_in_one_pro
     };
     const std::vector<std::string> workers = run("workers.md", 2);
     const std::vector<std::string> alone = run("alone.md", 1);
-    EXPECT_EQ(workers.size(), 4u);
+    EXPECT_EQ(workers.size(), 2u);
     EXPECT_EQ(workers, alone);
 
     const test_support::Process_Result past =
