@@ -49,6 +49,14 @@ const char* Mode_Title(const std::string& mode)
     return "Story";
 }
 
+// Lines of two modes often lie on each other (at 0 % or 100 %); a dash keeps both visible.
+const char* Mode_Dash(const std::string& mode)
+{
+    if (mode == "very-hard") return " stroke-dasharray=\"7 4\"";
+    if (mode == "challenge") return " stroke-dasharray=\"2 4\"";
+    return "";
+}
+
 const char* Mode_Colour(const std::string& mode)
 {
     if (mode == "very-hard") return "#c0392b";
@@ -466,11 +474,12 @@ std::string Balance_Chart_Svg(const std::vector<Balance_Row>& rows)
                      Fixed(100.0 * row.Win_Rate(), 0) + " %</title></circle>\n";
         }
         svg += "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + Mode_Colour(mode) +
-               "\" stroke-width=\"2\"/>\n" + marks;
+               "\" stroke-width=\"2\"" + Mode_Dash(mode) + "/>\n" + marks;
         const double legend_Y = k_Top + 12 + 22.0 * legend++;
         const double legend_X = k_Left + plot_W + 16;
         svg += "<line x1=\"" + Fixed(legend_X, 0) + "\" y1=\"" + Fixed(legend_Y, 0) + "\" x2=\"" + Fixed(legend_X + 24, 0) +
-               "\" y2=\"" + Fixed(legend_Y, 0) + "\" stroke=\"" + Mode_Colour(mode) + "\" stroke-width=\"2\"/>\n";
+               "\" y2=\"" + Fixed(legend_Y, 0) + "\" stroke=\"" + Mode_Colour(mode) + "\" stroke-width=\"2\"" +
+               Mode_Dash(mode) + "/>\n";
         svg += "<text x=\"" + Fixed(legend_X + 30, 0) + "\" y=\"" + Fixed(legend_Y + 4, 0) + "\">" + Mode_Title(mode) +
                "</text>\n";
     }
@@ -578,7 +587,7 @@ int Run_Balance_Report(const App_Options& options, App_Runtime& runtime, std::os
     settings.m_First_Seed = first_Seed;
     settings.m_Jobs = jobs;
     settings.m_Content_Id = runtime.Get_Content_Id();
-    settings.m_Command = "bedlock --balance " + fs::path(options.m_Balance_Path).filename().string();
+    settings.m_Command = "bedlock --balance " + options.m_Balance_Path;
     if (!options.m_Balance_Levels.empty()) settings.m_Command += " --levels " + options.m_Balance_Levels;
     if (!options.m_Balance_Modes.empty()) {
         std::string list;
