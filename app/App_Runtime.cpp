@@ -41,14 +41,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// FNV-1a over the data files' names and bytes in name order: the same folder gives the same id on every
-// machine, and any changed number changes it. Only the data files count, not the pictures' pixels.
+// FNV-1a over the rules' data files, their names and bytes in name order: the same folder gives the same
+// id on every machine, and any changed number changes it. Pictures, sounds and the browser page's texts
+// change no rule (a windowed match and its headless replay, which loads no art, end alike), so their
+// folders are left out: a build's packed atlas index, or the browser's, leaves the id as it is.
 std::string Content_Id_Of(const std::string& content_Dir)
 {
     std::vector<fs::path> files;
     std::error_code ec;
-    for (fs::recursive_directory_iterator it(content_Dir, ec), end; !ec && it != end; it.increment(ec))
+    for (fs::recursive_directory_iterator it(content_Dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string top = fs::relative(it->path(), content_Dir, ec).begin()->string();
+        if (it->is_directory(ec) && (top == "art" || top == "audio" || top == "web")) {
+            it.disable_recursion_pending();
+            continue;
+        }
         if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+    }
     std::sort(files.begin(), files.end());
     std::uint64_t hash = 1469598103934665603ULL;
     auto add = [&hash](const char* data, std::size_t size) {
