@@ -200,8 +200,11 @@ TEST_F(Soak, every_night_keeps_its_promises_and_a_seed_repeats_its_match)
             EXPECT_GE(monster.m_Health, 0.0f);
             EXPECT_LE(monster.m_Health, monster.m_Max_Health);
         }
-        if (report.m_Has_Result && report.m_Status == Status_Win_Lose::Player_Mode_Win_Kill_All_Vampire)
-            for (const Boss_Report& monster : report.m_Monsters) EXPECT_FALSE(monster.m_Is_Alive) << Enum_Name(monster.m_Kind);
+        if (report.m_Has_Result && report.m_Status == Status_Win_Lose::Player_Mode_Win_Kill_All_Vampire) {
+            for (const Boss_Report& monster : report.m_Monsters) {
+                EXPECT_FALSE(monster.m_Is_Alive) << Enum_Name(monster.m_Kind);
+            }
+        }
         if (&match == &matches.front()) {
             EXPECT_EQ(Play_Headless_Match(m_Runtime, Run_Of(match)).m_Report.m_Checksum, report.m_Checksum);
         }
