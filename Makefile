@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 WEB_PORT ?= 8731
 
-.PHONY: all setup play build release test asan bench fuzz clean web web-serve web-test
+.PHONY: all setup play build release test asan soak bench fuzz clean web web-serve web-test
 
 all: build
 
@@ -30,6 +30,12 @@ test: build
 
 asan:
 	$(MAKE) test PRESET=asan
+
+# A few hundred seeded whole matches under ASan + UBSan, each checked for the night's invariants.
+soak: setup
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset soak -j $(JOBS)
 
 bench: release
 	cmake --build --preset release --target bedlock_bench

@@ -13,6 +13,7 @@
 #include "Build_Info.h"
 #include "app/App_Paths.h"
 #include "app/App_Runtime.h"
+#include "app/Balance_Report.h"
 #include "app/Browser_Save_Menu.h"
 #include "app/Headless_Runner.h"
 #include "app/Render_Test_Scene.h"
@@ -24,6 +25,7 @@
 #include "app/Start_Screen_Scene.h"
 #include "engine/Engine.h"
 #include "engine/Frame_Overlay.h"
+#include "engine/Input_Log.h"
 #include "engine/Input_System.h"
 #include "engine/Log.h"
 #include "engine/Render_System.h"
@@ -266,8 +268,16 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     if (!runtime.Load_Content(content_Dir.m_Path, err)) return 2;
     const std::uint64_t seed = options.m_Seed ? *options.m_Seed : Seed_From_Clock();
     // Headless matches play on fresh saves of their own; only a scene run uses the player's save.
+    if (!options.m_Balance_Path.empty()) return Run_Balance_Report(options, runtime, out, err);
     if (options.m_Headless && options.m_Scene.empty()) return Run_Headless_Matches(options, runtime, seed, out, err);
     const bool recording = !options.m_Record_Input_Path.empty();
+    if (recording)
+        if (std::string problem = Check_Level_In_Set(runtime.Get_Content(), options.m_Level > 0 ? options.m_Level : 1,
+                                                     options.m_Is_Challenge, options.m_Is_Very_Hard);
+            !problem.empty()) {
+            err << "bedlock: " << problem << "\n";
+            return 2;
+        }
     // A recorded match plays on a fresh save, so that anyone can replay it headless with its seed.
     if (recording) Prepare_Fresh_Match_Save(options.m_Level > 0 ? options.m_Level - 1 : 0, options.m_Is_Challenge);
     else runtime.Open_Save(data_Dir.m_Path, err);
@@ -327,6 +337,7 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
 
     auto* input = engine.Get_System<engine::Input_System>();
     if (recording) input->Start_Recording();
+    if (recording && options.m_Is_Very_Hard) Use_Very_Hard_Variant(runtime, engine);
     runtime.Begin(engine, start_Scene);
     session->m_Runtime = std::move(runtime_Owner);
     session->m_Render = &render;
@@ -342,6 +353,7 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
     auto run = std::make_shared<Match_Run>();
     run->m_Level_Index = options.m_Level > 0 ? options.m_Level - 1 : 0;
     run->m_Is_Challenge = options.m_Is_Challenge;
+    run->m_Is_Very_Hard = options.m_Is_Very_Hard;
     run->m_Seed = seed;
     auto result = std::make_shared<Match_Run_Result>();
     auto frames_After_Result = std::make_shared<int>(0);
@@ -351,9 +363,13 @@ int Run_App(const App_Options& options, std::ostream& out, std::ostream& err)
         result->m_Report = Match_Report::Collect();
         return true;
     };
-    session->m_Finish = [input, run, result, path = options.m_Record_Input_Path, &out, &err] {
+    session->m_Finish = [input, run, result, path = options.m_Record_Input_Path, content_Id = runtime.Get_Content_Id(), &out,
+                         &err] {
         std::string error;
-        if (!input->Get_Recording().Save_File(path, error)) {
+        // The recording says what it was played with, so that its replay needs nothing more.
+        engine::Input_Log log = input->Get_Recording();
+        Tag_Recording(log, *run, content_Id);
+        if (!log.Save_File(path, error)) {
             err << "bedlock: cannot write the recorded input: " << error << "\n";
             return 1;
         }

@@ -1,6 +1,7 @@
 // Parses the bedlock command line into App_Options; every mistake becomes one clear message.
 #include "app/App_Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -109,9 +110,17 @@ std::string Check_Combinations(const App_Options& options)
         return "--frames and --after both say when the screenshot is taken; give one";
     if (measuring && !options.m_Record_Input_Path.empty())
         return "--quit-after-first-frame and --frames cannot end a --record-input run";
-    int tasks = (options.m_Check_Content ? 1 : 0) + (!options.m_Export_Save_Path.empty() ? 1 : 0) +
+    const bool balance = !options.m_Balance_Path.empty();
+    if ((!options.m_Balance_Levels.empty() || !options.m_Balance_Modes.empty() || options.m_Jobs > 0) && !balance)
+        return "--levels, --modes and --jobs choose what --balance FILE.md plays; add --balance";
+    if (balance && (options.m_Headless || !options.m_Record_Input_Path.empty() || !options.m_Scene.empty() ||
+                    options.m_Json || options.m_Level > 0 || options.m_Has_Mode))
+        return "--balance plays its own headless matches; give levels and modes with --levels and --modes, and drop "
+               "--headless, --record-input, --scene, --json, --level and --mode";
+    int tasks = (options.m_Check_Content ? 1 : 0) + (balance ? 1 : 0) + (!options.m_Export_Save_Path.empty() ? 1 : 0) +
                 (!options.m_Import_Save_Path.empty() ? 1 : 0) + (!options.m_Screenshot_Path.empty() ? 1 : 0);
-    if (tasks > 1) return "--check-content, --export-save, --import-save and --screenshot are separate tasks; give one";
+    if (tasks > 1)
+        return "--check-content, --export-save, --import-save, --screenshot and --balance are separate tasks; give one";
     return {};
 }
 
@@ -154,14 +163,53 @@ const std::vector<Option_Row>& Rows()
         {"--window-size", "WxH", "open the window at this size in pixels (default 1280x720), e.g. 400x800", Parse_Window_Size},
         {"--level", "N", "with --headless (or --record-input): the level to play, from 1 (default 1)",
          [](App_Options& o, const std::string& v) { return Parse_Count(v, "--level", 1, 1000, o.m_Level); }},
-        {"--mode", "MODE", "with --headless (or --record-input): story (default) or challenge",
+        {"--mode", "MODE", "with --headless (or --record-input): story (default), very-hard or challenge",
          [](App_Options& o, const std::string& v) {
-             if (v != "story" && v != "challenge") return std::string("--mode expects story or challenge, got '") + v + "'";
+             if (v != "story" && v != "very-hard" && v != "challenge")
+                 return std::string("--mode expects story, very-hard or challenge, got '") + v + "'";
              o.m_Is_Challenge = v == "challenge";
+             o.m_Is_Very_Hard = v == "very-hard";
+             o.m_Has_Mode = true;
              return std::string();
          }},
-        {"--matches", "K", "with --headless: play K matches, seeds S, S+1, ... (default 1)",
-         [](App_Options& o, const std::string& v) { return Parse_Count(v, "--matches", 1, 100000, o.m_Matches); }},
+        {"--matches", "K", "with --headless: play K matches, seeds S, S+1, ... (default 1; --balance: 20 a level)",
+         [](App_Options& o, const std::string& v) {
+             o.m_Has_Matches = true;
+             return Parse_Count(v, "--matches", 1, 100000, o.m_Matches);
+         }},
+        {"--balance", "FILE.md", "play seeded headless matches per level and mode and write their table and chart into FILE.md",
+         [](App_Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--balance expects a file name, got an empty text");
+             o.m_Balance_Path = v;
+             return std::string();
+         }},
+        {"--levels", "LIST", "with --balance: the levels, e.g. 1-20 or 1,5,10 (default: every level of each mode)",
+         [](App_Options& o, const std::string& v) {
+             std::vector<int> levels;
+             std::string error;
+             if (!Parse_Level_List(v, levels, error)) return "--levels " + error;
+             o.m_Balance_Levels = v;
+             return std::string();
+         }},
+        {"--modes", "LIST", "with --balance: story, very-hard, challenge, comma-separated (default all three)",
+         [](App_Options& o, const std::string& v) {
+             o.m_Balance_Modes.clear();
+             std::size_t start = 0;
+             while (start <= v.size()) {
+                 std::size_t comma = v.find(',', start);
+                 if (comma == std::string::npos) comma = v.size();
+                 const std::string mode = v.substr(start, comma - start);
+                 if (mode != "story" && mode != "very-hard" && mode != "challenge")
+                     return "--modes expects story, very-hard or challenge separated by commas, got '" + v + "'";
+                 bool seen = false;
+                 for (const std::string& m : o.m_Balance_Modes) seen = seen || m == mode;
+                 if (!seen) o.m_Balance_Modes.push_back(mode);
+                 start = comma + 1;
+             }
+             return std::string();
+         }},
+        {"--jobs", "N", "with --balance: matches played at once, each in a process of its own (default: one per core)",
+         [](App_Options& o, const std::string& v) { return Parse_Count(v, "--jobs", 1, 256, o.m_Jobs); }},
         {"--json", nullptr, "with --headless: print one JSON line per match",
          [](App_Options& o, const std::string&) { o.m_Json = true; return std::string(); }},
         {"--record-input", "FILE", "play one match in a window on a fresh save and write its input into FILE",
@@ -170,7 +218,7 @@ const std::vector<Option_Row>& Rows()
              o.m_Record_Input_Path = v;
              return std::string();
          }},
-        {"--replay-input", "FILE", "with --headless: replay a match recorded with --record-input (same --seed)",
+        {"--replay-input", "FILE", "with --headless: replay a match recorded with --record-input (its own seed, level and mode)",
          [](App_Options& o, const std::string& v) {
              if (v.empty()) return std::string("--replay-input expects a file name, got an empty text");
              o.m_Replay_Input_Path = v;
@@ -208,6 +256,48 @@ const std::vector<Option_Row>& Rows()
 }
 
 } // namespace
+
+const char* Mode_Name(bool is_Challenge, bool is_Very_Hard)
+{
+    return is_Challenge ? "challenge" : (is_Very_Hard ? "very-hard" : "story");
+}
+
+bool Parse_Level_List(const std::string& text, std::vector<int>& levels, std::string& error)
+{
+    levels.clear();
+    const std::string message = "expects levels from 1 such as 3, 1-20 or 1,4-6,9, got '" + text + "'";
+    auto number = [](std::string_view part, int& out) {
+        const char* end = part.data() + part.size();
+        auto [ptr, ec] = std::from_chars(part.data(), end, out);
+        return ec == std::errc() && ptr == end && !part.empty() && out >= 1 && out <= 1000;
+    };
+    std::string_view rest = text;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view part = rest.substr(0, comma);
+        const std::size_t dash = part.find('-');
+        int first = 0;
+        int last = 0;
+        if (dash == std::string_view::npos ? !number(part, first) : !number(part.substr(0, dash), first) ||
+                                                                      !number(part.substr(dash + 1), last)) {
+            error = message;
+            levels.clear();
+            return false;
+        }
+        if (dash == std::string_view::npos) last = first;
+        if (last < first) {
+            error = message;
+            levels.clear();
+            return false;
+        }
+        for (int level = first; level <= last; ++level) levels.push_back(level);
+        if (comma == std::string_view::npos) break;
+        rest = rest.substr(comma + 1);
+    }
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    return true;
+}
 
 App_Options_Result Parse_App_Options(const std::vector<std::string>& args)
 {

@@ -25,9 +25,12 @@ struct App_Options {
     std::string m_Export_Save_Path;    // write every stored value of the save as JSON and exit
     std::string m_Import_Save_Path;    // restore a save written by --export-save and exit
     // Headless matches (and recorded windowed ones).
-    int m_Level = 0;                   // 1-based; 0: the first level
+    int m_Level = 0;                   // 1-based; 0: not given (the first level, or a recording's own)
     bool m_Is_Challenge = false;
+    bool m_Is_Very_Hard = false;       // the story list's very-hard variant
+    bool m_Has_Mode = false;           // --mode was given
     int m_Matches = 1;
+    bool m_Has_Matches = false;        // --matches was given
     bool m_Json = false;
     std::string m_Record_Input_Path;   // a windowed match on a fresh save, its input written here at exit
     std::string m_Replay_Input_Path;   // a headless match fed this recorded input
@@ -38,7 +41,17 @@ struct App_Options {
     bool m_Quit_After_First_Frame = false;   // exit once the first scene's first picture is shown
     int m_Frames = 0;                  // > 0: run this many frames unpaced, drawing every one, then exit
     bool m_Show_Frame_Overlay = false; // start with the frame-time overlay shown
+    // The balance report: seeded headless matches per level and mode, a table and a chart into a file.
+    std::string m_Balance_Path;        // non-empty: write the report (Markdown) here, the chart beside it
+    std::string m_Balance_Levels;      // "1-20", "1,5,10"; empty: every level of each mode
+    std::vector<std::string> m_Balance_Modes;   // story, very-hard, challenge; empty: all three
+    int m_Jobs = 0;                    // matches played at once; 0: one per core
 };
+
+// The headless match modes by their command-line names: "story", "very-hard", "challenge".
+const char* Mode_Name(bool is_Challenge, bool is_Very_Hard);
+// Reads "3", "1-20" or "1,4-6,9" into ascending distinct levels from 1; false with a message otherwise.
+bool Parse_Level_List(const std::string& text, std::vector<int>& levels, std::string& error);
 
 struct App_Options_Result {
     App_Options m_Options;

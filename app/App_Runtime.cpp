@@ -1,7 +1,12 @@
 // Loading content, art and saves at start, and making the app-wide objects.
 #include "app/App_Runtime.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 #include <ostream>
 
 #include "app/Render_Test_Scene.h"
@@ -40,6 +45,46 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// FNV-1a over the rules' data files, their names and bytes in name order: the same folder gives the same
+// id on every machine, and any changed number changes it. Pictures, sounds and the browser page's texts
+// change no rule (a windowed match and its headless replay, which loads no art, end alike), so their
+// folders are left out: a build's packed atlas index, or the browser's, leaves the id as it is.
+std::string Content_Id_Of(const std::string& content_Dir)
+{
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(content_Dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string top = fs::relative(it->path(), content_Dir, ec).begin()->string();
+        if (it->is_directory(ec) && (top == "art" || top == "audio" || top == "web")) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    std::uint64_t hash = 1469598103934665603ULL;
+    auto add = [&hash](const char* data, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            hash ^= static_cast<unsigned char>(data[i]);
+            hash *= 1099511628211ULL;
+        }
+    };
+    for (const fs::path& file : files) {
+        const std::string name = fs::relative(file, content_Dir, ec).generic_string();
+        add(name.data(), name.size() + 1);
+        std::ifstream in(file, std::ios::binary);
+        char buffer[8192];
+        while (in.read(buffer, sizeof buffer) || in.gcount() > 0) add(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+} // namespace
+
 App_Runtime::~App_Runtime()
 {
     engine::Sprite_Atlas::Set_Active(nullptr);
@@ -58,6 +103,7 @@ bool App_Runtime::Load_Content(const std::string& content_Dir, std::ostream& err
         return false;
     }
     engine::Skeleton_Library::Set_Active(&m_Assets.m_Skeletons);
+    m_Content_Id = Content_Id_Of(content_Dir);
     return true;
 }
 

@@ -37,6 +37,9 @@ public:
     void Open_Save(const std::string& data_Dir, std::ostream& err);
 
     const Game_Content& Get_Content() const { return *m_Content; }
+    // Who the loaded content is: a hash of every data file it was read from (16 hex digits), kept in
+    // recordings so that a replay on other content is refused instead of silently playing another match.
+    const std::string& Get_Content_Id() const { return m_Content_Id; }
     // The one match set-up record: written before "In_Game" loads, read by the match controller.
     const std::shared_ptr<Data_Character_Join_Game>& Get_Setup_Record() const { return m_Setup_Record; }
     // Builds the record for the saved current level, as the waiting room does, and loads the match.
@@ -68,6 +71,7 @@ private:
     std::shared_ptr<Data_Character_Join_Game> m_Setup_Record = std::make_shared<Data_Character_Join_Game>();
     Content_Assets m_Assets;
     std::string m_Data_Dir;
+    std::string m_Content_Id;
     std::string m_Start_Notice;
     Remote_Settings m_Remote_Settings;
     static inline App_Runtime* s_Current = nullptr;

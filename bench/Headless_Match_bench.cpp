@@ -1,11 +1,14 @@
 // Whole headless matches (the biggest story map with eight occupants, with its own monster or one of
-// each kind; the twentieth story level) and the frame update alone.
+// each kind; story levels 1, 10 and 20 as the headless runner plays them) and the frame update alone.
 #include <benchmark/benchmark.h>
 
 #include "app/App_Runtime.h"
+#include "app/Headless_Runner.h"
 #include "bench/Bench_Match.h"
 #include "engine/Engine.h"
+#include "match/Data_Player.h"
 #include "match/Game_Controller.h"
+#include "match/Player_Manager.h"
 
 namespace {
 
@@ -67,5 +70,49 @@ void BM_Frame_Update_Mid_Match(benchmark::State& state)
 // A fixed count of frames: left to itself the library would run on past the end of the match, where a
 // frozen frame costs next to nothing. 5000 frames are the 100 s from 2 minutes in.
 BENCHMARK(BM_Frame_Update_Mid_Match)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+
+// Story level range(0) played whole as the headless runner and the balance report play it: the
+// level's own monsters, the human on autopilot, one seed after another.
+void BM_Whole_Story_Match(benchmark::State& state)
+{
+    App_Runtime& runtime = Runtime();
+    double simulated = 0.0;
+    Match_Run run;
+    run.m_Level_Index = static_cast<int>(state.range(0)) - 1;
+    for (auto _ : state) {
+        simulated += Play_Headless_Match(runtime, run).m_Report.m_Simulated_Seconds;
+        ++run.m_Seed;
+    }
+    state.counters["simulated_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["simulated_s_per_match"] = benchmark::Counter(simulated / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_Whole_Story_Match)->Arg(1)->Arg(10)->Arg(20)->ArgName("level")->Unit(benchmark::kMillisecond);
+
+// One frame late in a long night: story level 13 (ten minutes, usually survived) eight minutes in, every
+// room built up, the human on autopilot and the night's monsters out.
+void BM_Frame_Update_Late_Match(benchmark::State& state)
+{
+    App_Runtime& runtime = Runtime();
+    engine::Engine engine(engine::Engine_Config{7, true, true});
+    bench::Start_Match(engine, runtime, runtime.Get_Content().m_Data_Info_Level_Normal_Manager.Get_Data_Info_Level(12));
+    bool autopilot = false;
+    for (int frame = 0; frame < 480 * 50; ++frame) {
+        engine.Step_Frame();
+        if (Game_Controller* controller = Game_Controller::Instance();
+            !autopilot && controller && controller->Check_Spawn_Character_Done() && Player_Manager::Instance())
+            if (Data_Player* human = Player_Manager::Instance()->Get_Data_Player(controller->Get_Player_Curr())) {
+                human->Set_Autopilot(true);
+                autopilot = true;
+            }
+    }
+    if (Game_Controller* controller = Game_Controller::Instance(); !controller || controller->Get_Is_End_Level()) {
+        state.SkipWithError("the match was over before the measured frames");
+        return;
+    }
+    for (auto _ : state) engine.Step_Frame();
+    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+// 2500 frames are 50 s of the last two minutes.
+BENCHMARK(BM_Frame_Update_Late_Match)->Iterations(2500)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -266,6 +266,15 @@ void Bed_Controller::On_Money_X2_Change()
 
 // ---- The sleeping body ----
 
+const std::string* Bed_Controller::Get_Sleeper_Skeleton_Asset() const
+{
+    const Game_Content* content = Utils::Get_Content();
+    if (!content) return nullptr;
+    // The skin the player chose for this kind of character in the save, not the occupant's own flag:
+    // a computer occupant playing that character sleeps in the same skin.
+    return &content->Get_Skeleton_Asset_Character(m_Type_Character, DataSaved::Get_Is_Using_Skin_2(m_Type_Character));
+}
+
 void Bed_Controller::Play_Anim(bool is_Play)
 {
     m_Tween_Breath.Kill();
@@ -274,10 +283,7 @@ void Bed_Controller::Play_Anim(bool is_Play)
     m_Is_Playing_Anim = is_Play;
     if (!is_Play) return;
     if (engine::Skeleton_Animation* body = m_Anim_Character.Get()) {
-        const Game_Content* content = Utils::Get_Content();
-        Data_Player* data_Player = Get_Data_Player();
-        if (content) Set_Body_Asset(*body, content->Get_Skeleton_Asset_Character(m_Type_Character,
-                                                                                data_Player && data_Player->Get_Is_Using_Skin_2()));
+        if (const std::string* asset = Get_Sleeper_Skeleton_Asset()) Set_Body_Asset(*body, *asset);
         engine::Handle<engine::Skeleton_Animation> shown = body;
         Invoke(k_Call_Show_Body, 0.0125, [shown] {
             if (engine::Skeleton_Animation* later = shown.Get()) {

@@ -54,6 +54,8 @@ public:
     bool Get_Is_Playing_Skill_2_Student() const { return m_Is_Playing_Skill_2_Student; }
     bool Get_Is_Using_Item_SP_Money_X2() const { return m_Is_Using_Item_SP_Money_X2; }
     bool Get_Is_Playing_Anim() const { return m_Is_Playing_Anim; }
+    // The content name of the sleeper's skeleton (asset and skin); none without content.
+    const std::string* Get_Sleeper_Skeleton_Asset() const;
     // The automatic Student skill of a computer occupant (4 or 5 minutes after lying down).
     void Start_Active_Skill_2();
     void Check_Data_Perk_Skill_2_Student();

@@ -182,6 +182,30 @@ void Input_Log::Clear()
     m_Frames.clear();
     m_Events.clear();
     m_Frame_Count = 0;
+    m_Tags.clear();
+}
+
+namespace {
+bool Is_Tag_Word(const std::string& word)
+{
+    if (word.empty() || word.size() > 256) return false;
+    for (unsigned char c : word)
+        if (c <= ' ' || c >= 127) return false;
+    return true;
+}
+} // namespace
+
+bool Input_Log::Set_Tag(const std::string& name, const std::string& value)
+{
+    if (!Is_Tag_Word(name) || !Is_Tag_Word(value)) return false;
+    m_Tags[name] = value;
+    return true;
+}
+
+const std::string* Input_Log::Find_Tag(const std::string& name) const
+{
+    auto found = m_Tags.find(name);
+    return found == m_Tags.end() ? nullptr : &found->second;
 }
 
 void Input_Log::Add(std::int64_t frame, const Input_Event& event)
@@ -211,6 +235,7 @@ void Input_Log::Set_Frame_Count(std::int64_t frames)
 std::string Input_Log::To_Text() const
 {
     std::string out = "bedlock_input_log 1\nframes " + std::to_string(m_Frame_Count) + "\n";
+    for (const auto& [name, value] : m_Tags) out += "tag " + name + " " + value + "\n";
     for (std::size_t i = 0; i < m_Events.size(); ++i) {
         const Input_Event& event = m_Events[i];
         const Kind_Info& info = Info_Of(event.m_Kind);
@@ -279,6 +304,9 @@ bool Input_Log::From_Text(std::string_view text, Input_Log& out, std::string& er
             if (words.size() != 2 || words[0] != "frames" || !Parse_Int(words[1], frames) || frames < 0)
                 return fail("expected 'frames <count>'");
             seen_Frames = true;
+        } else if (words[0] == "tag") {
+            if (words.size() != 3 || !log.Set_Tag(std::string(words[1]), std::string(words[2])))
+                return fail("expected 'tag <name> <value>'");
         } else {
             std::int64_t frame = 0;
             if (!Parse_Int(words[0], frame) || frame < 0) return fail("frame must be a whole number of at least 0");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -112,6 +113,8 @@ Key Key_From_Name(std::string_view name);
 //   frames 120
 //   3 mouse_down 1 320 200
 //   7 key_down W
+// and, after the frames line, any number of named words that say what the log was recorded with:
+//   tag seed 77
 class Input_Log {
 public:
     void Clear();
@@ -122,6 +125,10 @@ public:
     // How many frames the log covers, quiet frames included (a replay lasts this long).
     std::int64_t Get_Frame_Count() const { return m_Frame_Count; }
     void Set_Frame_Count(std::int64_t frames);
+    // Names and values are single words of printable characters; anything else is refused (false).
+    bool Set_Tag(const std::string& name, const std::string& value);
+    // Null when the log has no such tag (logs written before tags existed have none).
+    const std::string* Find_Tag(const std::string& name) const;
 
     std::string To_Text() const;
     // On failure `out` is left empty and `error` names the line and what is wrong with it.
@@ -135,6 +142,7 @@ private:
     std::vector<std::int64_t> m_Frames;   // parallel to m_Events, ascending
     std::vector<Input_Event> m_Events;
     std::int64_t m_Frame_Count = 0;
+    std::map<std::string, std::string> m_Tags;
 };
 
 } // namespace engine

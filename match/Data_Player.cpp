@@ -77,6 +77,7 @@ void Data_Player::Decrease_Coin(int coin)
 void Data_Player::Increase_Energy(int energy)
 {
     sum_Energy += energy;
+    if (energy > 0) sum_Energy_Earned += energy;
     Notify_Energy_Change();
 }
 
@@ -222,6 +223,7 @@ void Data_Player::Reset_Data()
 {
     sum_Coin = 0;
     sum_Coin_Earned = 0;
+    sum_Energy_Earned = 0;
     sum_Energy = 0;
     sum_Turret_Builded = 0;
     sum_Energy_Tower_Builded = 0;

@@ -182,6 +182,7 @@ public:
     bool Get_Builds_By_Plan() const { return m_Is_AI || m_Is_Autopilot; }
     // Coins paid to the occupant during the match (not counting what it spent).
     int Get_Sum_Coin_Earned() const { return sum_Coin_Earned; }
+    int Get_Sum_Energy_Earned() const { return sum_Energy_Earned; }
     bool Get_Is_Using_Skin_2() const { return m_Is_Using_Skin_2; }
     int Get_Phase_Curr() const { return m_Phase_Curr; }
 
@@ -241,6 +242,7 @@ private:
     bool m_Is_AI = false;
     bool m_Is_Autopilot = false;
     int sum_Coin_Earned = 0;
+    int sum_Energy_Earned = 0;
     bool m_Is_Using_Skin_2 = false;
     Type_Character m_Type_Character = Type_Character::Student;
     int m_Max_Turret_Can_Build = 3;

@@ -95,6 +95,7 @@ Match_Report Match_Report::Collect()
             occupant.m_Coins = player->Get_Sum_Coin();
             occupant.m_Coins_Earned = player->Get_Sum_Coin_Earned();
             occupant.m_Energy = player->Get_Sum_Energy();
+            occupant.m_Energy_Earned = player->Get_Sum_Energy_Earned();
             occupant.m_Phase = player->Get_Phase_Curr();
             occupant.m_Items_Built = 0;
             for (Type_Turret kind : Enum_Values<Type_Turret>())
@@ -160,6 +161,7 @@ nlohmann::json Match_Report::To_Json() const
                              {"coins", occupant.m_Coins},
                              {"coins_earned", occupant.m_Coins_Earned},
                              {"energy", occupant.m_Energy},
+                             {"energy_earned", occupant.m_Energy_Earned},
                              {"items_built", occupant.m_Items_Built},
                              {"energy_towers", occupant.m_Energy_Towers},
                              {"phase", occupant.m_Phase},

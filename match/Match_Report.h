@@ -22,6 +22,7 @@ struct Match_Report {
         int m_Coins = 0;
         int m_Coins_Earned = 0;
         int m_Energy = 0;
+        int m_Energy_Earned = 0;
         int m_Items_Built = 0;    // items the occupant built, bed and door not counted
         int m_Energy_Towers = 0;  // of those, the energy towers standing at the end
         int m_Phase = 0;

@@ -57,6 +57,16 @@ TEST(App_Options, options_are_parsed_and_mistakes_named)
         {{"--window-size", "400x800"}, ""},
         {{"--window-size", "400"}, "--window-size expects WIDTHxHEIGHT"},
         {{"--window-size", "20x800"}, "--window-size expects WIDTHxHEIGHT"},
+        {{"--headless", "--mode", "very-hard", "--level", "3"}, ""},
+        {{"--balance", "b.md", "--levels", "1-5,9", "--modes", "story,challenge", "--jobs", "4", "--matches", "3"}, ""},
+        {{"--balance", "b.md", "--levels", "5-1"}, "--levels expects levels from 1"},
+        {{"--balance", "b.md", "--levels", "1,,2"}, "--levels expects levels from 1"},
+        {{"--balance", "b.md", "--modes", "story,hard"}, "--modes expects story, very-hard or challenge"},
+        {{"--balance", "b.md", "--jobs", "0"}, "--jobs expects a whole number from 1 to 256"},
+        {{"--levels", "1-3"}, "add --balance"},
+        {{"--balance", "b.md", "--headless"}, "--balance plays its own headless matches"},
+        {{"--balance", "b.md", "--level", "3"}, "--balance plays its own headless matches"},
+        {{"--balance", "b.md", "--check-content"}, "separate tasks"},
     };
     for (const Case& c : cases) {
         App_Options_Result result = Parse_App_Options(c.args);
@@ -71,6 +81,10 @@ TEST(App_Options, options_are_parsed_and_mistakes_named)
     EXPECT_EQ(seeded.m_Options.m_Check_Content_Dir, "");
     EXPECT_EQ(seeded.m_Options.m_Seed, 3u);
     EXPECT_EQ(Parse_App_Options({"--pace=8"}).m_Options.m_Pace, 8);
+    std::vector<int> levels;
+    std::string error;
+    ASSERT_TRUE(Parse_Level_List("9,1-3,2", levels, error)) << error;
+    EXPECT_EQ(levels, (std::vector<int>{1, 2, 3, 9}));
 }
 
 TEST(App_Command_Line, help_version_and_bad_options)
@@ -268,6 +282,69 @@ TEST(App_Command_Line, headless_options_are_checked)
     Process_Result missing = Run_Bedlock("--headless --replay-input /nonexistent/input.log");
     EXPECT_EQ(missing.exit_Code, 1);
     EXPECT_NE(missing.output.find("cannot replay"), std::string::npos) << missing.output;
+}
+
+// What is tested: a level outside the mode's list, headless and for a recording. Expected: refused with
+// exit 2 and the mode's valid range before anything is played or a window opens.
+TEST(App_Command_Line, a_level_outside_the_modes_list_is_refused)
+{
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--headless --level 44 --json", "--level 44 is not a story level: the story levels run from 1 to 20"},
+        {"--headless --level 21", "--level 21 is not a story level"},
+        {"--headless --mode challenge --level 99", "--level 99 is not a challenge level"},
+        {"--headless --mode very-hard --level 21", "--level 21 is not a very-hard level"},
+        {"--record-input /nonexistent/m.log --level 21", "--level 21 is not a story level"},
+    };
+    for (const Case& c : cases) {
+        Process_Result run = Run_Bedlock(c.args);
+        EXPECT_EQ(run.exit_Code, 2) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("\"level\""), std::string::npos) << run.output;
+    }
+}
+
+// What is tested: replays through the real executable. Expected: a recording that keeps its seed
+// replays with it (the line says that seed); another --seed, or a recording made on other content, is
+// refused with exit 2; an old recording without a seed asks for one and replays once it is given.
+TEST(App_Command_Line, a_replay_keeps_to_its_recorded_seed_and_content)
+{
+    Temp_Folder folder;
+    auto write = [&](const std::string& name, const std::string& text) {
+        const std::string path = (folder.Path() / name).string();
+        std::ofstream(path) << text;
+        return path;
+    };
+    const std::string tagged = write("tagged.log", "bedlock_input_log 1\nframes 20\ntag seed 31\n");
+    Process_Result own = Run_Bedlock("--headless --json --replay-input " + tagged);
+    ASSERT_EQ(own.exit_Code, 0) << own.output;
+    EXPECT_NE(own.output.find("\"seed\":31"), std::string::npos) << own.output;
+
+    Process_Result other_Seed = Run_Bedlock("--headless --seed 32 --replay-input " + tagged);
+    EXPECT_EQ(other_Seed.exit_Code, 2);
+    EXPECT_NE(other_Seed.output.find("was recorded with seed 31; --seed 32 would play another match"), std::string::npos)
+        << other_Seed.output;
+
+    const std::string foreign = write("foreign.log", "bedlock_input_log 1\nframes 20\ntag seed 31\ntag content 0123456789abcdef\n");
+    Process_Result other_Content = Run_Bedlock("--headless --replay-input " + foreign);
+    EXPECT_EQ(other_Content.exit_Code, 2);
+    EXPECT_NE(other_Content.output.find("recorded with other content"), std::string::npos) << other_Content.output;
+
+    const std::string old = write("old.log", "bedlock_input_log 1\nframes 20\n");
+    Process_Result no_Seed = Run_Bedlock("--headless --replay-input " + old);
+    EXPECT_EQ(no_Seed.exit_Code, 2);
+    EXPECT_NE(no_Seed.output.find("keeps no seed"), std::string::npos) << no_Seed.output;
+    Process_Result seeded = Run_Bedlock("--headless --json --seed 31 --replay-input " + old);
+    ASSERT_EQ(seeded.exit_Code, 0) << seeded.output;
+    auto checksum_Of = [](const std::string& output) {
+        const std::size_t at = output.find("\"checksum\":\"");
+        return at == std::string::npos ? std::string() : output.substr(at + 12, 16);
+    };
+    EXPECT_EQ(checksum_Of(seeded.output), checksum_Of(own.output));
+    EXPECT_FALSE(checksum_Of(own.output).empty());
 }
 
 } // namespace

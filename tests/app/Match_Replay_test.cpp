@@ -12,6 +12,7 @@
 
 #include "app/App_Runtime.h"
 #include "app/Headless_Runner.h"
+#include "defence/Turret_Controller.h"
 #include "engine/Engine.h"
 #include "engine/Input_Log.h"
 #include "engine/Input_System.h"
@@ -159,6 +160,81 @@ TEST_F(Match_Replay, a_recorded_window_match_replays_headless_to_the_same_checks
     EXPECT_EQ(Replay(loaded).m_Checksum, played.m_Checksum);
 
     EXPECT_NE(Replay(engine::Input_Log{}).m_Checksum, played.m_Checksum);
+}
+
+} // namespace
+
+// ---- A night with fights ----
+
+namespace {
+
+// The recorded part of a night with fights: its report, the log, and what fought in it.
+struct Fight_Recording {
+    Match_Report m_Report;
+    engine::Input_Log m_Log;
+    int m_Turrets = 0;
+    int m_Monsters_Hurt = 0;
+};
+
+class Match_Replay_Fights : public Match_Replay {
+protected:
+    // Plays the first `frames` frames of a story level in the windowed way (drawing the first ones),
+    // with the player's script, and records the input. The replay is stopped at the same frame.
+    Fight_Recording Play_Recorded_Fight(int level_Index, int frames)
+    {
+        Prepare_Fresh_Match_Save(level_Index, false);
+        m_Runtime.Load_Art(Content_Fixtures::Shipped_Dir());
+        std::string error;
+        std::unique_ptr<engine::Render_System> renderer = test_support::Open_Hidden_Window(error);
+        EXPECT_NE(renderer, nullptr) << error;
+        Fight_Recording recorded;
+        engine::Engine engine(engine::Engine_Config{k_Seed, false});
+        auto& input = engine.Add_System(std::make_unique<engine::Input_System>());
+        engine::Render_System* render = renderer ? &engine.Add_System(std::move(renderer)) : nullptr;
+        m_Runtime.Add_Game_Systems(engine, false);
+        m_Runtime.Register_Scenes(engine.Get_Scenes());
+        input.Start_Recording();
+        m_Runtime.Begin(engine, In_Game_Scene::k_Scene_Name);
+        const auto script = Player_Script();
+        std::size_t next = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            for (; next < script.size() && script[next].first == frame; ++next) input.Inject(script[next].second);
+            if (render && frame == k_Drawn_Frames) render->Set_Drawing_Enabled(false);
+            engine.Step_Frame();
+        }
+        recorded.m_Report = Match_Report::Collect();
+        recorded.m_Log = input.Get_Recording();
+        for (const auto& object : engine.Get_Scenes().Get_Active_Scene().Get_Objects())
+            if (object->Is_Alive() && object->Get_Component<Turret_Controller>()) ++recorded.m_Turrets;
+        for (const Boss_Report& monster : recorded.m_Report.m_Monsters)
+            if (monster.m_Is_Killed || monster.m_Health < monster.m_Max_Health) ++recorded.m_Monsters_Hurt;
+        return recorded;
+    }
+};
+
+// What is tested: determinism where it is hardest, in a night that fights: monsters walk, strike doors
+// and take bullets from the turrets the computer occupants built. Expected: the recorded part really
+// held turrets and hurt monsters, and its headless replay, stopped at the same frame, ends in the same
+// checksum and report.
+TEST_F(Match_Replay_Fights, a_recorded_night_with_monsters_and_turrets_replays_headless_to_the_same_checksum)
+{
+    constexpr int k_Level_Index = 4;
+    constexpr int k_Frames = 90 * 50;
+    const Fight_Recording played = Play_Recorded_Fight(k_Level_Index, k_Frames);
+    ASSERT_GT(played.m_Log.Get_Event_Count(), 0u);
+    EXPECT_GT(played.m_Turrets, 0);
+    EXPECT_GT(played.m_Monsters_Hurt, 0) << played.m_Report.To_Json().dump();
+
+    Match_Run run;
+    run.m_Level_Index = k_Level_Index;
+    run.m_Seed = k_Seed;
+    run.m_Replay = &played.m_Log;
+    run.m_Max_Seconds = k_Frames / 50.0;
+    Match_Report replayed = Play_Headless_Match(m_Runtime, run).m_Report;
+    EXPECT_TRUE(replayed.m_Is_Stopped_At_Cap);   // stopped where the recording stopped, not at a result
+    replayed.m_Is_Stopped_At_Cap = false;
+    EXPECT_EQ(replayed.m_Checksum, played.m_Report.m_Checksum);
+    EXPECT_EQ(replayed.To_Json(), played.m_Report.To_Json());
 }
 
 } // namespace

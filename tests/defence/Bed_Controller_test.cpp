@@ -113,6 +113,33 @@ TEST_F(Bed_Test, a_bed_set_an_owner_twice_still_pays_once_a_second)
     EXPECT_EQ(Player(Type_Player::Player_1).Get_Sum_Coin(), 3 * 5);
 }
 
+// ---- The sleeper's skin ----
+
+// What is tested: the sleeper's picture is the character's skeleton in the skin the save keeps for that
+// character, whatever the occupant's own flag says (a computer Student sleeps in the skin the player
+// chose for Students). Expected: the saved flag alone picks the first or the second skin's asset.
+TEST_F(Bed_Test, the_sleeper_wears_the_skin_saved_for_its_character_not_the_occupants_own)
+{
+    auto& assets = m_Content.m_Data_Skeleton_Asset;
+    assets.m_All_Asset_Anim_Character.assign(static_cast<std::size_t>(Type_Character::Student) + 1, "anim/first/plain");
+    assets.m_All_Asset_Anim_Character_V2.assign(static_cast<std::size_t>(Type_Character::Student) + 1, "anim/second/fancy");
+    struct Case {
+        bool saved;
+        bool occupant;
+        const char* expected;
+    };
+    for (Case c : {Case{false, true, "anim/first/plain"}, Case{true, false, "anim/second/fancy"},
+                   Case{true, true, "anim/second/fancy"}, Case{false, false, "anim/first/plain"}}) {
+        DataSaved::Set_Is_Using_Skin_2(Type_Character::Student, c.saved);
+        Player(Type_Player::Player_2).Set_Type_Character(Type_Character::Student, Type_Player::Player_1, c.occupant);
+        Bed_Controller& bed = Sleep(Type_Player::Player_2);
+        ASSERT_EQ(bed.Get_Type_Character(), Type_Character::Student);
+        const std::string* asset = bed.Get_Sleeper_Skeleton_Asset();
+        ASSERT_NE(asset, nullptr);
+        EXPECT_EQ(*asset, c.expected) << "saved " << c.saved << ", occupant " << c.occupant;
+    }
+}
+
 // ---- The Student's second skill ----
 
 TEST_F(Bed_Test, the_humans_student_skill_lasts_five_seconds_and_needs_its_perk)

@@ -41,6 +41,8 @@ Input_Log Log_With_Every_Event()
     log.Add(9, Input_Event::App_Return());
     log.Add(9, Input_Event::Quit());
     log.Set_Frame_Count(12);
+    log.Set_Tag("seed", "18446744073709551615");
+    log.Set_Tag("content", "0f1e2d3c4b5a6978");
     return log;
 }
 
@@ -98,6 +100,8 @@ TEST(Input_Log, damaged_text_is_refused_with_the_line_and_the_fault)
         {"bedlock_input_log 1\nframes 4\n1 window_resized 0 10\n", "window size must be two whole numbers"},
         {"bedlock_input_log 1\nframes 4\n1 quit now\n", "quit: expected 0 values"},
         {"bedlock_input_log 1\nframes 4\n1 safe_area_left_top -1 0\n", "margins must be two numbers from 0 to 65535"},
+        {"bedlock_input_log 1\nframes 4\ntag seed\n", "line 3: expected 'tag <name> <value>'"},
+        {"bedlock_input_log 1\nframes 4\ntag seed 1 2\n", "line 3: expected 'tag <name> <value>'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Text);
@@ -108,6 +112,31 @@ TEST(Input_Log, damaged_text_is_refused_with_the_line_and_the_fault)
         EXPECT_NE(error.find(c.m_Expected), std::string::npos) << error;
         EXPECT_EQ(log.Get_Event_Count(), 0u);
     }
+}
+
+// What is tested: the words a recording keeps about itself. Expected: a log without tags (as every log
+// was before them) reads with none; a tag is found by name, set again it is replaced, and a name or value
+// that would not survive the one-line text form is refused and leaves the log as it was.
+TEST(Input_Log, tags_are_kept_by_name_and_words_that_cannot_be_written_are_refused)
+{
+    Input_Log log;
+    std::string error;
+    ASSERT_TRUE(Input_Log::From_Text("bedlock_input_log 1\nframes 2\n1 key_down Space\n", log, error)) << error;
+    EXPECT_EQ(log.Find_Tag("seed"), nullptr);
+
+    EXPECT_TRUE(log.Set_Tag("seed", "7"));
+    EXPECT_TRUE(log.Set_Tag("seed", "8"));
+    for (const char* bad : {"", "two words", "line\nbreak", "tab\there"}) {
+        EXPECT_FALSE(log.Set_Tag(bad, "1")) << bad;
+        EXPECT_FALSE(log.Set_Tag("mode", bad)) << bad;
+    }
+    ASSERT_NE(log.Find_Tag("seed"), nullptr);
+    EXPECT_EQ(*log.Find_Tag("seed"), "8");
+    EXPECT_EQ(log.Find_Tag("mode"), nullptr);
+
+    Input_Log read;
+    ASSERT_TRUE(Input_Log::From_Text(log.To_Text(), read, error)) << error;
+    EXPECT_EQ(read, log);
 }
 
 TEST(Input_Log, comments_blank_lines_and_windows_line_ends_are_read)
