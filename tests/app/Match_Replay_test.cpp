@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -70,24 +71,33 @@ protected:
         ASSERT_TRUE(m_Runtime.Load_Content(Content_Fixtures::Shipped_Dir(), err)) << err.str();
     }
 
-    // Plays the first level as the windowed game does (the renderer drawing every frame), feeding the
-    // script to the input system as if the window had delivered it, and records what arrives.
-    Match_Report Play_Recorded(engine::Input_Log& recording)
+    using Window_Play = std::function<void(engine::Engine&, engine::Input_System&, engine::Render_System*)>;
+
+    // Starts story level `level_Index` on a fresh save as the windowed game does (a hidden window whose
+    // renderer draws), with the input system recording, and hands the running engine to `play`.
+    void Play_In_Window(int level_Index, const Window_Play& play)
     {
-        Prepare_Fresh_Match_Save(0, false);
+        Prepare_Fresh_Match_Save(level_Index, false);
         m_Runtime.Load_Art(Content_Fixtures::Shipped_Dir());
         std::string error;
         std::unique_ptr<engine::Render_System> renderer = test_support::Open_Hidden_Window(error);
         EXPECT_NE(renderer, nullptr) << error;
+        engine::Engine engine(engine::Engine_Config{k_Seed, false});
+        auto& input = engine.Add_System(std::make_unique<engine::Input_System>());
+        engine::Render_System* render = renderer ? &engine.Add_System(std::move(renderer)) : nullptr;
+        m_Runtime.Add_Game_Systems(engine, false);
+        m_Runtime.Register_Scenes(engine.Get_Scenes());
+        input.Start_Recording();
+        m_Runtime.Begin(engine, In_Game_Scene::k_Scene_Name);
+        play(engine, input, render);
+    }
+
+    // Plays the first level as the windowed game does (the renderer drawing every frame), feeding the
+    // script to the input system as if the window had delivered it, and records what arrives.
+    Match_Report Play_Recorded(engine::Input_Log& recording)
+    {
         Match_Report report;
-        {
-            engine::Engine engine(engine::Engine_Config{k_Seed, false});
-            auto& input = engine.Add_System(std::make_unique<engine::Input_System>());
-            engine::Render_System* render = renderer ? &engine.Add_System(std::move(renderer)) : nullptr;
-            m_Runtime.Add_Game_Systems(engine, false);
-            m_Runtime.Register_Scenes(engine.Get_Scenes());
-            input.Start_Recording();
-            m_Runtime.Begin(engine, In_Game_Scene::k_Scene_Name);
+        Play_In_Window(0, [&](engine::Engine& engine, engine::Input_System& input, engine::Render_System* render) {
             const auto script = Player_Script();
             std::size_t next = 0;
             int frames_After_Result = 0;
@@ -114,7 +124,7 @@ protected:
             EXPECT_EQ(speed_Seen, 2);
             report = Match_Report::Collect();
             recording = input.Get_Recording();
-        }
+        });
         return report;
     }
 
@@ -182,30 +192,20 @@ protected:
     // with the player's script, and records the input. The replay is stopped at the same frame.
     Fight_Recording Play_Recorded_Fight(int level_Index, int frames)
     {
-        Prepare_Fresh_Match_Save(level_Index, false);
-        m_Runtime.Load_Art(Content_Fixtures::Shipped_Dir());
-        std::string error;
-        std::unique_ptr<engine::Render_System> renderer = test_support::Open_Hidden_Window(error);
-        EXPECT_NE(renderer, nullptr) << error;
         Fight_Recording recorded;
-        engine::Engine engine(engine::Engine_Config{k_Seed, false});
-        auto& input = engine.Add_System(std::make_unique<engine::Input_System>());
-        engine::Render_System* render = renderer ? &engine.Add_System(std::move(renderer)) : nullptr;
-        m_Runtime.Add_Game_Systems(engine, false);
-        m_Runtime.Register_Scenes(engine.Get_Scenes());
-        input.Start_Recording();
-        m_Runtime.Begin(engine, In_Game_Scene::k_Scene_Name);
-        const auto script = Player_Script();
-        std::size_t next = 0;
-        for (int frame = 0; frame < frames; ++frame) {
-            for (; next < script.size() && script[next].first == frame; ++next) input.Inject(script[next].second);
-            if (render && frame == k_Drawn_Frames) render->Set_Drawing_Enabled(false);
-            engine.Step_Frame();
-        }
-        recorded.m_Report = Match_Report::Collect();
-        recorded.m_Log = input.Get_Recording();
-        for (const auto& object : engine.Get_Scenes().Get_Active_Scene().Get_Objects())
-            if (object->Is_Alive() && object->Get_Component<Turret_Controller>()) ++recorded.m_Turrets;
+        Play_In_Window(level_Index, [&](engine::Engine& engine, engine::Input_System& input, engine::Render_System* render) {
+            const auto script = Player_Script();
+            std::size_t next = 0;
+            for (int frame = 0; frame < frames; ++frame) {
+                for (; next < script.size() && script[next].first == frame; ++next) input.Inject(script[next].second);
+                if (render && frame == k_Drawn_Frames) render->Set_Drawing_Enabled(false);
+                engine.Step_Frame();
+            }
+            recorded.m_Report = Match_Report::Collect();
+            recorded.m_Log = input.Get_Recording();
+            for (const auto& object : engine.Get_Scenes().Get_Active_Scene().Get_Objects())
+                if (object->Is_Alive() && object->Get_Component<Turret_Controller>()) ++recorded.m_Turrets;
+        });
         for (const Boss_Report& monster : recorded.m_Report.m_Monsters)
             if (monster.m_Is_Killed || monster.m_Health < monster.m_Max_Health) ++recorded.m_Monsters_Hurt;
         return recorded;
