@@ -628,10 +628,12 @@ private:
             if (columns > 1 || rows > 1) {
                 // SDL copies an upright piece as a rectangle of whole texels; cut anywhere else, each
                 // piece would start up to half a texel off its neighbour and every join would show.
+                // Turned pieces stay triangles, which take any texel, so they are cut evenly and
+                // never grow past the piece size.
                 Texel_Cuts across_Cuts;
                 Texel_Cuts down_Cuts;
-                across_Cuts.Cut(uv0.x * width, uv1.x * width, columns);
-                down_Cuts.Cut(uv0.y * height, uv1.y * height, rows);
+                across_Cuts.Cut(uv0.x * width, uv1.x * width, columns, !place.m_Turned);
+                down_Cuts.Cut(uv0.y * height, uv1.y * height, rows, !place.m_Turned);
                 auto at = [](float a, float b, float f) { return a + (b - a) * f; };
                 for (int j = 0; j < down_Cuts.m_Pieces; ++j)
                     for (int i = 0; i < across_Cuts.m_Pieces; ++i) {
@@ -653,22 +655,23 @@ private:
 
     static constexpr int k_Most_Pieces = 64;
 
-    // One side of a patch cut into pieces at whole texels of its texture: the fractions of the side
-    // where the pieces meet and the texel positions there (the two ends stay where they were).
+    // One side of a patch cut into pieces, at whole texels of its texture or evenly: the fractions of
+    // the side where the pieces meet and the texel positions there (the two ends stay where they were).
     struct Texel_Cuts {
         int m_Pieces = 1;
         float m_Fraction[k_Most_Pieces + 1];
         float m_Texel[k_Most_Pieces + 1];
 
-        void Cut(float from, float to, int pieces)
+        void Cut(float from, float to, int pieces, bool whole_Texels)
         {
             const float span = to - from;
             m_Pieces = 0;
             m_Fraction[0] = 0.0f;
             m_Texel[0] = from;
-            for (int i = 1; i < pieces && std::fabs(span) >= 1.0f; ++i) {
-                const float texel = std::round(from + span * static_cast<float>(i) / static_cast<float>(pieces));
-                const float fraction = (texel - from) / span;
+            for (int i = 1; i < pieces && (!whole_Texels || std::fabs(span) >= 1.0f); ++i) {
+                const float even = static_cast<float>(i) / static_cast<float>(pieces);
+                const float texel = whole_Texels ? std::round(from + span * even) : from + span * even;
+                const float fraction = whole_Texels ? (texel - from) / span : even;
                 if (fraction <= m_Fraction[m_Pieces] || fraction >= 1.0f) continue;
                 ++m_Pieces;
                 m_Fraction[m_Pieces] = fraction;
