@@ -603,43 +603,105 @@ private:
 
     void Add_Patch(const Placement& place, SDL_Texture* texture, const Source& source, SDL_Color color, const Patch& patch)
     {
+        const SDL_FPoint uv0 = source.At(patch.m_S0, patch.m_R0);
+        const SDL_FPoint uv1 = source.At(patch.m_S1, patch.m_R1);
         // SDL's software renderer overflows its fixed-point texture arithmetic on large textured
         // triangles that it cannot copy as a plain rectangle (a flipped or stretched nine-slice middle)
         // and reads far outside the texture; drawn in pieces of at most this many pixels a side, it
         // never does.
         constexpr float k_Software_Piece = 128.0f;
-        if (m_Software && texture) {
+        int texture_Width = 0;
+        int texture_Height = 0;
+        if (!m_Software || !texture || SDL_QueryTexture(texture, nullptr, nullptr, &texture_Width, &texture_Height) != 0 ||
+            texture_Width <= 0 || texture_Height <= 0) {
+            Add_Patch_Piece(place, texture, color, {patch.m_U0, patch.m_T0, patch.m_U1, patch.m_T1}, uv0, uv1, {});
+            return;
+        }
+        const float width = static_cast<float>(texture_Width);
+        const float height = static_cast<float>(texture_Height);
+        const SDL_FPoint texel{1.0f / width, 1.0f / height};
+        {
             const Vec2 across = place.Place(patch.m_U1, patch.m_T0) - place.Place(patch.m_U0, patch.m_T0);
             const Vec2 down = place.Place(patch.m_U0, patch.m_T1) - place.Place(patch.m_U0, patch.m_T0);
-            const int columns = static_cast<int>(std::ceil(std::hypot(across.x, across.y) / k_Software_Piece));
-            const int rows = static_cast<int>(std::ceil(std::hypot(down.x, down.y) / k_Software_Piece));
+            const int columns = std::clamp(static_cast<int>(std::ceil(std::hypot(across.x, across.y) / k_Software_Piece)), 1, k_Most_Pieces);
+            const int rows = std::clamp(static_cast<int>(std::ceil(std::hypot(down.x, down.y) / k_Software_Piece)), 1, k_Most_Pieces);
             if (columns > 1 || rows > 1) {
-                const int nx = std::clamp(columns, 1, 64);
-                const int ny = std::clamp(rows, 1, 64);
-                auto at = [](float a, float b, int i, int n) { return a + (b - a) * static_cast<float>(i) / static_cast<float>(n); };
-                for (int j = 0; j < ny; ++j)
-                    for (int i = 0; i < nx; ++i)
-                        Add_Patch_Piece(place, texture, source, color,
-                                        {at(patch.m_U0, patch.m_U1, i, nx), at(patch.m_T0, patch.m_T1, j, ny),
-                                         at(patch.m_U0, patch.m_U1, i + 1, nx), at(patch.m_T0, patch.m_T1, j + 1, ny),
-                                         at(patch.m_S0, patch.m_S1, i, nx), at(patch.m_R0, patch.m_R1, j, ny),
-                                         at(patch.m_S0, patch.m_S1, i + 1, nx), at(patch.m_R0, patch.m_R1, j + 1, ny)});
+                // SDL copies an upright piece as a rectangle of whole texels; cut anywhere else, each
+                // piece would start up to half a texel off its neighbour and every join would show.
+                // Turned pieces stay triangles, which take any texel, so they are cut evenly and
+                // never grow past the piece size.
+                Texel_Cuts across_Cuts;
+                Texel_Cuts down_Cuts;
+                across_Cuts.Cut(uv0.x * width, uv1.x * width, columns, !place.m_Turned);
+                down_Cuts.Cut(uv0.y * height, uv1.y * height, rows, !place.m_Turned);
+                auto at = [](float a, float b, float f) { return a + (b - a) * f; };
+                for (int j = 0; j < down_Cuts.m_Pieces; ++j)
+                    for (int i = 0; i < across_Cuts.m_Pieces; ++i) {
+                        const float f0 = across_Cuts.m_Fraction[i];
+                        const float f1 = across_Cuts.m_Fraction[i + 1];
+                        const float g0 = down_Cuts.m_Fraction[j];
+                        const float g1 = down_Cuts.m_Fraction[j + 1];
+                        Add_Patch_Piece(place, texture, color,
+                                        {at(patch.m_U0, patch.m_U1, f0), at(patch.m_T0, patch.m_T1, g0),
+                                         at(patch.m_U0, patch.m_U1, f1), at(patch.m_T0, patch.m_T1, g1)},
+                                        {across_Cuts.m_Texel[i] / width, down_Cuts.m_Texel[j] / height},
+                                        {across_Cuts.m_Texel[i + 1] / width, down_Cuts.m_Texel[j + 1] / height}, texel);
+                    }
                 return;
             }
         }
-        Add_Patch_Piece(place, texture, source, color, patch);
+        Add_Patch_Piece(place, texture, color, {patch.m_U0, patch.m_T0, patch.m_U1, patch.m_T1}, uv0, uv1, texel);
     }
 
-    void Add_Patch_Piece(const Placement& place, SDL_Texture* texture, const Source& source, SDL_Color color, const Patch& patch)
+    static constexpr int k_Most_Pieces = 64;
+
+    // One side of a patch cut into pieces, at whole texels of its texture or evenly: the fractions of
+    // the side where the pieces meet and the texel positions there (the two ends stay where they were).
+    struct Texel_Cuts {
+        int m_Pieces = 1;
+        float m_Fraction[k_Most_Pieces + 1];
+        float m_Texel[k_Most_Pieces + 1];
+
+        void Cut(float from, float to, int pieces, bool whole_Texels)
+        {
+            const float span = to - from;
+            m_Pieces = 0;
+            m_Fraction[0] = 0.0f;
+            m_Texel[0] = from;
+            for (int i = 1; i < pieces && (!whole_Texels || std::fabs(span) >= 1.0f); ++i) {
+                const float even = static_cast<float>(i) / static_cast<float>(pieces);
+                const float texel = whole_Texels ? std::round(from + span * even) : from + span * even;
+                const float fraction = whole_Texels ? (texel - from) / span : even;
+                if (fraction <= m_Fraction[m_Pieces] || fraction >= 1.0f) continue;
+                ++m_Pieces;
+                m_Fraction[m_Pieces] = fraction;
+                m_Texel[m_Pieces] = texel;
+            }
+            ++m_Pieces;
+            m_Fraction[m_Pieces] = 1.0f;
+            m_Texel[m_Pieces] = to;
+        }
+    };
+
+    // Where a piece goes, as u/t of the command rectangle.
+    struct Piece_Box {
+        float m_U0, m_T0, m_U1, m_T1;
+    };
+
+    // `uv0` is the texture coordinate at (u0, t0) and `uv1` at (u1, t1); the source is upright, so they
+    // name the other two corners too. `texel` is the size of one texel of the software renderer's
+    // texture, zero elsewhere.
+    void Add_Patch_Piece(const Placement& place, SDL_Texture* texture, SDL_Color color, const Piece_Box& box,
+                         SDL_FPoint uv0, SDL_FPoint uv1, SDL_FPoint texel)
     {
-        const Vec2 p00 = place.Place(patch.m_U0, patch.m_T0);
-        const Vec2 p10 = place.Place(patch.m_U1, patch.m_T0);
-        const Vec2 p01 = place.Place(patch.m_U0, patch.m_T1);
-        const Vec2 p11 = place.Place(patch.m_U1, patch.m_T1);
-        const SDL_FPoint t00 = source.At(patch.m_S0, patch.m_R0);
-        const SDL_FPoint t10 = source.At(patch.m_S1, patch.m_R0);
-        const SDL_FPoint t01 = source.At(patch.m_S0, patch.m_R1);
-        const SDL_FPoint t11 = source.At(patch.m_S1, patch.m_R1);
+        const Vec2 p00 = place.Place(box.m_U0, box.m_T0);
+        const Vec2 p10 = place.Place(box.m_U1, box.m_T0);
+        const Vec2 p01 = place.Place(box.m_U0, box.m_T1);
+        const Vec2 p11 = place.Place(box.m_U1, box.m_T1);
+        const SDL_FPoint t00 = uv0;
+        const SDL_FPoint t10{uv1.x, uv0.y};
+        const SDL_FPoint t01{uv0.x, uv1.y};
+        const SDL_FPoint t11 = uv1;
         Use_Texture(texture);
         if (m_Software && place.m_Turned) {
             // SDL's software renderer takes two triangles that make an upright rectangle for a plain
@@ -656,12 +718,44 @@ private:
             }
             return;
         }
-        Add_Vertex(p00, color, t00);
-        Add_Vertex(p10, color, t10);
-        Add_Vertex(p11, color, t11);
-        Add_Vertex(p00, color, t00);
-        Add_Vertex(p11, color, t11);
-        Add_Vertex(p01, color, t01);
+        // SDL's software renderer copies the two triangles as a rectangle from the top-left to the
+        // bottom-right corner on the screen it finds in the second one, mirroring by the texture
+        // coordinates there; any other diagonal hands it a rectangle of negative size, which it cuts
+        // a pixel short, so a mirrored picture in pieces showed holes between them. Both triangles
+        // therefore start at the top-left corner and share the diagonal to the bottom-right.
+        Vec2 corners[4] = {p00, p10, p11, p01};
+        SDL_FPoint uvs[4] = {t00, t10, t11, t01};
+        // It also cuts the rectangle's corner and its size to whole pixels each on its own, so two
+        // pieces meeting between pixels could leave a column of neither; on whole pixels they meet.
+        if (m_Software)
+            for (Vec2& p : corners) p = {std::round(p.x), std::round(p.y)};
+        int top_Left = 0;
+        for (int i = 1; i < 4; ++i)
+            if (corners[i].x + corners[i].y < corners[top_Left].x + corners[top_Left].y) top_Left = i;
+        // Its texels are the top-left coordinate cut off to a whole texel and the distance from there
+        // to the bottom-right one, cut towards zero; a hair past each in its own direction keeps a
+        // piece that starts or ends on a whole texel from losing one (a mirrored piece would). SDL
+        // refuses a coordinate outside the texture, and at its edges no hair is needed.
+        SDL_FPoint& from = uvs[top_Left];
+        SDL_FPoint& to = uvs[(top_Left + 2) % 4];
+        constexpr float k_Hair = 1.0f / 64.0f;
+        auto nudge = [k_Hair](float& a, float& b, float size) {
+            const float direction = b < a ? -1.0f : 1.0f;
+            a = std::min(a + k_Hair * size, 1.0f);
+            b = std::clamp(b + direction * k_Hair * size, 0.0f, 1.0f);
+        };
+        nudge(from.x, to.x, texel.x);
+        nudge(from.y, to.y, texel.y);
+        auto corner = [&](int i) {
+            const int k = (top_Left + i) % 4;
+            Add_Vertex(corners[k], color, uvs[k]);
+        };
+        corner(0);
+        corner(1);
+        corner(2);
+        corner(0);
+        corner(2);
+        corner(3);
     }
 
     // A wedge of the box from twelve o'clock, clockwise, `amount` of the full turn.

@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -392,6 +394,85 @@ TEST_F(Render_System_Picture, a_clipped_screen_sprite_shows_its_own_part_in_the_
     EXPECT_EQ(Pixel(120, 30), k_White);
     EXPECT_EQ(Pixel(40, 90), k_Red);
     EXPECT_EQ(Pixel(120, 90), k_Green);
+}
+
+// A wide picture drawn in the software renderer goes in pieces; each column of this ramp has its own
+// colour (red, then green, then blue climbing one step a column), so the drawn row shows which source
+// column every pixel took and a piece that starts off its neighbour shows as a step back or a skip.
+TEST_F(Render_System_Picture, a_wide_picture_in_the_software_renderer_joins_its_pieces_without_seams)
+{
+    constexpr int k_Width = 700;
+    constexpr int k_Height = 4;
+    test_support::Temp_Folder folder;
+    std::vector<test_support::Pixel_Fill> ramp;
+    for (int column = 0; column < k_Width; ++column)
+        ramp.push_back({column, 0, 1, k_Height, static_cast<Uint8>(std::clamp(column, 0, 255)),
+                        static_cast<Uint8>(std::clamp(column - 255, 0, 255)), static_cast<Uint8>(std::clamp(column - 510, 0, 255))});
+    ASSERT_TRUE(test_support::Write_Page(folder.File("ramp_0.png"), k_Width, k_Height, ramp));
+    folder.Write("atlas.json", R"({"pages": ["ramp_0.png"], "sprites": {
+        "ramp": {"page": 0, "x": 0, "y": 0, "w": 700, "h": 4, "ppu": 32}}})");
+    Sprite_Atlas atlas;
+    std::string error;
+    ASSERT_TRUE(atlas.Load(folder.Path().string(), error)) << error;
+    m_Renderer.reset();
+    Sprite_Atlas::Set_Active(&atlas);
+    Render_Options options;
+    options.m_Size = {1200, 16};
+    options.m_Hidden = true;
+    options.m_Software = true;
+    options.m_Vsync = false;
+    options.m_Keep_Pictures = true;
+    m_Renderer = Render_System::Open_Window(options, error);
+    ASSERT_NE(m_Renderer, nullptr) << error;
+
+    struct Ramp final : public Draw_Source {
+        const Sprite_Frame* m_Ramp = nullptr;
+        float m_Width = 0.0f;
+        bool m_Flip_X = false;
+        void Emit_Draw_Commands(Draw_List& list) override
+        {
+            Draw_Command sprite;
+            sprite.m_Kind = Draw_Kind::Sprite;
+            sprite.m_Space = Draw_Space::Screen;
+            sprite.m_Sprite = m_Ramp;
+            sprite.m_Color = Color{1, 1, 1, 1};
+            sprite.m_Rect = {0, 0, m_Width, 16};
+            sprite.m_Flip_X = m_Flip_X;
+            list.Add(sprite);
+        }
+    } source;
+    source.m_Ramp = atlas.Find("ramp");
+    ASSERT_NE(source.m_Ramp, nullptr);
+    Draw_Sources::Add(&source);
+    auto column_At = [this](int x) {
+        const std::uint32_t pixel = Pixel(x, 8);
+        return static_cast<int>((pixel >> 16) & 0xFF) + static_cast<int>((pixel >> 8) & 0xFF) + static_cast<int>(pixel & 0xFF);
+    };
+    for (const float scale : {0.53f, 1.0f, 1.7f}) {
+        for (const bool flip : {false, true}) {
+            source.m_Width = static_cast<float>(k_Width) * scale;
+            source.m_Flip_X = flip;
+            Take_Picture();
+            const int drawn = static_cast<int>(std::lround(source.m_Width));
+            // One pixel moves 1/scale columns, so never more than the next whole number of them.
+            const int most = static_cast<int>(std::ceil(1.0f / scale));
+            int backwards = 0;
+            int skips = 0;
+            for (int x = 1; x < drawn; ++x) {
+                const int step = flip ? column_At(x - 1) - column_At(x) : column_At(x) - column_At(x - 1);
+                if (step < 0) ++backwards;
+                if (step > most) ++skips;
+            }
+            EXPECT_EQ(backwards, 0) << "scale " << scale << (flip ? ", mirrored" : "");
+            EXPECT_EQ(skips, 0) << "scale " << scale << (flip ? ", mirrored" : "");
+            // The picture keeps half a texel in from its edges, and smoothing takes a little more.
+            EXPECT_LE(column_At(flip ? drawn - 1 : 0), 2) << "scale " << scale;
+            EXPECT_GE(column_At(flip ? 0 : drawn - 1), k_Width - 3) << "scale " << scale;
+        }
+    }
+    Draw_Sources::Remove(&source);
+    m_Renderer.reset();
+    Sprite_Atlas::Set_Active(&m_Atlas);
 }
 
 TEST_F(Render_System_Picture, shapes_are_drawn_where_the_camera_puts_them)
