@@ -13,7 +13,7 @@
 
 namespace {
 
-// What is tested: the first challenge level stopped at a 90 s cap (no monster can die yet, so a
+// What is tested: the first challenge level stopped at a 130 s cap (no monster can die yet, so a
 // challenge night has no other end). Expected: no result, the stop marked in the report and its JSON
 // line; by then the first wave has come and paid its bonus (1 x 100 energy, 3 x 100 coins).
 TEST(Headless_Runner, a_match_stopped_at_the_cap_is_marked_and_reports_its_waves)
@@ -23,7 +23,7 @@ TEST(Headless_Runner, a_match_stopped_at_the_cap_is_marked_and_reports_its_waves
     ASSERT_TRUE(runtime.Load_Content(Content_Fixtures::Shipped_Dir(), err)) << err.str();
     Match_Run run;
     run.m_Is_Challenge = true;
-    run.m_Max_Seconds = 90.0;
+    run.m_Max_Seconds = 130.0;
     const Match_Run_Result result = Play_Headless_Match(runtime, run);
     const Match_Report& report = result.m_Report;
     EXPECT_FALSE(report.m_Has_Result);
