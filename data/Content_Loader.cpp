@@ -891,7 +891,8 @@ Data_Texts_Character_Screens Read_Texts_Character_Screens(const Json_Reader& blo
     T texts;
     if (!block.Expect_Object()) return texts;
     for (const auto& [key, member] : block.Members()) {
-        const auto* field = std::find_if(std::begin(k_Fields), std::end(k_Fields), [&](const auto& f) { return f.first == key; });
+        // The binding is captured by name: the browser build's compiler cannot capture it otherwise.
+        const auto* field = std::find_if(std::begin(k_Fields), std::end(k_Fields), [&key = key](const auto& f) { return f.first == key; });
         if (field == std::end(k_Fields)) block.Problem_At(key, "unknown text " + Json_Reader::Quote(key));
     }
     for (const auto& [key, field] : k_Fields) texts.*field = Read_Name(block.Child(key));
@@ -959,7 +960,8 @@ void Read_Texts_Shop(const Json_Reader& file, Data_Texts_Shop& t)
     Json_Reader block = file.Child("m_Texts_Shop");
     if (!block.Expect_Object()) return;
     for (const auto& [key, reader] : block.Members()) {
-        const bool known = std::any_of(std::begin(k_Keys), std::end(k_Keys), [&](const auto& k) { return k.first == key; });
+        // Captured by name, as above.
+        const bool known = std::any_of(std::begin(k_Keys), std::end(k_Keys), [&key = key](const auto& k) { return k.first == key; });
         if (!known) block.Problem_At(key, "unknown text of the shop");
     }
     for (const auto& [key, member] : k_Keys) t.*member = Read_Name(block, key);

@@ -3,6 +3,7 @@
 
 #include "data/Game_Content.h"
 #include "defence/Utils.h"
+#include "engine/Number_Text.h"
 #include "save/DataSaved.h"
 #include "ui/match/Screen_Kit.h"
 
@@ -51,7 +52,7 @@ Price_Layout Offer_Texts::Get_Price_Layout(const Model_Price& price)
 std::string Offer_Texts::Number_Text(float value)
 {
     char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    auto [end, error] = engine::To_Chars(buffer, buffer + sizeof(buffer), value);
     return error == std::errc{} ? std::string(buffer, end) : std::string("0");
 }
 
