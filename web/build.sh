@@ -55,7 +55,7 @@ if acorn="$(dpkg -L node-acorn 2> /dev/null | grep -m1 '/acorn/package.json$')";
 fi
 
 # ---------------------------------------------------------------- 2. Debian sources
-WEB_SOURCES=(libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype zlib libpng1.6 sqlite3 nlohmann-json3)
+WEB_SOURCES=(libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype zlib libpng1.6 sqlite3 nlohmann-json3 lz4)
 need_sources=()
 for p in "${WEB_SOURCES[@]}"; do
   ls -d "$SRC/$p"-[0-9]*/ > /dev/null 2>&1 || need_sources+=("$p")
@@ -97,7 +97,7 @@ cmake --build "$HOST" --target bedlock_content -j "$JOBS" > "$OUT/host-content.l
 
 # ---------------------------------------------------------------- 5. the game
 say "building the game with emscripten"
-emcmake cmake -S "$ROOT" -B "$GAME" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEDLOCK_TESTS=OFF -DBEDLOCK_BENCH=OFF \
+PKG_CONFIG_LIBDIR="$PREFIX/lib/pkgconfig" PKG_CONFIG_PATH= emcmake cmake -S "$ROOT" -B "$GAME" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEDLOCK_TESTS=OFF -DBEDLOCK_BENCH=OFF \
   -DBEDLOCK_DEVELOPER_SWITCHES=OFF -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" \
   -DBEDLOCK_WEB_CONTENT_DIR="$HOST/content" > "$OUT/game-configure.log" 2>&1 ||
   { tail -30 "$OUT/game-configure.log" >&2; exit 1; }

@@ -104,6 +104,22 @@ web_build_sqlite() {
     touch "$(web_lib_stamp sqlite)"
 }
 
+# The atlas pages' quick-loading form: the block coder and its high-compression writer (the frame
+# format is not used). A pkg-config file
+# in the prefix lets the game's build find it as natively, and never the machine's own copy.
+web_build_lz4() {
+  web_manual_lib lz4 'lz4-1.*' || return $(($? - 1))
+  local z=$WEB_LIB_SRC d=$WEB_LIB_BLD
+  local f
+  for f in lz4 lz4hc; do
+    emcc -O2 -c "$z/lib/$f.c" -o "$d/$f.o" 2>> "$d/build.log" || { echo "web: $f.c failed" >&2; return 1; }
+  done
+  emar rcs "$PREFIX/lib/liblz4.a" "$d/lz4.o" "$d/lz4hc.o" && cp "$z/lib/lz4.h" "$z/lib/lz4hc.h" "$PREFIX/include/" || return 1
+  mkdir -p "$PREFIX/lib/pkgconfig"
+  printf 'prefix=%s\nlibdir=${prefix}/lib\nincludedir=${prefix}/include\n\nName: lz4\nDescription: LZ4 block decoder\nVersion: 1\nLibs: -L${libdir} -llz4\nCflags: -I${includedir}\n' \
+    "$PREFIX" > "$PREFIX/lib/pkgconfig/liblz4.pc" && touch "$(web_lib_stamp lz4)"
+}
+
 web_build_json() {
   web_cmake_lib nlohmann_json "$(web_src 'nlohmann-json3-3.*')" -DJSON_BuildTests=OFF -DJSON_Install=ON
 }
@@ -117,7 +133,7 @@ web_build_all_libs() {
   local sdl=$!
   (JOBS=1; web_build_zlib && web_build_png && web_build_freetype) > "$BLD/chain-png.out" 2>&1 &
   local png=$!
-  (JOBS=1; web_build_sqlite && web_build_json) > "$BLD/chain-sqlite.out" 2>&1 &
+  (JOBS=1; web_build_sqlite && web_build_json && web_build_lz4) > "$BLD/chain-sqlite.out" 2>&1 &
   local sqlite=$!
   wait $sdl || failed=1
   wait $png || failed=1
