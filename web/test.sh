@@ -16,4 +16,4 @@ echo "web-test: building the native game to compare with"
 cmake --build build/web-host --target bedlock -j "$JOBS" > build/web/host-game.log 2>&1 ||
   { tail -30 build/web/host-game.log >&2; exit 1; }
 # Chromium's own sandbox does not start as root; Playwright turns it off by itself.
-exec node --test --test-reporter=spec web/test/web-test.mjs
+exec node --test web/test/web-test.mjs

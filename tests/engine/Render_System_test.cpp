@@ -133,6 +133,20 @@ TEST(Render_System_Null, the_headless_backend_gathers_nothing_and_has_no_picture
 // pixels per unit, so 32-pixel sprites at 32 per unit are 40-pixel squares.
 class Render_System_Picture : public test_support::Engine_Fixture {
 protected:
+    // A hidden software-rendered window of `size` that keeps its pictures for reading back.
+    void Open_Software_Window(Vec2_Int size)
+    {
+        Render_Options options;
+        options.m_Size = size;
+        options.m_Hidden = true;
+        options.m_Software = true;
+        options.m_Vsync = false;
+        options.m_Keep_Pictures = true;
+        std::string error;
+        m_Renderer = Render_System::Open_Window(options, error);
+        ASSERT_NE(m_Renderer, nullptr) << error;
+    }
+
     void SetUp() override
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -140,14 +154,8 @@ protected:
         std::string error;
         ASSERT_TRUE(m_Atlas.Load(m_Folder.Path().string(), error)) << error;
         Sprite_Atlas::Set_Active(&m_Atlas);
-        Render_Options options;
-        options.m_Size = {160, 120};
-        options.m_Hidden = true;
-        options.m_Software = true;
-        options.m_Vsync = false;
-        options.m_Keep_Pictures = true;
-        m_Renderer = Render_System::Open_Window(options, error);
-        ASSERT_NE(m_Renderer, nullptr) << error;
+        Open_Software_Window({160, 120});
+        ASSERT_FALSE(HasFatalFailure());
         Scene_Object& camera = Make_Object("Camera");
         camera.Set_Tag("MainCamera");
         Camera& lens = camera.Add_Component<Camera>();
@@ -416,14 +424,8 @@ TEST_F(Render_System_Picture, a_wide_picture_in_the_software_renderer_joins_its_
     ASSERT_TRUE(atlas.Load(folder.Path().string(), error)) << error;
     m_Renderer.reset();
     Sprite_Atlas::Set_Active(&atlas);
-    Render_Options options;
-    options.m_Size = {1200, 16};
-    options.m_Hidden = true;
-    options.m_Software = true;
-    options.m_Vsync = false;
-    options.m_Keep_Pictures = true;
-    m_Renderer = Render_System::Open_Window(options, error);
-    ASSERT_NE(m_Renderer, nullptr) << error;
+    Open_Software_Window({1200, 16});
+    ASSERT_FALSE(HasFatalFailure());
 
     struct Ramp final : public Draw_Source {
         const Sprite_Frame* m_Ramp = nullptr;
